@@ -1,0 +1,17 @@
+#include "cli/box_command.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+// Diagnostics for support and tests: the store, playlists and streams as the app sees them.
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("vexora"));
+    QStringList args = QCoreApplication::arguments().mid(1);
+    const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    if (command == QLatin1String("box"))
+        return BoxCommand::run(args);
+
+    QTextStream(stderr) << "usage: vexora-cli COMMAND …\n" << BoxCommand::usage();
+    return 64;
+}

@@ -1,0 +1,19 @@
+#include "shared/config/app_startup.h"
+
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <clocale>
+
+Q_IMPORT_QML_PLUGIN(VexoraPlugin)
+
+int main(int argc, char* argv[]) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vexora"));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Vexora 4K Player"));
+    // libmpv refuses to start unless numbers are formatted the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    return AppStartup::run(app);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Registered at start-up; its operations are not built yet.
+class PlaylistRepository {
+public:
+    PlaylistRepository() = default;
+};

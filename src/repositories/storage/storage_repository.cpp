@@ -1,0 +1,120 @@
+#include "repositories/storage/storage_repository.h"
+
+#include "repositories/storage/storage_keys.h"
+#include "shared/utils/app_globals.h"
+#include "store/box_error.h"
+#include "store/box_store.h"
+
+#include <QCoroFuture>
+#include <QtConcurrent>
+
+namespace {
+
+struct OpenResult {
+    std::shared_ptr<Box> box;
+    QString error;
+};
+
+} // namespace
+
+QCoro::Task<std::shared_ptr<Box>> StorageRepository::openBox(const QString& name) {
+    const QString directory = AppGlobals::localDataPath;
+    // GCC 12 mishandles temporaries inside a co_await expression: keep the future named.
+    QFuture<OpenResult> opening = QtConcurrent::run([directory, name] {
+        try {
+            return OpenResult{BoxStore::instance().open(directory, name), {}};
+        } catch (const BoxError& e) {
+            return OpenResult{nullptr, e.message()};
+        }
+    });
+    const OpenResult result = co_await opening;
+    if (!result.box)
+        throw BoxError(result.error);
+    co_return result.box;
+}
+
+QCoro::Task<> StorageRepository::initCoreStorage() { m_coreHive = co_await openBox(StorageKeys::coreBoxName); }
+
+QCoro::Task<> StorageRepository::initDataStroage(const QString& playlistId) {
+    m_dataHive = co_await openBox(setBoxName(playlistId));
+}
+
+QString StorageRepository::setBoxName(const QString& playlistId) { return StorageKeys::dataBoxPrefix + playlistId; }
+
+void StorageRepository::saveCoreData(const QString& key, const QString& value) { m_coreHive->put(key, value); }
+
+QString StorageRepository::getCoreData(const QString& key, const QString& defaultVal) const {
+    return m_coreHive->get(key, defaultVal);
+}
+
+QCoro::Task<> StorageRepository::clearCoreData() {
+    m_coreHive->clear();
+    co_return;
+}
+
+void StorageRepository::saveStringData(const QString& key, const QString& text) { m_dataHive->put(key, text); }
+
+QString StorageRepository::getStringData(const QString& key) const { return m_dataHive->get(key); }
+
+void StorageRepository::saveUtf8Data(const QString& key, const QByteArray& utf8) { m_dataHive->putUtf8(key, utf8); }
+
+QByteArray StorageRepository::getUtf8Data(const QString& key) const { return m_dataHive->getUtf8(key); }
+
+void StorageRepository::saveListData(const QString& key, const QStringList& list) {
+    m_dataHive->put(key, list.join(QLatin1Char(',')));
+}
+
+QStringList StorageRepository::getListData(const QString& key) const {
+    // An absent key yields one empty item; callers rely on that.
+    return getStringData(key).split(QLatin1Char(','));
+}
+
+QStringList StorageRepository::splitNonEmpty(const QString& key) const {
+    const QString value = getStringData(key);
+    if (value.isEmpty())
+        return {};
+    return value.split(QLatin1Char(','));
+}
+
+QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
+    switch (type) {
+    case ContentsType::movie:
+        return splitNonEmpty(StorageKeys::favoriteMovies);
+    case ContentsType::episod:
+        return splitNonEmpty(StorageKeys::favoriteEpisods);
+    case ContentsType::series:
+        return splitNonEmpty(StorageKeys::favoriteSeries);
+    case ContentsType::channel:
+        return splitNonEmpty(StorageKeys::favoriteChannels);
+    default:
+        return {};
+    }
+}
+
+QStringList StorageRepository::getWatchedContents(ContentsType type) const {
+    switch (type) {
+    case ContentsType::movie:
+        return splitNonEmpty(StorageKeys::watchedMovies);
+    case ContentsType::episod:
+        return splitNonEmpty(StorageKeys::watchedEpisods);
+    case ContentsType::series:
+        return splitNonEmpty(StorageKeys::watchedSeries);
+    case ContentsType::channel:
+        return splitNonEmpty(StorageKeys::watchedChannels);
+    default:
+        return {};
+    }
+}
+
+QStringList StorageRepository::getLockedCategories(ContentsType type) const {
+    switch (type) {
+    case ContentsType::movie:
+        return splitNonEmpty(StorageKeys::lockedMovies);
+    case ContentsType::series:
+        return splitNonEmpty(StorageKeys::lockedSeries);
+    case ContentsType::channel:
+        return splitNonEmpty(StorageKeys::lockedChannels);
+    default:
+        return {};
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QSize>
+
+class QGuiApplication;
+class QQmlApplicationEngine;
+class QWindow;
+
+// The start-up sequence: services, store, configuration, window. Returns the process exit code.
+class AppStartup {
+public:
+    static int run(QGuiApplication& app);
+
+    // 1590 × 890 on a display of at least 2200 × 1300, else 1300 × 800.
+    static QSize initialWindowSize(bool largeDisplay);
+    static void showWindow(QWindow& window);
+
+    // The application-support directory + "/localData", created owner-only.
+    static QString prepareLocalDataPath();
+
+private:
+    static QCoro::Task<int> start(QQmlApplicationEngine& engine);
+};

@@ -1,0 +1,85 @@
+#include "shared/config/env_config.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+QHash<QString, QString>& EnvConfig::values() {
+    static QHash<QString, QString> v;
+    return v;
+}
+
+QString& EnvConfig::path() {
+    static QString p;
+    return p;
+}
+
+QStringList EnvConfig::searchPaths() {
+    const QString fromEnvironment = qEnvironmentVariable("VEXORA_ENV");
+    if (!fromEnvironment.isEmpty())
+        return {fromEnvironment};
+    QStringList paths;
+    if (QCoreApplication::instance())
+        paths << QCoreApplication::applicationDirPath() + QStringLiteral("/.env");
+    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (!configDir.isEmpty())
+        paths << configDir + QStringLiteral("/.env");
+    return paths;
+}
+
+bool EnvConfig::load(QString* error) {
+    const QStringList paths = searchPaths();
+    for (const QString& candidate : paths) {
+        if (QFile::exists(candidate))
+            return loadFile(candidate, error);
+    }
+    if (error)
+        *error = QStringLiteral("configuration is not initialised: no .env file found (looked in: %1; "
+                                "set VEXORA_ENV to its path)")
+                     .arg(paths.join(QStringLiteral(", ")));
+    return false;
+}
+
+bool EnvConfig::loadFile(const QString& filePath, QString* error) {
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("configuration is not initialised: cannot read %1: %2")
+                         .arg(filePath, file.errorString());
+        return false;
+    }
+    values() = parse(file.readAll());
+    path() = filePath;
+    return true;
+}
+
+QHash<QString, QString> EnvConfig::parse(const QByteArray& text) {
+    QHash<QString, QString> result;
+    const QList<QByteArray> lines = text.split('\n');
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        if (line.startsWith("export "))
+            line = line.mid(7).trimmed();
+        const qsizetype eq = line.indexOf('=');
+        if (eq <= 0)
+            continue;
+        const QString key = QString::fromUtf8(line.left(eq)).trimmed();
+        QByteArray value = line.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+            value = value.mid(1, value.size() - 2);
+        result.insert(key, QString::fromUtf8(value));
+    }
+    return result;
+}
+
+QString EnvConfig::value(const QString& key, const QString& defaultValue) {
+    return values().value(key, defaultValue);
+}
+
+bool EnvConfig::contains(const QString& key) { return values().contains(key); }
+
+QString EnvConfig::loadedPath() { return path(); }
+
+void EnvConfig::setValues(const QHash<QString, QString>& v) { values() = v; }

@@ -1,0 +1,88 @@
+#include "shared/config/app_startup.h"
+#include "shared/config/env_config.h"
+#include "store/box.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QProcessEnvironment playerEnvironment(const QString& home, const QString& envFile) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_DATA_HOME", home + "/data");
+    env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("VEXORA_ENV", envFile);
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    return env;
+}
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void parsesConfigurationLines() {
+        const auto values = EnvConfig::parse("# comment\n"
+                                             "TMDB_KEY=abc\r\n"
+                                             "APP_VERSION = 1.2.3\n"
+                                             "export IS_BUILD_FOR_STORE=\"1\"\n"
+                                             "BROKEN LINE\n");
+        QVERIFY(!values.contains("API_URL"));
+        QCOMPARE(values.value("TMDB_KEY"), QStringLiteral("abc"));
+        QCOMPARE(values.value("APP_VERSION"), QStringLiteral("1.2.3"));
+        QCOMPARE(values.value("IS_BUILD_FOR_STORE"), QStringLiteral("1"));
+        QCOMPARE(values.size(), 3);
+    }
+
+    void configurationWithoutApiUrlGivesEmptyText() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(".env");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("TMDB_KEY=k\nAPP_VERSION=1.0.0\n");
+        f.close();
+        qputenv("VEXORA_ENV", path.toUtf8());
+        QVERIFY(EnvConfig::load());
+        QCOMPARE(EnvConfig::loadedPath(), path);
+        QVERIFY(EnvConfig::value("API_URL").isEmpty());
+        QCOMPARE(EnvConfig::value("APP_VERSION"), QStringLiteral("1.0.0"));
+        qunsetenv("VEXORA_ENV");
+    }
+
+    void windowSizeFollowsTheDisplay() {
+        QCOMPARE(AppStartup::initialWindowSize(true), QSize(1590, 890));
+        QCOMPARE(AppStartup::initialWindowSize(false), QSize(1300, 800));
+    }
+
+    void missingConfigurationStopsStartUp() {
+        QTemporaryDir home;
+        QProcess player;
+        player.setProcessEnvironment(playerEnvironment(home.path(), home.filePath("absent.env")));
+        player.start(VEXORA_PLAYER, {});
+        QVERIFY(player.waitForFinished(30000));
+        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player.exitCode(), 1);
+        QVERIFY(player.readAllStandardError().contains("configuration is not initialised"));
+        // The store directory was created owner-only before the configuration was read.
+        const QFileInfo localData(home.path() + "/data/vexora/localData");
+        QVERIFY(localData.isDir());
+        QCOMPARE(localData.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    void secondInstanceIsRefused() {
+        QTemporaryDir home;
+        const QString localData = home.path() + "/data/vexora/localData";
+        auto core = Box::open(localData, "hive-vexora-box");
+        QProcess player;
+        player.setProcessEnvironment(playerEnvironment(home.path(), home.filePath("absent.env")));
+        player.start(VEXORA_PLAYER, {});
+        QVERIFY(player.waitForFinished(30000));
+        QCOMPARE(player.exitCode(), 2);
+        QVERIFY(player.readAllStandardError().contains("already open in another process"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "test_startup.moc"

@@ -1,0 +1,56 @@
+#include "dev_portal_options.h"
+
+QString DevPortalOptions::usage() {
+    return QStringLiteral(
+        "usage: vexora-devportal --data DIR [--port P] [--listen ADDRESS]\n"
+        "                        [--playlist NAME=URL]... [--panel-user U] [--panel-password P]\n"
+        "                        [--catalogue demo] [--catalogue-size N] [--media DIR]\n");
+}
+
+bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options, QString& error) {
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& name = args.at(i);
+        if (i + 1 >= args.size()) {
+            error = QStringLiteral("missing value for %1").arg(name);
+            return false;
+        }
+        const QString value = args.at(++i);
+        bool ok = true;
+        if (name == QLatin1String("--port")) {
+            const uint port = value.toUInt(&ok);
+            ok = ok && port <= 65535;
+            options.port = quint16(port);
+        } else if (name == QLatin1String("--listen")) {
+            ok = options.address.setAddress(value);
+        } else if (name == QLatin1String("--data")) {
+            options.dataDir = value;
+        } else if (name == QLatin1String("--playlist")) {
+            const qsizetype eq = value.indexOf(QLatin1Char('='));
+            ok = eq > 0;
+            options.playlists.append({value.left(eq), value.mid(eq + 1)});
+        } else if (name == QLatin1String("--panel-user")) {
+            options.panelUser = value;
+        } else if (name == QLatin1String("--panel-password")) {
+            options.panelPassword = value;
+        } else if (name == QLatin1String("--catalogue")) {
+            options.catalogue = value;
+        } else if (name == QLatin1String("--catalogue-size")) {
+            options.catalogueSize = value.toInt(&ok);
+            ok = ok && options.catalogueSize >= 0;
+        } else if (name == QLatin1String("--media")) {
+            options.mediaDir = value;
+        } else {
+            error = QStringLiteral("unknown option %1").arg(name);
+            return false;
+        }
+        if (!ok) {
+            error = QStringLiteral("bad value for %1: %2").arg(name, value);
+            return false;
+        }
+    }
+    if (options.dataDir.isEmpty()) {
+        error = QStringLiteral("--data DIR is required");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QHostAddress>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// Command-line options of vexora-devportal.
+struct DevPortalOptions {
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 port = 0;
+    QString dataDir;
+    QList<QPair<QString, QString>> playlists; // --playlist NAME=URL, given to every new device
+    QString panelUser = QStringLiteral("demo");
+    QString panelPassword = QStringLiteral("demo");
+    QString catalogue = QStringLiteral("demo");
+    int catalogueSize = 0;
+    QString mediaDir;
+
+    // Parses the arguments (without the program name); false with `error` set on a bad option.
+    static bool parse(const QStringList& args, DevPortalOptions& options, QString& error);
+    static QString usage();
+};

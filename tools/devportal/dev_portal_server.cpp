@@ -1,0 +1,44 @@
+#include "dev_portal_server.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QTextStream>
+
+namespace {
+
+QString methodName(QHttpServerRequest::Method method) {
+    switch (method) {
+    case QHttpServerRequest::Method::Get:
+        return QStringLiteral("GET");
+    case QHttpServerRequest::Method::Post:
+        return QStringLiteral("POST");
+    case QHttpServerRequest::Method::Head:
+        return QStringLiteral("HEAD");
+    case QHttpServerRequest::Method::Put:
+        return QStringLiteral("PUT");
+    case QHttpServerRequest::Method::Delete:
+        return QStringLiteral("DELETE");
+    default:
+        return QStringLiteral("OTHER");
+    }
+}
+
+} // namespace
+
+DevPortalServer::DevPortalServer(DevPortalOptions options) : m_options(std::move(options)) {
+    m_http.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
+        QTextStream out(stdout);
+        out << methodName(request.method()) << ' ' << request.url().path() << ' '
+            << int(response.statusCode()) << Qt::endl;
+        return std::move(response);
+    });
+}
+
+quint16 DevPortalServer::listen() {
+    m_port = m_http.listen(m_options.address, m_options.port);
+    return m_port;
+}
+
+QString DevPortalServer::baseUrl() const {
+    return QStringLiteral("http://%1:%2/").arg(m_options.address.toString()).arg(m_port);
+}

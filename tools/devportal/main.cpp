@@ -1,0 +1,24 @@
+#include "dev_portal_options.h"
+#include "dev_portal_server.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    DevPortalOptions options;
+    QString error;
+    if (!DevPortalOptions::parse(QCoreApplication::arguments().mid(1), options, error)) {
+        QTextStream(stderr) << "vexora-devportal: " << error << '\n' << DevPortalOptions::usage();
+        return 64;
+    }
+
+    DevPortalServer server(options);
+    if (server.listen() == 0) {
+        QTextStream(stderr) << "vexora-devportal: cannot listen on " << options.address.toString() << ':'
+                            << options.port << '\n';
+        return 1;
+    }
+    QTextStream(stdout) << "listening on " << server.baseUrl() << Qt::endl;
+    return app.exec();
+}
