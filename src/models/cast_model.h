@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+
+// A cast member of a movie, as TMDB lists it.
+struct CastModel {
+    QString id;
+    QString name;
+    QString icon;
+
+    static std::shared_ptr<CastModel> fromJson(const QJsonObject& json);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+// One playlist of the device as the portal lists it: a panel login or an M3U address.
+struct PlayListModel {
+    QString id;
+    QString url;
+    QString name;
+    bool isProtected = false;
+    bool isDemo = false; // id "0": the demo playlist, which cannot be edited or deleted
+
+    // Throws std::invalid_argument when `json` is not an object or its "url" is not a text.
+    static PlayListModel fromJson(const QJsonValue& json);
+
+    bool operator==(const PlayListModel&) const = default;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+
+// One EPG programme; title and description stay base64 as the panel sends them.
+struct ProgramModel {
+    QString id;
+    QString title;
+    QString startTimestamp; // epoch seconds
+    QString stopTimestamp;  // epoch seconds
+    QString description;
+    bool hasArchive = false;
+
+    static std::shared_ptr<ProgramModel> fromJson(const QJsonObject& json);
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <memory>
+
+struct SeasonModel {
+    QString title;
+    QString icon;
+    QString seasonNumber;
+
+    static std::shared_ptr<SeasonModel> fromJson(const QJsonObject& json);
+};
