@@ -1,7 +1,63 @@
 #pragma once
 
-// Registered at start-up; its operations are not built yet.
+#include "models/cast_model.h"
+#include "models/cast_movie_model.h"
+#include "models/category_model.h"
+#include "models/channel_model.h"
+#include "models/content_model.h"
+#include "repositories/content/channel_programs.h"
+#include "repositories/content/content_marks.h"
+#include "repositories/content/m3u_contents.h"
+#include "shared/utils/contents_type.h"
+
+#include <QByteArray>
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <optional>
+
+class QNetworkAccessManager;
+
+// The one client for content: the panel's categories, streams, EPG and details, TMDB cast data,
+// and M3U lists. Panel answers are cached raw in the playlist's data box until the refresh period
+// has passed. Every operation turns a failure into its empty result.
 class ContentRepository {
 public:
-    ContentRepository() = default;
+    ContentRepository();
+    ~ContentRepository();
+    ContentRepository(const ContentRepository&) = delete;
+    ContentRepository& operator=(const ContentRepository&) = delete;
+
+    static constexpr int timeoutMs = 180 * 1000;
+
+    // Cached JSON text of one list under `key`; empty `data` means "fetch it".
+    struct SavedData {
+        QString key;
+        QByteArray data;
+    };
+
+    QCoro::Task<QList<std::shared_ptr<CategoryModel>>> getCategories(ContentsType type);
+    QCoro::Task<QList<std::shared_ptr<ContentModel>>> getContents(ContentsType type);
+    QCoro::Task<QList<std::shared_ptr<ChannelModel>>> getChannels();
+    SavedData getSavedData(ContentsType type, bool categories);
+    QCoro::Task<ChannelPrograms> getPrograms(QString streamId, bool isOnlyReply = false);
+    QCoro::Task<QJsonObject> getDetails(ContentsType type, QString id);
+    QCoro::Task<QList<std::shared_ptr<CastModel>>> getCasts(QString movieId);
+    QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);
+    void clearLocalContentsData();
+    QCoro::Task<M3uContents> parseM3U(QString url);
+
+private:
+    // Body of a successful (2xx) GET; std::nullopt on any failure.
+    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
+    QCoro::Task<QByteArray> listBody(ContentsType type, bool categories, QString action);
+    QCoro::Task<QJsonObject> fetchObject(QUrl url);
+    static QUrl panelUrl(const QString& query);
+    static ContentMarks readMarks(ContentsType type);
+
+    QNetworkAccessManager* m_http;
+    // Lists still to be fetched because the refresh stamp was renewed during this content load.
+    QSet<QString> m_pendingRefresh;
 };

@@ -1,0 +1,274 @@
+#include "repositories/content/content_repository.h"
+
+#include "repositories/content/m3u_parser.h"
+#include "repositories/content/panel_records.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/service_registry.h"
+#include "shared/config/tmdb_config.h"
+#include "shared/extensions/my_http_overrides.h"
+#include "shared/utils/app_globals.h"
+
+#include <QCoroFuture>
+#include <QCoroNetworkReply>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QtConcurrent>
+
+namespace {
+
+const QString stampFormat = QStringLiteral("yyyy-MM-dd HH");
+const QString epgTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+QString cacheKey(ContentsType type, bool categories) {
+    switch (type) {
+    case ContentsType::movie:
+        return categories ? StorageKeys::savedMovieCategories : StorageKeys::savedMovies;
+    case ContentsType::series:
+        return categories ? StorageKeys::savedSeriesCategories : StorageKeys::savedSeries;
+    case ContentsType::channel:
+        return categories ? StorageKeys::savedChannelCategories : StorageKeys::savedChannels;
+    default:
+        return {};
+    }
+}
+
+const QSet<QString>& allListKeys() {
+    static const QSet<QString> keys{StorageKeys::savedMovieCategories,
+                                    StorageKeys::savedSeriesCategories,
+                                    StorageKeys::savedChannelCategories,
+                                    StorageKeys::savedMovies,
+                                    StorageKeys::savedSeries,
+                                    StorageKeys::savedChannels};
+    return keys;
+}
+
+// Ids from outside (panel, TMDB) go into addresses encoded, so they cannot add parameters
+// or path segments.
+QString encoded(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
+
+} // namespace
+
+ContentRepository::ContentRepository() : m_http(MyHttpOverrides::createHttpClient()) {}
+
+ContentRepository::~ContentRepository() {
+    delete m_http;
+}
+
+QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url) {
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
+        co_return std::nullopt;
+    QNetworkRequest request(url);
+    request.setTransferTimeout(timeoutMs);
+    QNetworkReply* reply = m_http->get(request);
+    co_await reply;
+    reply->deleteLater();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
+        co_return std::nullopt;
+    co_return reply->readAll();
+}
+
+QCoro::Task<QJsonObject> ContentRepository::fetchObject(QUrl url) {
+    const std::optional<QByteArray> body = co_await fetch(url);
+    if (!body)
+        co_return QJsonObject();
+    co_return QJsonDocument::fromJson(*body).object();
+}
+
+QUrl ContentRepository::panelUrl(const QString& query) {
+    return QUrl(AppGlobals::panelApiUrl + query);
+}
+
+ContentMarks ContentRepository::readMarks(ContentsType type) {
+    StorageRepository& storage = locate<StorageRepository>();
+    const QStringList favorites = storage.getFavoriteContents(type);
+    const QStringList watched = storage.getWatchedContents(type);
+    ContentMarks marks{
+        QSet<QString>(favorites.begin(), favorites.end()), QSet<QString>(watched.begin(), watched.end()), {}};
+    if (type == ContentsType::movie) {
+        const QString entries = storage.getStringData(StorageKeys::continueWatchMovies);
+        for (const QStringView entry : QStringView(entries).tokenize(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const QString id = entry.left(entry.indexOf(QLatin1Char('-'))).toString();
+            if (!marks.progress.contains(id))
+                marks.progress.insert(id, entry.mid(entry.lastIndexOf(QLatin1Char('-')) + 1).toDouble());
+        }
+    }
+    return marks;
+}
+
+ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, bool categories) {
+    const QString key = cacheKey(type, categories);
+    if (key.isEmpty())
+        return {};
+    StorageRepository& storage = locate<StorageRepository>();
+    bool periodOk = false;
+    const int period = storage.getCoreData(StorageKeys::contentUpdatePeriod).toInt(&periodOk);
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime stamp =
+        QDateTime::fromString(storage.getCoreData(StorageKeys::savedContentUpdateDate), stampFormat);
+    // Decided once per content load: a renewed stamp sends every list of the load to the panel,
+    // not just the first one examined. A stamp that cannot be read counts as absent.
+    if (!stamp.isValid() || stamp.secsTo(now) / 3600 >= qint64(periodOk ? period : 1) * 24) {
+        storage.saveCoreData(StorageKeys::savedContentUpdateDate, now.toString(stampFormat));
+        m_pendingRefresh = allListKeys();
+    }
+    if (m_pendingRefresh.remove(key))
+        return {key, {}};
+    return {key, storage.getUtf8Data(key)};
+}
+
+QCoro::Task<QByteArray> ContentRepository::listBody(ContentsType type, bool categories, QString action) {
+    const SavedData saved = getSavedData(type, categories);
+    if (!saved.data.isEmpty())
+        co_return saved.data;
+    const QUrl url = panelUrl(QStringLiteral("&action=") + action);
+    const std::optional<QByteArray> body = co_await fetch(url);
+    co_return body.value_or(QByteArray());
+}
+
+QCoro::Task<QList<std::shared_ptr<CategoryModel>>> ContentRepository::getCategories(ContentsType type) {
+    QString action;
+    if (type == ContentsType::movie)
+        action = QStringLiteral("get_vod_categories");
+    else if (type == ContentsType::series)
+        action = QStringLiteral("get_series_categories");
+    else if (type == ContentsType::channel)
+        action = QStringLiteral("get_live_categories");
+    else
+        co_return {};
+    const QByteArray body = co_await listBody(type, true, action);
+    const auto list = PanelRecords::categories(body);
+    if (!list)
+        co_return {};
+    if (!list->isEmpty())
+        locate<StorageRepository>().saveUtf8Data(cacheKey(type, true), body);
+    co_return PanelRecords::pseudoCategories(type) + *list;
+}
+
+QCoro::Task<QList<std::shared_ptr<ContentModel>>> ContentRepository::getContents(ContentsType type) {
+    QString action;
+    if (type == ContentsType::movie)
+        action = QStringLiteral("get_vod_streams");
+    else if (type == ContentsType::series)
+        action = QStringLiteral("get_series");
+    else
+        co_return {};
+    const QByteArray body = co_await listBody(type, false, action);
+    const ContentMarks marks = readMarks(type);
+    auto converting =
+        QtConcurrent::run([body, type, marks] { return PanelRecords::contents(body, type, marks); });
+    const auto list = co_await converting;
+    if (!list)
+        co_return {};
+    if (!list->isEmpty())
+        locate<StorageRepository>().saveUtf8Data(cacheKey(type, false), body);
+    co_return *list;
+}
+
+QCoro::Task<QList<std::shared_ptr<ChannelModel>>> ContentRepository::getChannels() {
+    const QByteArray body =
+        co_await listBody(ContentsType::channel, false, QStringLiteral("get_live_streams"));
+    const ContentMarks marks = readMarks(ContentsType::channel);
+    auto converting = QtConcurrent::run([body, marks] { return PanelRecords::channels(body, marks); });
+    const auto list = co_await converting;
+    if (!list)
+        co_return {};
+    if (!list->isEmpty())
+        locate<StorageRepository>().saveUtf8Data(StorageKeys::savedChannels, body);
+    co_return *list;
+}
+
+QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(QString streamId, bool isOnlyReply) {
+    const QUrl url = panelUrl(QStringLiteral("&action=get_simple_data_table&stream_id=") + encoded(streamId));
+    const QJsonObject answer = co_await fetchObject(url);
+    const QJsonValue listings = answer.value(QLatin1StringView("epg_listings"));
+    if (!listings.isArray())
+        co_return ChannelPrograms();
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    ChannelPrograms result;
+    for (const QJsonValue& element : listings.toArray()) {
+        QJsonObject listing = element.toObject();
+        const QDateTime start =
+            QDateTime::fromString(listing.value(QLatin1StringView("start")).toString(), epgTimeFormat);
+        const QDateTime stop =
+            QDateTime::fromString(listing.value(QLatin1StringView("end")).toString(), epgTimeFormat);
+        if (!start.isValid() || !stop.isValid())
+            continue;
+        const qint64 startSeconds = start.toSecsSinceEpoch() + AppGlobals::panelTimeOffset;
+        const qint64 stopSeconds = stop.toSecsSinceEpoch() + AppGlobals::panelTimeOffset;
+        listing.insert(QStringLiteral("start_timestamp"), QString::number(startSeconds));
+        listing.insert(QStringLiteral("stop_timestamp"), QString::number(stopSeconds));
+        auto program = ProgramModel::fromJson(listing);
+        if (!program)
+            continue;
+        if (!isOnlyReply || program->hasArchive)
+            result.programs.append(program);
+        if (!result.currentProgram && startSeconds < now && now < stopSeconds)
+            result.currentProgram = program;
+    }
+    co_return result;
+}
+
+QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QString id) {
+    const QString query = type == ContentsType::movie ? QStringLiteral("&action=get_vod_info&vod_id=")
+                                                      : QStringLiteral("&action=get_series_info&series_id=");
+    const QUrl url = panelUrl(query + encoded(id));
+    co_return co_await fetchObject(url);
+}
+
+QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QString movieId) {
+    const QUrl url(TmdbConfig::apiUrl() + QStringLiteral("/3/movie/") + encoded(movieId) +
+                   QStringLiteral("/credits?api_key=") + encoded(AppGlobals::tmdbKey) +
+                   QStringLiteral("&language=en-US"));
+    const QJsonObject answer = co_await fetchObject(url);
+    QList<std::shared_ptr<CastModel>> result;
+    for (const QJsonValue& element : answer.value(QLatin1StringView("cast")).toArray()) {
+        if (auto cast = CastModel::fromJson(element.toObject()))
+            result.append(std::move(cast));
+    }
+    co_return result;
+}
+
+QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> ContentRepository::getMoviesOfCast(QString personId) {
+    const QUrl url(TmdbConfig::apiUrl() + QStringLiteral("/3/person/") + encoded(personId) +
+                   QStringLiteral("/movie_credits?api_key=") + encoded(AppGlobals::tmdbKey) +
+                   QStringLiteral("&language=en-US"));
+    const QJsonObject answer = co_await fetchObject(url);
+    QList<std::shared_ptr<CastMovieModel>> result;
+    for (const QJsonValue& element : answer.value(QLatin1StringView("cast")).toArray()) {
+        if (auto movie = CastMovieModel::fromJson(element.toObject()))
+            result.append(std::move(movie));
+    }
+    co_return result;
+}
+
+void ContentRepository::clearLocalContentsData() {
+    StorageRepository& storage = locate<StorageRepository>();
+    for (const QString& key : allListKeys())
+        storage.saveStringData(key, {});
+    storage.saveStringData(StorageKeys::savedM3uData, {});
+}
+
+QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
+    StorageRepository& storage = locate<StorageRepository>();
+    QByteArray text = storage.getUtf8Data(StorageKeys::savedM3uData);
+    if (text.isEmpty()) {
+        const std::optional<QByteArray> body = co_await fetch(QUrl(url));
+        if (!body || body->isEmpty())
+            co_return M3uContents();
+        text = *body;
+        storage.saveUtf8Data(StorageKeys::savedM3uData, text);
+    }
+    const M3uParser::Marks marks{readMarks(ContentsType::movie), readMarks(ContentsType::series),
+                                 readMarks(ContentsType::episod), readMarks(ContentsType::channel)};
+    auto parsing =
+        QtConcurrent::run([text, marks] { return M3uParser::parse(QString::fromUtf8(text), marks); });
+    co_return co_await parsing;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "models/category_model.h"
+#include "models/channel_model.h"
+#include "models/content_model.h"
+
+#include <QList>
+#include <memory>
+
+// The six lists an M3U list yields. All lists empty is the empty result.
+struct M3uContents {
+    QList<std::shared_ptr<CategoryModel>> movieCategories;
+    QList<std::shared_ptr<CategoryModel>> seriesCategories;
+    QList<std::shared_ptr<CategoryModel>> channelCategories;
+    QList<std::shared_ptr<ContentModel>> movies;
+    QList<std::shared_ptr<ContentModel>> series;
+    QList<std::shared_ptr<ChannelModel>> channels;
+};

@@ -1,0 +1,248 @@
+#include "repositories/content/m3u_parser.h"
+
+#include "repositories/content/panel_records.h"
+
+#include <QJsonObject>
+
+namespace {
+
+const QString extinf = QStringLiteral("#EXTINF:");
+const QString uncategorized = QStringLiteral("Uncategorized");
+
+// The capture of `<attribute>="([^"]*)"`: the first occurrence decides, since a later one
+// cannot find a closing quote the first one missed.
+QStringView attribute(QStringView line, QStringView prefix) {
+    const qsizetype start = line.indexOf(prefix);
+    if (start < 0)
+        return {};
+    const qsizetype valueStart = start + prefix.size();
+    const qsizetype end = line.indexOf(QLatin1Char('"'), valueStart);
+    if (end < 0)
+        return {};
+    return line.mid(valueStart, end - valueStart);
+}
+
+// The capture of `group-title="[^"]*",(.+)`.
+QStringView nameAfterGroup(QStringView line) {
+    static const QString prefix = QStringLiteral("group-title=\"");
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype start = line.indexOf(prefix, from);
+        if (start < 0)
+            return {};
+        const qsizetype quote = line.indexOf(QLatin1Char('"'), start + prefix.size());
+        if (quote < 0)
+            return {};
+        if (quote + 2 < line.size() && line.at(quote + 1) == QLatin1Char(','))
+            return line.mid(quote + 2);
+        from = start + 1;
+    }
+}
+
+// The text after the first comma outside double quotes, trimmed.
+QStringView displayName(QStringView line) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line.at(i);
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == QLatin1Char(',') && !quoted)
+            return line.mid(i + 1).trimmed();
+    }
+    return {};
+}
+
+bool hasHttp(QStringView line) {
+    return line.contains(QLatin1StringView("http:")) || line.contains(QLatin1StringView("https:"));
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Index of the first `S[0-9]{2}`, -1 when none.
+qsizetype seasonMark(QStringView name) {
+    for (qsizetype i = 0; i + 2 < name.size(); ++i) {
+        if (name.at(i) == QLatin1Char('S') && isAsciiDigit(name.at(i + 1)) && isAsciiDigit(name.at(i + 2)))
+            return i;
+    }
+    return -1;
+}
+
+QString withoutChars(QStringView text, QStringView chars) {
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!chars.contains(c))
+            result.append(c);
+    }
+    return result;
+}
+
+std::shared_ptr<CategoryModel> category(const QString& id, const QString& title) {
+    return CategoryModel::fromJson(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("title"), title}});
+}
+
+// Pseudo-categories head only the kinds that have at least one group.
+void insertPseudoCategories(QList<std::shared_ptr<CategoryModel>>& list, ContentsType type) {
+    if (!list.isEmpty())
+        list = PanelRecords::pseudoCategories(type) + list;
+}
+
+} // namespace
+
+struct M3uParser::State {
+    M3uContents result;
+    QSet<QString> movieCategoryIds;
+    QSet<QString> seriesCategoryIds;
+    QSet<QString> channelCategoryIds;
+    std::shared_ptr<ContentModel> lastSeries;
+};
+
+M3uContents M3uParser::parse(QStringView text, const Marks& marks) {
+    qsizetype start = text.indexOf(extinf);
+    if (start < 0)
+        return {};
+    State state;
+    int index = 0;
+    while (start >= 0) {
+        const qsizetype pieceStart = start + extinf.size();
+        const qsizetype next = text.indexOf(extinf, pieceStart);
+        const QStringView piece = text.mid(pieceStart, (next < 0 ? text.size() : next) - pieceStart);
+        parseEntry(piece, index++, marks, state);
+        start = next;
+    }
+    insertPseudoCategories(state.result.movieCategories, ContentsType::movie);
+    insertPseudoCategories(state.result.seriesCategories, ContentsType::series);
+    insertPseudoCategories(state.result.channelCategories, ContentsType::channel);
+    return std::move(state.result);
+}
+
+void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, State& state) {
+    QVarLengthArray<QStringView, 8> lines;
+    for (const QStringView line : piece.tokenize(QLatin1Char('\n')))
+        lines.append(line.endsWith(QLatin1Char('\r')) ? line.chopped(1) : line);
+    if (lines.size() < 2)
+        return;
+
+    QStringView address;
+    if (!lines[1].isEmpty() && hasHttp(lines[1])) {
+        address = lines[1];
+    } else {
+        for (qsizetype i = lines.size() - 1; i >= 0 && address.isNull(); --i) {
+            if (hasHttp(lines[i]))
+                address = lines[i];
+        }
+        if (address.isNull())
+            return;
+    }
+
+    const QStringView line = lines[0];
+    QStringView name = attribute(line, u"tvg-name=\"");
+    if (name.isEmpty())
+        name = nameAfterGroup(line);
+    if (name.isEmpty())
+        name = displayName(line);
+    const QString logo = attribute(line, u"tvg-logo=\"").toString();
+    QString group = attribute(line, u"group-title=\"").toString();
+    if (group.isEmpty())
+        group = uncategorized;
+    const QString id = QString::number(index);
+    const QString url = address.toString();
+
+    const bool isMovie = address.contains(QLatin1StringView("/movie")) ||
+                         address.contains(QLatin1StringView("vod")) ||
+                         address.contains(QLatin1StringView("=movie"));
+    const bool isSeries = !isMovie && address.contains(QLatin1StringView("/series/"));
+
+    if (isMovie) {
+        // The store joins id lists with commas, so an id must not carry one.
+        const QString categoryId = withoutChars(group, u",");
+        auto movie = ContentModel::fromJson(QJsonObject{
+            {QStringLiteral("id"), id},
+            {QStringLiteral("category_id"), categoryId},
+            {QStringLiteral("title"), name.toString()},
+            {QStringLiteral("icon"), logo},
+            {QStringLiteral("m3u_url"), url},
+            {QStringLiteral("liked"), marks.movies.favorites.contains(id)},
+            {QStringLiteral("watched"), marks.movies.watched.contains(id)},
+        });
+        if (!movie)
+            return;
+        if (!state.movieCategoryIds.contains(categoryId)) {
+            state.movieCategoryIds.insert(categoryId);
+            state.result.movieCategories.append(category(categoryId, group));
+        }
+        state.result.movies.append(std::move(movie));
+        return;
+    }
+
+    const qsizetype comma = group.indexOf(QLatin1Char(','));
+    const QString categoryId =
+        withoutChars(comma < 0 ? QStringView(group) : QStringView(group).left(comma), u"\"");
+
+    if (!isSeries) {
+        auto channel = ChannelModel::fromJson(QJsonObject{
+            {QStringLiteral("stream_id"), id},
+            {QStringLiteral("name"), name.toString()},
+            {QStringLiteral("stream_icon"), logo},
+            {QStringLiteral("category_id"), categoryId},
+            {QStringLiteral("m3u_url"), url},
+            {QStringLiteral("liked"), marks.channels.favorites.contains(id)},
+            {QStringLiteral("watched"), marks.channels.watched.contains(id)},
+        });
+        if (!channel)
+            return;
+        if (!state.channelCategoryIds.contains(categoryId)) {
+            state.channelCategoryIds.insert(categoryId);
+            state.result.channelCategories.append(category(categoryId, categoryId));
+        }
+        state.result.channels.append(std::move(channel));
+        return;
+    }
+
+    const qsizetype mark = seasonMark(name);
+    if (mark < 0)
+        return;
+    const QString seriesName = name.left(mark).toString();
+    const QString seriesId = withoutChars(seriesName, u" -,");
+    const int seasonNumber = name.mid(mark + 1, 2).toInt();
+    const QString episodeKey = seriesId + QLatin1Char('-') + id;
+
+    auto series = ContentModel::fromJson(QJsonObject{
+        {QStringLiteral("id"), seriesId},
+        {QStringLiteral("category_id"), categoryId},
+        {QStringLiteral("title"), seriesName},
+        {QStringLiteral("liked"), marks.series.favorites.contains(seriesId)},
+        {QStringLiteral("watched"), marks.series.watched.contains(seriesId)},
+    });
+    auto season = SeasonModel::fromJson(QJsonObject{
+        {QStringLiteral("name"), QStringLiteral("Season %1").arg(seasonNumber)},
+        {QStringLiteral("season_number"), seasonNumber},
+    });
+    auto episode = EpisodModel::fromJson(QJsonObject{
+        {QStringLiteral("id"), id},
+        {QStringLiteral("series_id"), seriesId},
+        {QStringLiteral("title"), name.toString()},
+        {QStringLiteral("movie_image"), logo},
+        {QStringLiteral("season"), seasonNumber},
+        {QStringLiteral("m3u_url"), url},
+        {QStringLiteral("liked"), marks.episods.favorites.contains(episodeKey)},
+        {QStringLiteral("watched"), marks.episods.watched.contains(episodeKey)},
+    });
+    if (!series || !season || !episode)
+        return;
+
+    if (!state.seriesCategoryIds.contains(categoryId)) {
+        state.seriesCategoryIds.insert(categoryId);
+        state.result.seriesCategories.append(category(categoryId, categoryId));
+    }
+    if (!state.lastSeries || state.lastSeries->id != seriesId) {
+        state.lastSeries = series;
+        state.result.series.append(std::move(series));
+    }
+    QList<std::shared_ptr<SeasonModel>>& seasons = state.lastSeries->seasons;
+    if (seasons.isEmpty() || seasons.last()->seasonNumber != season->seasonNumber)
+        seasons.append(std::move(season));
+    state.lastSeries->episodes.append(std::move(episode));
+}

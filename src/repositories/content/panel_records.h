@@ -1,0 +1,27 @@
+#pragma once
+
+#include "models/category_model.h"
+#include "models/channel_model.h"
+#include "models/content_model.h"
+#include "repositories/content/content_marks.h"
+#include "shared/utils/contents_type.h"
+
+#include <QByteArray>
+#include <QList>
+#include <memory>
+#include <optional>
+
+// Turns the panel's list answers (JSON text, as received or as cached) into records. Pure and
+// thread-safe, so large catalogues convert off the UI thread. A body that is not a JSON list
+// gives std::nullopt; an element that does not convert is left out.
+class PanelRecords {
+public:
+    static std::optional<QList<std::shared_ptr<CategoryModel>>> categories(const QByteArray& body);
+    static std::optional<QList<std::shared_ptr<ContentModel>>>
+    contents(const QByteArray& body, ContentsType type, const ContentMarks& marks);
+    static std::optional<QList<std::shared_ptr<ChannelModel>>> channels(const QByteArray& body,
+                                                                        const ContentMarks& marks);
+
+    // The three categories no panel sends, in the order they head a list of `type`.
+    static QList<std::shared_ptr<CategoryModel>> pseudoCategories(ContentsType type);
+};
