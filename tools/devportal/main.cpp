@@ -1,5 +1,7 @@
 #include "dev_portal_options.h"
 #include "dev_portal_server.h"
+#include "panel_api.h"
+#include "panel_images.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -14,6 +16,8 @@ int main(int argc, char* argv[]) {
     }
 
     DevPortalServer server(options);
+    PanelApi::install(server);
+    PanelImages::install(server);
     if (server.listen() == 0) {
         QTextStream(stderr) << "vexora-devportal: cannot listen on " << options.address.toString() << ':'
                             << options.port << '\n';

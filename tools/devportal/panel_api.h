@@ -1,0 +1,11 @@
+#pragma once
+
+class DevPortalServer;
+
+// The simulated IPTV panel at the server root: player_api.php (login and every content action),
+// get.php and /playlist/USER/PASS/m3u_plus (the catalogue as an M3U list). Only the credentials
+// of --panel-user/--panel-password are accepted; other logins get what real panels answer.
+class PanelApi {
+public:
+    static void install(DevPortalServer& server);
+};

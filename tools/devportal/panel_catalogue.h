@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <memory>
+
+struct DevPortalOptions;
+
+// The simulated panel's content: categories, live channels, movies and series with seasons and
+// episodes, EPG and details. Every item is a pure function of its index, so a catalogue of any
+// size is deterministic and costs no memory until a list is rendered. Answers are shaped like
+// real panels: ids and ratings sometimes numbers and sometimes text, nulls, missing fields.
+class PanelCatalogue {
+public:
+    enum class StreamKind { live, movie, episode };
+
+    struct Sizes {
+        int channels = 0;
+        int movies = 0;
+        int series = 0;
+    };
+
+    // "--catalogue demo" gives the small hand-named catalogue; "--catalogue-size N" N per kind.
+    static std::shared_ptr<const PanelCatalogue> shared(const DevPortalOptions& options);
+    static PanelCatalogue demo();
+    explicit PanelCatalogue(Sizes sizes);
+
+    Sizes sizes() const { return m_sizes; }
+
+    // List answers as JSON text; `base` is the server address used in picture addresses.
+    QByteArray liveCategories() const;
+    QByteArray vodCategories() const;
+    QByteArray seriesCategories() const;
+    QByteArray liveStreams(const QString& base) const;
+    QByteArray vodStreams(const QString& base) const;
+    QByteArray series(const QString& base) const;
+    QByteArray vodInfo(const QString& base, const QString& vodId) const;
+    QByteArray seriesInfo(const QString& base, const QString& seriesId) const;
+    // Programmes from a day before `now` to a day after, times in the panel's wall clock (UTC).
+    QByteArray simpleDataTable(const QString& streamId, const QDateTime& now) const;
+    // The whole catalogue as an M3U list with the panel's stream addresses.
+    QByteArray m3u(const QString& base, const QString& user, const QString& password) const;
+
+    // For the stream routes: the container extension of a stream, empty when there is no such
+    // stream. Live channels are "ts".
+    QString containerExtension(StreamKind kind, qint64 id) const;
+    // Every stream id of a kind, in catalogue order.
+    QList<qint64> streamIds(StreamKind kind) const;
+
+    static constexpr qint64 firstLiveId = 1;
+    static constexpr qint64 firstMovieId = 1000001;
+    static constexpr qint64 firstSeriesId = 1;
+    static constexpr qint64 firstEpisodeId = 3000000;
+
+private:
+    struct Category {
+        QString id;
+        QString name;
+    };
+
+    PanelCatalogue(Sizes sizes, bool demo);
+    static QList<Category> generatedCategories(const QStringList& names, int count, int firstId);
+
+    QString channelName(int index) const;
+    QString movieTitle(int index) const;
+    QString seriesTitle(int index) const;
+    bool channelHasArchive(int index) const { return index % 3 == 0; }
+    int seasonCount(int index) const { return (m_demo ? 2 : 1) + index % 3; }
+    int episodeCount(int seriesIndex, int season) const { return 3 + (seriesIndex + season) % 4; }
+    qint64 episodeId(int seriesIndex, int season, int episode) const;
+    QString episodeExtension(int seriesIndex, int season, int episode) const;
+    QString movieExtension(int index) const;
+    int year(int index) const { return 1995 + index % 30; }
+
+    QJsonObject movieObject(const QString& base, int index) const;
+    QJsonObject seriesObject(const QString& base, int index) const;
+    QJsonObject episodeObject(const QString& base, int seriesIndex, int season, int episode) const;
+
+    Sizes m_sizes;
+    bool m_demo = false;
+    QList<Category> m_liveCategories;
+    QList<Category> m_vodCategories;
+    QList<Category> m_seriesCategories;
+};
