@@ -1,4 +1,5 @@
 #include "cli/box_command.h"
+#include "cli/m3u_command.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -11,7 +12,9 @@ int main(int argc, char* argv[]) {
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
     if (command == QLatin1String("box"))
         return BoxCommand::run(args);
+    if (command == QLatin1String("m3u"))
+        return M3uCommand::run(args);
 
-    QTextStream(stderr) << "usage: vexora-cli COMMAND …\n" << BoxCommand::usage();
+    QTextStream(stderr) << "usage: vexora-cli COMMAND …\n" << BoxCommand::usage() << M3uCommand::usage();
     return 64;
 }

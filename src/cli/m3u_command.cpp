@@ -1,0 +1,142 @@
+#include "cli/m3u_command.h"
+
+#include "repositories/content/content_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/service_registry.h"
+#include "shared/utils/app_globals.h"
+#include "store/box_error.h"
+#include "store/box_store.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace {
+
+QJsonArray categoriesJson(const QList<std::shared_ptr<CategoryModel>>& categories) {
+    QJsonArray array;
+    for (const auto& category : categories)
+        array.append(QJsonObject{{"id", category->id}, {"title", category->title}});
+    return array;
+}
+
+QJsonArray channelsJson(const QList<std::shared_ptr<ChannelModel>>& channels) {
+    QJsonArray array;
+    for (const auto& channel : channels) {
+        array.append(QJsonObject{{"id", channel->id},
+                                 {"title", channel->title},
+                                 {"icon", channel->icon},
+                                 {"categoryId", channel->categoryId},
+                                 {"m3uUrl", channel->m3uUrl}});
+    }
+    return array;
+}
+
+QJsonArray moviesJson(const QList<std::shared_ptr<ContentModel>>& movies) {
+    QJsonArray array;
+    for (const auto& movie : movies) {
+        array.append(QJsonObject{{"id", movie->id},
+                                 {"title", movie->title},
+                                 {"icon", movie->icon},
+                                 {"categoryId", movie->categoryId},
+                                 {"m3uUrl", movie->m3uUrl}});
+    }
+    return array;
+}
+
+QJsonArray seriesJson(const QList<std::shared_ptr<ContentModel>>& series) {
+    QJsonArray array;
+    for (const auto& show : series) {
+        QJsonArray seasons;
+        for (const auto& season : show->seasons)
+            seasons.append(QJsonObject{{"title", season->title}, {"seasonNumber", season->seasonNumber}});
+        QJsonArray episodes;
+        for (const auto& episode : show->episodes) {
+            episodes.append(QJsonObject{{"id", episode->id},
+                                        {"seriesId", episode->seriesId},
+                                        {"title", episode->title},
+                                        {"icon", episode->icon},
+                                        {"season", episode->season},
+                                        {"m3uUrl", episode->m3uUrl}});
+        }
+        array.append(QJsonObject{{"id", show->id},
+                                 {"title", show->title},
+                                 {"categoryId", show->categoryId},
+                                 {"seasons", seasons},
+                                 {"episodes", episodes}});
+    }
+    return array;
+}
+
+} // namespace
+
+QString M3uCommand::usage() {
+    return QStringLiteral("  m3u FILE_OR_URL [--stats]    parse an M3U list and print its lists as JSON\n");
+}
+
+int M3uCommand::run(const QStringList& args) {
+    QTextStream err(stderr);
+    const bool stats = args.contains(QStringLiteral("--stats"));
+    QStringList sources = args;
+    sources.removeAll(QStringLiteral("--stats"));
+    if (sources.size() != 1) {
+        err << "usage:\n" << usage();
+        return 64;
+    }
+    const QString source = sources.first();
+
+    // A private, empty store: no favourites or watched marks, and nothing cached.
+    QTemporaryDir storeDir;
+    if (!storeDir.isValid()) {
+        err << "vexora-cli: cannot create a temporary directory\n";
+        return 1;
+    }
+    AppGlobals::localDataPath = storeDir.path() + QStringLiteral("/localData");
+    ServiceRegistry& registry = ServiceRegistry::instance();
+    registry.registerLazySingleton<StorageRepository>();
+    registry.registerLazySingleton<ContentRepository>();
+    StorageRepository& storage = locate<StorageRepository>();
+    try {
+        QCoro::waitFor(storage.initCoreStorage());
+        QCoro::waitFor(storage.initDataStroage(QStringLiteral("cli")));
+    } catch (const BoxError& e) {
+        err << "vexora-cli: " << e.message() << '\n';
+        return 1;
+    }
+
+    if (QFileInfo(source).isFile()) {
+        QFile file(source);
+        if (!file.open(QIODevice::ReadOnly)) {
+            err << "vexora-cli: cannot read " << source << '\n';
+            return 1;
+        }
+        // The app parses what it finds cached; a local file takes the place of the download.
+        storage.saveUtf8Data(StorageKeys::savedM3uData, file.readAll());
+    }
+    const M3uContents contents = QCoro::waitFor(locate<ContentRepository>().parseM3U(source));
+    BoxStore::instance().closeAll();
+
+    QJsonObject result;
+    if (stats) {
+        result = QJsonObject{{"channel_categories", contents.channelCategories.size()},
+                             {"movie_categories", contents.movieCategories.size()},
+                             {"series_categories", contents.seriesCategories.size()},
+                             {"channels", contents.channels.size()},
+                             {"movies", contents.movies.size()},
+                             {"series", contents.series.size()}};
+    } else {
+        result = QJsonObject{{"channel_categories", categoriesJson(contents.channelCategories)},
+                             {"movie_categories", categoriesJson(contents.movieCategories)},
+                             {"series_categories", categoriesJson(contents.seriesCategories)},
+                             {"channels", channelsJson(contents.channels)},
+                             {"movies", moviesJson(contents.movies)},
+                             {"series", seriesJson(contents.series)}};
+    }
+    QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
+    return 0;
+}
