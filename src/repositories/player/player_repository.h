@@ -1,7 +1,52 @@
 #pragma once
 
-// Registered at start-up; its operations are not built yet.
+#include "repositories/player/track_chooser.h"
+#include "shared/utils/contents_type.h"
+
+#include <QColor>
+#include <QCoroTask>
+#include <QString>
+
+class MediaEngineInterface;
+struct ProgramModel;
+class StorageRepository;
+
+// Playback rules shared by the player views: panel play addresses, the favourite, watched and
+// continue-watching lists of the current playlist, the subtitle and picture-in-picture
+// preferences, the fixed seek and volume steps and what the track choosers offer.
 class PlayerRepository {
 public:
-    PlayerRepository() = default;
+    PlayerRepository();
+    explicit PlayerRepository(StorageRepository& storage);
+
+    // kind is "live", "movie" or "series"; live streams are always served as ".ts".
+    QString getPlayUrl(const QString& kind, const QString& id, const QString& extension) const;
+    // Timeshift address of a past programme of the channel.
+    QString getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const;
+
+    TrackChooser subtitleChooser(const MediaEngineInterface& engine) const;
+    TrackChooser audioTrackChooser(const MediaEngineInterface& engine) const;
+
+    QColor getSubtitleColor(bool background) const;
+    double getSubtitleSize() const;
+    bool getSubtitleEnabled() const;
+    int getPicturePostion() const;
+
+    // Toggles id in the kind's favourite list; false when the kind has none or the store is closed.
+    QCoro::Task<bool> liked(ContentsType type, QString id);
+    // Puts id at the front of the kind's watched list unless it is there already.
+    QCoro::Task<bool> watched(ContentsType type, QString id);
+    // Episodes are filed under their own list, every other kind under the movies.
+    QCoro::Task<bool> saveToContinueWatching(ContentsType type, QString id, double fraction);
+    QCoro::Task<bool> removeFromContinueWatching(QString id);
+
+    static void seekForward(MediaEngineInterface& engine);
+    static void seekPreview(MediaEngineInterface& engine);
+    static void volumUp(MediaEngineInterface& engine);
+    static void volumDown(MediaEngineInterface& engine);
+
+private:
+    bool canWriteLists() const;
+
+    StorageRepository& m_storage;
 };

@@ -1,0 +1,201 @@
+#include "repositories/player/player_repository.h"
+
+#include "models/program_model.h"
+#include "player/media_engine_interface.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/service_registry.h"
+#include "shared/utils/app_globals.h"
+
+#include <QDateTime>
+#include <QUrl>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr MediaEngineInterface::Duration seekStep = 10s;
+constexpr double volumeStep = 10;
+
+// The panel credentials come from whoever registered the playlist; encoding keeps a "/", "?",
+// "&" or "#" in them from changing which address is requested.
+QString encoded(const QString& part) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(part));
+}
+
+QString favoriteKey(ContentsType type) {
+    switch (type) {
+    case ContentsType::movie:
+        return StorageKeys::favoriteMovies;
+    case ContentsType::episod:
+        return StorageKeys::favoriteEpisods;
+    case ContentsType::series:
+        return StorageKeys::favoriteSeries;
+    case ContentsType::channel:
+        return StorageKeys::favoriteChannels;
+    default:
+        return {};
+    }
+}
+
+QString watchedKey(ContentsType type) {
+    switch (type) {
+    case ContentsType::movie:
+        return StorageKeys::watchedMovies;
+    case ContentsType::episod:
+        return StorageKeys::watchedEpisods;
+    case ContentsType::series:
+        return StorageKeys::watchedSeries;
+    case ContentsType::channel:
+        return StorageKeys::watchedChannels;
+    default:
+        return {};
+    }
+}
+
+// A continue-watching entry is "<id>-<fraction>"; ids of episodes hold a colon, never a dash.
+qsizetype indexOfEntry(const QStringList& entries, const QString& id) {
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        if (entries.at(i).section(QLatin1Char('-'), 0, 0) == id)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+PlayerRepository::PlayerRepository() : PlayerRepository(locate<StorageRepository>()) {}
+
+PlayerRepository::PlayerRepository(StorageRepository& storage) : m_storage(storage) {}
+
+QString PlayerRepository::getPlayUrl(const QString& kind, const QString& id, const QString& extension) const {
+    const QString suffix = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
+    return AppGlobals::panelBaseUrl + QLatin1Char('/') + kind + QLatin1Char('/') +
+           encoded(AppGlobals::panelUsername) + QLatin1Char('/') + encoded(AppGlobals::panelPassword) +
+           QLatin1Char('/') + id + QLatin1Char('.') + suffix;
+}
+
+QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const {
+    const qint64 start = program.startTimestamp.toLongLong();
+    const qint64 stop = program.stopTimestamp.toLongLong();
+    // The panel names the start on its own wall clock, which runs panelTimeOffset ahead of ours.
+    const QString startText =
+        QDateTime::fromSecsSinceEpoch(start - AppGlobals::panelTimeOffset, Qt::LocalTime)
+            .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+    const qint64 minutes = (stop - start) * 1000 / 60000;
+    return AppGlobals::panelBaseUrl + QStringLiteral("/streaming/timeshift.php?username=") +
+           encoded(AppGlobals::panelUsername) + QStringLiteral("&password=") +
+           encoded(AppGlobals::panelPassword) + QStringLiteral("&stream=") + channelId +
+           QStringLiteral("&start=") + startText + QStringLiteral("&duration=") + QString::number(minutes);
+}
+
+TrackChooser PlayerRepository::subtitleChooser(const MediaEngineInterface& engine) const {
+    return TrackChooser::subtitles(engine.subtitleTracks(), engine.currentSubtitleTrack());
+}
+
+TrackChooser PlayerRepository::audioTrackChooser(const MediaEngineInterface& engine) const {
+    return TrackChooser::audioTracks(engine.audioTracks(), engine.currentAudioTrack());
+}
+
+QColor PlayerRepository::getSubtitleColor(bool background) const {
+    const QString stored =
+        m_storage.getCoreData(background ? StorageKeys::subtitleBackgroundColor : StorageKeys::subtitleColor);
+    bool ok = false;
+    // Accept the signed form as well: it is the same 32 bits.
+    const qint64 number = stored.toLongLong(&ok);
+    if (ok)
+        return QColor::fromRgba(QRgb(quint32(number)));
+    return background ? QColor::fromRgba(0xDD000000) : QColor::fromRgba(0xFFFFFFFF);
+}
+
+double PlayerRepository::getSubtitleSize() const {
+    bool ok = false;
+    const double size = m_storage.getCoreData(StorageKeys::subtitleSize).toDouble(&ok);
+    return ok ? size : 40;
+}
+
+bool PlayerRepository::getSubtitleEnabled() const {
+    const QString stored = m_storage.getCoreData(StorageKeys::subtitleEnabled);
+    return stored.isEmpty() || stored == QLatin1String("1");
+}
+
+int PlayerRepository::getPicturePostion() const {
+    bool ok = false;
+    const int position = m_storage.getCoreData(StorageKeys::pipPosition).toInt(&ok);
+    return ok ? position : 0;
+}
+
+bool PlayerRepository::canWriteLists() const {
+    return m_storage.dataHive() != nullptr;
+}
+
+QCoro::Task<bool> PlayerRepository::liked(ContentsType type, QString id) {
+    const QString key = favoriteKey(type);
+    if (key.isEmpty() || !canWriteLists())
+        co_return false;
+    // An empty stored text reads as one empty entry, which stays in the list it is written back with.
+    QStringList list = m_storage.getListData(key);
+    const qsizetype index = list.indexOf(id);
+    if (index >= 0)
+        list.removeAt(index);
+    else
+        list.append(id);
+    m_storage.saveListData(key, list);
+    co_return true;
+}
+
+QCoro::Task<bool> PlayerRepository::watched(ContentsType type, QString id) {
+    const QString key = watchedKey(type);
+    if (key.isEmpty() || !canWriteLists())
+        co_return false;
+    QStringList list = m_storage.getListData(key);
+    if (!list.contains(id)) {
+        list.prepend(id);
+        m_storage.saveListData(key, list);
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QString id, double fraction) {
+    if (!canWriteLists())
+        co_return false;
+    const QString key =
+        type == ContentsType::episod ? StorageKeys::continueWatchEpisods : StorageKeys::continueWatchMovies;
+    QStringList list = m_storage.getListData(key);
+    const qsizetype index = indexOfEntry(list, id);
+    if (index >= 0)
+        list.removeAt(index);
+    list.prepend(id + QLatin1Char('-') + QString::number(fraction, 'f', 2));
+    m_storage.saveListData(key, list);
+    co_return true;
+}
+
+QCoro::Task<bool> PlayerRepository::removeFromContinueWatching(QString id) {
+    if (!canWriteLists())
+        co_return false;
+    QStringList list = m_storage.getListData(StorageKeys::continueWatchMovies);
+    const qsizetype index = indexOfEntry(list, id);
+    if (index >= 0)
+        list.removeAt(index);
+    m_storage.saveListData(StorageKeys::continueWatchMovies, list);
+    co_return true;
+}
+
+void PlayerRepository::seekForward(MediaEngineInterface& engine) {
+    const auto position = engine.position();
+    const auto duration = engine.duration();
+    engine.seek(duration - seekStep >= position ? position + seekStep : duration);
+}
+
+void PlayerRepository::seekPreview(MediaEngineInterface& engine) {
+    const auto position = engine.position();
+    engine.seek(position >= seekStep ? position - seekStep : MediaEngineInterface::Duration::zero());
+}
+
+void PlayerRepository::volumUp(MediaEngineInterface& engine) {
+    engine.setVolume(engine.volume() + volumeStep);
+}
+
+void PlayerRepository::volumDown(MediaEngineInterface& engine) {
+    engine.setVolume(engine.volume() - volumeStep);
+}
