@@ -92,7 +92,7 @@ MediaEngine::MediaEngine(Configuration configuration, QObject* parent)
     const QByteArray cacheBytes = QByteArray::number(m_configuration.demuxerCacheBytes);
     const char* const options[][2] = {
         {MpvName::vo, m_configuration.videoOutput ? "libmpv" : "null"},
-        {MpvName::ao, m_configuration.videoOutput ? "pulse,alsa,null" : "null"},
+        {MpvName::ao, m_configuration.audioOutput ? "pulse,alsa,null" : "null"},
         {MpvName::demuxerMaxBytes, cacheBytes.constData()},
         {MpvName::demuxerMaxBackBytes, cacheBytes.constData()},
         // At the end the last picture stays and eof-reached reports completion.
@@ -145,7 +145,7 @@ void MediaEngine::dispose() {
     // A video surface may still hold the core until its render context is gone.
     m_core.reset();
     m_pendingOpen.reset();
-    m_idle = true;
+    m_fileLoaded = false;
     setLoading(false);
     emitPlayingIfChanged();
     Q_EMIT disposed();
@@ -314,7 +314,7 @@ void MediaEngine::setSubtitleStyle(const SubtitleStyle& style) {
 }
 
 bool MediaEngine::playing() const {
-    return m_core && !m_pause && !m_idle && !m_eofReached;
+    return m_core && m_fileLoaded && !m_pause && !m_eofReached;
 }
 
 qint64 MediaEngine::positionMs() const {
@@ -391,13 +391,18 @@ void MediaEngine::handleEvent(const mpv_event& event) {
     case MPV_EVENT_START_FILE:
         setLoading(true);
         break;
+    case MPV_EVENT_FILE_LOADED:
+        m_fileLoaded = true;
+        break;
     case MPV_EVENT_PLAYBACK_RESTART:
         setLoading(false);
         Q_EMIT playbackRestarted();
         break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<mpv_event_end_file*>(event.data);
+        m_fileLoaded = false;
         setLoading(false);
+        emitPlayingIfChanged();
         if (end->reason == MPV_END_FILE_REASON_ERROR) {
             m_errorString = QString::fromUtf8(mpv_error_string(end->error));
             if (!m_lastLogError.isEmpty())
@@ -430,9 +435,6 @@ void MediaEngine::handlePropertyChange(std::uint64_t replyId, const mpv_event_pr
     switch (MpvObserved(replyId)) {
     case MpvObserved::pause:
         m_pause = flag();
-        break;
-    case MpvObserved::idleActive:
-        m_idle = flag();
         break;
     case MpvObserved::pausedForCache: {
         const bool wasBuffering = buffering();

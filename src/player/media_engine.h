@@ -37,12 +37,13 @@ public:
 
     struct Configuration {
         qint64 demuxerCacheBytes = kDefaultCacheBytes;
-        // Without video output (vo=null, ao=null) nothing waits for a video surface.
+        // Without video output (vo=null) nothing waits for a video surface.
         bool videoOutput = true;
+        bool audioOutput = true;
 
         static Configuration standard() { return {}; }
-        static Configuration liveScreen() { return {kLiveScreenCacheBytes, true}; }
-        static Configuration headless() { return {kDefaultCacheBytes, false}; }
+        static Configuration liveScreen() { return {kLiveScreenCacheBytes, true, true}; }
+        static Configuration headless() { return {kDefaultCacheBytes, false, false}; }
     };
 
     explicit MediaEngine(Configuration configuration = Configuration::standard(), QObject* parent = nullptr);
@@ -128,7 +129,7 @@ private:
     std::optional<MediaItem> m_pendingOpen;
 
     bool m_pause = false;
-    bool m_idle = true;
+    bool m_fileLoaded = false;
     bool m_loading = false;
     bool m_pausedForCache = false;
     bool m_eofReached = false;

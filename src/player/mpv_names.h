@@ -37,7 +37,6 @@ inline constexpr char trackList[] = "track-list";
 inline constexpr char sid[] = "sid";
 inline constexpr char aid[] = "aid";
 inline constexpr char playlist[] = "playlist";
-inline constexpr char idleActive[] = "idle-active";
 inline constexpr char loopFile[] = "loop-file";
 inline constexpr char subVisibility[] = "sub-visibility";
 inline constexpr char subFontSize[] = "sub-font-size";
@@ -84,7 +83,6 @@ enum class MpvObserved : std::uint64_t {
     sid,
     aid,
     playlist,
-    idleActive,
 };
 
 struct MpvObservedProperty {
@@ -93,7 +91,7 @@ struct MpvObservedProperty {
     mpv_format format;
 };
 
-inline constexpr std::array<MpvObservedProperty, 13> kMpvObservedProperties{{
+inline constexpr std::array<MpvObservedProperty, 12> kMpvObservedProperties{{
     {MpvObserved::pause, MpvName::pause, MPV_FORMAT_FLAG},
     {MpvObserved::pausedForCache, MpvName::pausedForCache, MPV_FORMAT_FLAG},
     {MpvObserved::eofReached, MpvName::eofReached, MPV_FORMAT_FLAG},
@@ -106,5 +104,4 @@ inline constexpr std::array<MpvObservedProperty, 13> kMpvObservedProperties{{
     {MpvObserved::sid, MpvName::sid, MPV_FORMAT_STRING},
     {MpvObserved::aid, MpvName::aid, MPV_FORMAT_STRING},
     {MpvObserved::playlist, MpvName::playlist, MPV_FORMAT_NODE},
-    {MpvObserved::idleActive, MpvName::idleActive, MPV_FORMAT_FLAG},
 }};

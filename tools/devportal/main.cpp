@@ -2,6 +2,7 @@
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "panel_images.h"
+#include "stream_routes.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     DevPortalServer server(options);
     PanelApi::install(server);
     PanelImages::install(server);
+    StreamRoutes::install(server);
     if (server.listen() == 0) {
         QTextStream(stderr) << "vexora-devportal: cannot listen on " << options.address.toString() << ':'
                             << options.port << '\n';

@@ -1,0 +1,124 @@
+#include "dev_portal_server.h"
+#include "media_fixtures.h"
+#include "player/media_engine.h"
+#include "player/video_surface.h"
+#include "stream_routes.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <clocale>
+#include <memory>
+
+namespace {
+
+constexpr int kWaitMs = 20'000;
+constexpr QSize kWindowSize(320, 180);
+constexpr MediaEngine::Configuration kSilent{MediaEngine::kDefaultCacheBytes, true, false};
+
+QString mediaDir() {
+    return qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
+}
+
+// Share of pixels that are clearly not black.
+double litShare(const QImage& image) {
+    qsizetype lit = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor color = image.pixelColor(x, y);
+            if (color.red() + color.green() + color.blue() > 60)
+                ++lit;
+        }
+    }
+    return double(lit) / double(image.width() * image.height());
+}
+
+} // namespace
+
+class TestVideoSurface : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void softwarePathDrawsThePicture();
+    void hidingTheWindowPauses();
+
+private:
+    std::unique_ptr<DevPortalServer> m_portal;
+    std::unique_ptr<QQuickWindow> m_window;
+    VideoSurface* m_surface = nullptr;
+};
+
+void TestVideoSurface::initTestCase() {
+    // The software scene graph is what an offscreen machine without a GPU gets.
+    QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    std::setlocale(LC_NUMERIC, "C");
+    QString error;
+    QVERIFY2(MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir(), &error),
+             qPrintable(error));
+    DevPortalOptions options;
+    options.mediaDir = mediaDir();
+    m_portal = std::make_unique<DevPortalServer>(options);
+    StreamRoutes::install(*m_portal);
+    QVERIFY(m_portal->listen() != 0);
+}
+
+void TestVideoSurface::init() {
+    m_window = std::make_unique<QQuickWindow>();
+    m_window->resize(kWindowSize);
+    m_surface = new VideoSurface(m_window->contentItem());
+    m_surface->setSize(kWindowSize);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void TestVideoSurface::cleanup() {
+    m_window.reset();
+    m_surface = nullptr;
+}
+
+void TestVideoSurface::softwarePathDrawsThePicture() {
+    QCOMPARE(m_window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+    QCOMPARE(litShare(m_window->grabWindow()), 0.0);
+
+    MediaEngine engine(kSilent);
+    m_surface->setEngine(&engine);
+    QSignalSpy restarted(&engine, &MediaEngine::playbackRestarted);
+    engine.open(MediaItem{m_portal->baseUrl() + "movie/demo/demo/1.mp4", {}});
+    QVERIFY(restarted.wait(kWaitMs));
+    // The test pattern covers the whole 16:9 picture.
+    QTRY_VERIFY_WITH_TIMEOUT(litShare(m_window->grabWindow()) > 0.5, kWaitMs);
+
+    // A 4:3 window letterboxes the 16:9 picture: black above and below, picture in the middle.
+    m_window->resize(240, 180);
+    m_surface->setSize(QSizeF(240, 180));
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->grabWindow().size() == QSize(240, 180) &&
+                                 litShare(m_window->grabWindow().copy(0, 0, 240, 20)) == 0.0,
+                             kWaitMs);
+    QVERIFY(litShare(m_window->grabWindow().copy(0, 60, 240, 60)) > 0.5);
+
+    // A disposed engine leaves black behind.
+    engine.dispose();
+    QTRY_COMPARE_WITH_TIMEOUT(litShare(m_window->grabWindow()), 0.0, kWaitMs);
+}
+
+void TestVideoSurface::hidingTheWindowPauses() {
+    MediaEngine engine(kSilent);
+    m_surface->setEngine(&engine);
+    QSignalSpy restarted(&engine, &MediaEngine::playbackRestarted);
+    engine.open(MediaItem{m_portal->baseUrl() + "series/demo/demo/1.mkv", {}});
+    QVERIFY(restarted.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(engine.playing(), kWaitMs);
+    m_window->hide();
+    QTRY_VERIFY(!engine.playing());
+    m_window->show();
+    QTest::qWait(500);
+    QVERIFY(!engine.playing());
+}
+
+QTEST_MAIN(TestVideoSurface)
+#include "test_video_surface.moc"

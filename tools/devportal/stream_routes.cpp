@@ -1,0 +1,171 @@
+#include "stream_routes.h"
+
+#include "dev_portal_server.h"
+#include "live_stream_writer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+#include <QHttpServerResponse>
+#include <QRegularExpression>
+#include <QTcpSocket>
+#include <QTextStream>
+#include <QUrlQuery>
+
+namespace {
+
+const QString kLiveFixture = QStringLiteral("live.ts");
+// Length of the generated live loop (scripts/make-media-fixtures); sets the sending rate.
+constexpr qint64 kLiveLoopSeconds = 20;
+
+using StatusCode = QHttpServerResponder::StatusCode;
+
+QByteArray mimeTypeFor(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("mp4"))
+        return "video/mp4";
+    if (suffix == QLatin1String("mkv"))
+        return "video/x-matroska";
+    if (suffix == QLatin1String("m3u8"))
+        return "application/vnd.apple.mpegurl";
+    return "video/mp2t";
+}
+
+bool credentialsMatch(const DevPortalServer& server, const QString& user, const QString& password) {
+    return user == server.options().panelUser && password == server.options().panelPassword;
+}
+
+QHttpServerResponse status(StatusCode code) {
+    return QHttpServerResponse(code);
+}
+
+QString mediaPath(const DevPortalServer& server, const QString& relative) {
+    return QDir(server.options().mediaDir).filePath(relative);
+}
+
+// Parses "bytes=A-B", "bytes=A-" and "bytes=-N" against a file of `size` bytes. Returns false
+// for a header that is not one range of bytes (the whole file is sent then); sets `satisfiable`
+// to false for a range outside the file.
+bool parseRange(const QByteArray& header, qint64 size, qint64& first, qint64& last, bool& satisfiable) {
+    static const QRegularExpression pattern(QStringLiteral("^bytes=(\\d*)-(\\d*)$"));
+    const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(header).trimmed());
+    if (!match.hasMatch() || (match.capturedLength(1) == 0 && match.capturedLength(2) == 0))
+        return false;
+    satisfiable = true;
+    if (match.capturedLength(1) == 0) {
+        const qint64 suffix = match.captured(2).toLongLong();
+        first = qMax<qint64>(0, size - suffix);
+        last = size - 1;
+        satisfiable = suffix > 0 && size > 0;
+        return true;
+    }
+    first = match.captured(1).toLongLong();
+    last = match.capturedLength(2) ? qMin(match.captured(2).toLongLong(), size - 1) : size - 1;
+    satisfiable = first < size && first <= last;
+    return true;
+}
+
+void logLine(const QHttpServerRequest& request, StatusCode code) {
+    QTextStream(stdout) << "GET " << request.url().path() << ' ' << int(code) << Qt::endl;
+}
+
+} // namespace
+
+QString StreamRoutes::fixtureFor(const QString& kind, const QString& fileName) {
+    static const QRegularExpression segment(QStringLiteral("^hls-\\d{3}\\.ts$"));
+    if (kind == QLatin1String("movie") && segment.match(fileName).hasMatch())
+        return QStringLiteral("hls/") + fileName;
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (QFileInfo(fileName).completeBaseName().isEmpty())
+        return {};
+    const QString base = kind == QLatin1String("movie") ? QStringLiteral("movie") : QStringLiteral("episode");
+    if (suffix == QLatin1String("mp4") || suffix == QLatin1String("mkv"))
+        return base + QLatin1Char('.') + suffix;
+    if (kind == QLatin1String("movie") && suffix == QLatin1String("m3u8"))
+        return QStringLiteral("hls/index.m3u8");
+    return {};
+}
+
+QHttpServerResponse StreamRoutes::fileResponse(const QString& path, const QHttpServerRequest& request) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return status(StatusCode::NotFound);
+    const qint64 size = file.size();
+    qint64 first = 0;
+    qint64 last = size - 1;
+    bool satisfiable = true;
+    const bool ranged = parseRange(request.value("Range"), size, first, last, satisfiable);
+    if (ranged && !satisfiable) {
+        QHttpServerResponse response(StatusCode::RequestRangeNotSatisfiable);
+        response.addHeader("Content-Range", "bytes */" + QByteArray::number(size));
+        return response;
+    }
+    file.seek(first);
+    QHttpServerResponse response(mimeTypeFor(path), file.read(last - first + 1),
+                                 ranged ? StatusCode::PartialContent : StatusCode::Ok);
+    response.addHeader("Accept-Ranges", "bytes");
+    if (ranged) {
+        response.addHeader("Content-Range", "bytes " + QByteArray::number(first) + '-' +
+                                                QByteArray::number(last) + '/' + QByteArray::number(size));
+    }
+    return response;
+}
+
+void StreamRoutes::install(DevPortalServer& server) {
+    DevPortalServer* portal = &server;
+
+    server.http().route("/live/<arg>/<arg>/<arg>", [portal](const QString& user, const QString& password,
+                                                            const QString& fileName,
+                                                            const QHttpServerRequest& request,
+                                                            QHttpServerResponder&& responder) {
+        StatusCode code = StatusCode::Ok;
+        QFile file(mediaPath(*portal, kLiveFixture));
+        if (!credentialsMatch(*portal, user, password))
+            code = StatusCode::Forbidden;
+        else if (!fileName.endsWith(QLatin1String(".ts")) || fileName.size() <= 3)
+            code = StatusCode::NotFound;
+        else if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
+            code = StatusCode::NotFound;
+        logLine(request, code);
+        if (code != StatusCode::Ok) {
+            responder.write(code);
+            return;
+        }
+        // A live channel has no length: the body runs until the client disconnects, so the
+        // connection carries this one response and no Content-Length.
+        QTcpSocket* socket = responder.socket();
+        const QByteArray loop = file.readAll();
+        auto* writer = new LiveStreamWriter(socket, loop, qMax<qint64>(1, loop.size() / kLiveLoopSeconds));
+        responder.writeStatusLine(StatusCode::Ok);
+        responder.writeHeader("Content-Type", "video/mp2t");
+        responder.writeHeader("Connection", "close");
+        responder.writeHeader("Cache-Control", "no-cache");
+        responder.writeBody(writer->headStart());
+    });
+
+    const auto fileRoute = [portal](const QString& kind) {
+        return [portal, kind](const QString& user, const QString& password, const QString& fileName,
+                              const QHttpServerRequest& request) {
+            if (!credentialsMatch(*portal, user, password))
+                return status(StatusCode::Forbidden);
+            const QString fixture = fixtureFor(kind, fileName);
+            if (fixture.isEmpty())
+                return status(StatusCode::NotFound);
+            return fileResponse(mediaPath(*portal, fixture), request);
+        };
+    };
+    server.http().route("/movie/<arg>/<arg>/<arg>", fileRoute(QStringLiteral("movie")));
+    server.http().route("/series/<arg>/<arg>/<arg>", fileRoute(QStringLiteral("series")));
+
+    server.http().route("/streaming/timeshift.php", [portal](const QHttpServerRequest& request) {
+        const QUrlQuery query(request.url());
+        if (!credentialsMatch(*portal, query.queryItemValue(QStringLiteral("username")),
+                              query.queryItemValue(QStringLiteral("password"))))
+            return status(StatusCode::Forbidden);
+        if (query.queryItemValue(QStringLiteral("stream")).isEmpty())
+            return status(StatusCode::NotFound);
+        return fileResponse(mediaPath(*portal, kLiveFixture), request);
+    });
+}
