@@ -1,6 +1,345 @@
 #include "blocs/content/content_bloc.h"
 
-QCoro::Task<> ContentBloc::loadContents(std::optional<QString> m3uUrl) {
-    Q_EMIT contentsRequested(m3uUrl.has_value(), m3uUrl.value_or(QString()));
+#include "repositories/content/content_repository.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/service_registry.h"
+
+#include <QCoroTimer>
+#include <QSet>
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto searchPause = 10ms;
+
+bool isPseudoCategory(const QString& id) {
+    return id == QLatin1String("all") || id == QLatin1String("recent") ||
+           id == QLatin1String("continue-watching") || id == QLatin1String("favorites");
+}
+
+// Keeps the pseudo-categories and every category at least one item belongs to, in their order.
+template <class Item>
+CategoryList withItems(const CategoryList& categories, const QList<std::shared_ptr<Item>>& items) {
+    QSet<QString> used;
+    used.reserve(items.size());
+    for (const auto& item : items)
+        used.insert(item->categoryId);
+    CategoryList kept;
+    for (const auto& category : categories) {
+        if (isPseudoCategory(category->id) || used.contains(category->id))
+            kept.append(category);
+    }
+    return kept;
+}
+
+template <class Item>
+std::shared_ptr<Item> findById(const QList<std::shared_ptr<Item>>& items, const QString& id) {
+    const auto found = std::find_if(items.begin(), items.end(),
+                                    [&id](const std::shared_ptr<Item>& item) { return item->id == id; });
+    return found == items.end() ? nullptr : *found;
+}
+
+} // namespace
+
+ContentRepository& ContentBloc::contentRepository() {
+    return locate<ContentRepository>();
+}
+PlayerRepository& ContentBloc::playerRepository() {
+    return locate<PlayerRepository>();
+}
+StorageRepository& ContentBloc::storageRepository() {
+    return locate<StorageRepository>();
+}
+
+QCoro::Task<> ContentBloc::loadContents(QString m3uUrl) {
+    QCoro::Task<> handler = onLoadContents(LoadContents{m3uUrl});
+    Q_EMIT contentsRequested(!m3uUrl.isEmpty(), m3uUrl);
+    return handler;
+}
+
+QCoro::Task<> ContentBloc::searchTitle(bool isItemSearch, QString title) {
+    return onSearchContentTitle(SearchContentTitle{isItemSearch, std::move(title)});
+}
+
+QCoro::Task<> ContentBloc::clearSearch(bool isItemSearch) {
+    return onClearContentSearch(ClearContentSearch{isItemSearch});
+}
+
+QCoro::Task<> ContentBloc::liked(ContentsType type, QString id, bool value) {
+    return onLikedContent(LikedContent{type, std::move(id), value});
+}
+
+QCoro::Task<> ContentBloc::watched(ContentsType type, QString id) {
+    return onWatchedContent(WatchedContent{type, std::move(id)});
+}
+
+QCoro::Task<> ContentBloc::addToContinueMovies(QString id, double progress) {
+    return onAddToContinueMovies(AddToContinueMovies{std::move(id), progress});
+}
+
+QCoro::Task<> ContentBloc::removeFromContinueMovies(QString id) {
+    return onRemoveFromContinueMovies(RemoveFromContinueMovies{std::move(id)});
+}
+
+QCoro::Task<> ContentBloc::clearLocalContent(ContentsType type) {
+    return onClearLocalContent(ClearLocalContent{type});
+}
+
+QCoro::Task<> ContentBloc::selectChannel(bool isCategory, int index) {
+    return onSelectChannel(SelectChannel{isCategory, index});
+}
+
+QCoro::Task<> ContentBloc::updatePrograms(ProgramList programs) {
+    return onUpdatePrograms(UpdatePrograms{std::move(programs)});
+}
+
+QCoro::Task<> ContentBloc::selectProgram(int index) {
+    return onSelectProgram(SelectProgram{index});
+}
+
+QCoro::Task<> ContentBloc::clear() {
+    return onClearContents(ClearContents{});
+}
+
+QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
+    publish(state().copyWith(ContentProcessStatus::LOADING, {.movieCategories = CategoryList(),
+                                                             .seriesCategories = CategoryList(),
+                                                             .channelCategories = CategoryList(),
+                                                             .movies = ContentList(),
+                                                             .series = ContentList(),
+                                                             .channels = ChannelList(),
+                                                             .searchTitle = QString(),
+                                                             .secondSearchTitle = QString()}));
+    try {
+        CategoryList movieCategories;
+        CategoryList seriesCategories;
+        CategoryList channelCategories;
+        ContentList movies;
+        ContentList series;
+        ChannelList channels;
+        ContentRepository& repository = contentRepository();
+        if (!event.m3uUrl.isEmpty()) {
+            auto parsing = repository.parseM3U(event.m3uUrl);
+            M3uContents parsed = co_await parsing;
+            movieCategories = std::move(parsed.movieCategories);
+            seriesCategories = std::move(parsed.seriesCategories);
+            channelCategories = std::move(parsed.channelCategories);
+            movies = std::move(parsed.movies);
+            series = std::move(parsed.series);
+            channels = std::move(parsed.channels);
+        } else {
+            auto movieCategoriesTask = repository.getCategories(ContentsType::movie);
+            movieCategories = co_await movieCategoriesTask;
+            auto seriesCategoriesTask = repository.getCategories(ContentsType::series);
+            seriesCategories = co_await seriesCategoriesTask;
+            auto channelCategoriesTask = repository.getCategories(ContentsType::channel);
+            channelCategories = co_await channelCategoriesTask;
+            auto moviesTask = repository.getContents(ContentsType::movie);
+            movies = co_await moviesTask;
+            auto seriesTask = repository.getContents(ContentsType::series);
+            series = co_await seriesTask;
+            auto channelsTask = repository.getChannels();
+            channels = co_await channelsTask;
+        }
+        publish(state().copyWith(ContentProcessStatus::LOADED,
+                                 {.movieCategories = withItems(movieCategories, movies),
+                                  .seriesCategories = withItems(seriesCategories, series),
+                                  .channelCategories = withItems(channelCategories, channels),
+                                  .movies = std::move(movies),
+                                  .series = std::move(series),
+                                  .channels = std::move(channels)}));
+    } catch (const std::exception&) {
+        publish(state().copyWith(ContentProcessStatus::FAILED));
+    }
+}
+
+QCoro::Task<> ContentBloc::onSearchContentTitle(SearchContentTitle event) {
+    publish(state().copyWith(ContentProcessStatus::SEARCH));
+    auto pause = QCoro::sleepFor(searchPause);
+    co_await pause;
+    if (event.isItemSearch)
+        publish(state().copyWith(ContentProcessStatus::SEARCHED, {.searchTitle = event.title}));
+    else
+        publish(state().copyWith(ContentProcessStatus::SEARCHED, {.secondSearchTitle = event.title}));
+}
+
+QCoro::Task<> ContentBloc::onClearContentSearch(ClearContentSearch event) {
+    publish(state().copyWith(ContentProcessStatus::SEARCH));
+    auto pause = QCoro::sleepFor(searchPause);
+    co_await pause;
+    if (event.isItemSearch)
+        publish(state().copyWith(
+            ContentProcessStatus::SEARCHED,
+            {.searchTitle = QString(), .selectedChannelCategoryIndex = -1, .selectedChannelIndex = -1}));
+    else
+        publish(state().copyWith(ContentProcessStatus::SEARCHED, {.secondSearchTitle = QString()}));
+}
+
+QCoro::Task<> ContentBloc::onLikedContent(LikedContent event) {
+    publish(state().copyWith(ContentProcessStatus::LIKE));
+    auto storing = playerRepository().liked(event.contentType, event.id);
+    co_await storing;
+    ContentList movies = state().movies;
+    ContentList series = state().series;
+    ChannelList channels = state().channels;
+    switch (event.contentType) {
+    case ContentsType::movie:
+    case ContentsType::series: {
+        const auto record = findById(event.contentType == ContentsType::movie ? movies : series, event.id);
+        if (!record)
+            co_return;
+        record->liked = event.liked;
+        break;
+    }
+    case ContentsType::channel: {
+        const auto record = findById(channels, event.id);
+        if (!record)
+            co_return;
+        record->liked = event.liked;
+        break;
+    }
+    default:
+        co_return;
+    }
+    publish(state().copyWith(
+        ContentProcessStatus::LIKED,
+        {.movies = std::move(movies), .series = std::move(series), .channels = std::move(channels)}));
+}
+
+QCoro::Task<> ContentBloc::onWatchedContent(WatchedContent event) {
+    publish(state().copyWith(ContentProcessStatus::WATCH));
+    auto storing = playerRepository().watched(event.contentType, event.id);
+    co_await storing;
+    ContentList movies = state().movies;
+    ContentList series = state().series;
+    ChannelList channels = state().channels;
+    switch (event.contentType) {
+    case ContentsType::movie:
+    case ContentsType::series: {
+        const auto record = findById(event.contentType == ContentsType::movie ? movies : series, event.id);
+        if (!record)
+            co_return;
+        record->watched = true;
+        break;
+    }
+    case ContentsType::channel: {
+        const auto record = findById(channels, event.id);
+        if (!record)
+            co_return;
+        record->watched = true;
+        break;
+    }
+    default:
+        break;
+    }
+    publish(state().copyWith(
+        ContentProcessStatus::WATCHED,
+        {.movies = std::move(movies), .series = std::move(series), .channels = std::move(channels)}));
+}
+
+QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
+    publish(state().copyWith(ContentProcessStatus::WATCH));
+    auto storing = playerRepository().saveToContinueWatching(ContentsType::movie, event.id, event.progress);
+    co_await storing;
+    ContentList movies = state().movies;
+    const auto movie = findById(movies, event.id);
+    if (!movie)
+        co_return;
+    movie->progress = event.progress;
+    publish(state().copyWith(ContentProcessStatus::WATCHED, {.movies = std::move(movies)}));
+}
+
+QCoro::Task<> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies event) {
+    publish(state().copyWith(ContentProcessStatus::WATCH));
+    auto storing = playerRepository().removeFromContinueWatching(event.id);
+    co_await storing;
+    ContentList movies = state().movies;
+    const auto movie = findById(movies, event.id);
+    if (!movie)
+        co_return;
+    movie->progress = 0;
+    publish(state().copyWith(ContentProcessStatus::WATCHED, {.movies = std::move(movies)}));
+}
+
+QCoro::Task<> ContentBloc::onClearLocalContent(ClearLocalContent event) {
+    publish(state().copyWith(ContentProcessStatus::CLEAR));
+    StorageRepository& storage = storageRepository();
+    // Without the playlist's data box there is no history to clear.
+    if (!storage.dataHive())
+        co_return;
+    ContentList movies = state().movies;
+    ContentList series = state().series;
+    ChannelList channels = state().channels;
+    switch (event.contentType) {
+    case ContentsType::movie:
+        storage.saveStringData(StorageKeys::continueWatchMovies, QString());
+        storage.saveStringData(StorageKeys::watchedMovies, QString());
+        for (const auto& movie : movies) {
+            movie->watched = false;
+            movie->progress = 0;
+        }
+        break;
+    case ContentsType::series:
+        // Favourites and the resume positions of episodes stay.
+        storage.saveStringData(StorageKeys::watchedEpisods, QString());
+        storage.saveStringData(StorageKeys::watchedSeries, QString());
+        for (const auto& item : series) {
+            item->watched = false;
+            item->progress = 0;
+        }
+        break;
+    case ContentsType::channel:
+        storage.saveStringData(StorageKeys::watchedChannels, QString());
+        for (const auto& channel : channels)
+            channel->watched = false;
+        break;
+    default:
+        break;
+    }
+    publish(state().copyWith(
+        ContentProcessStatus::CLEARED,
+        {.movies = std::move(movies), .series = std::move(series), .channels = std::move(channels)}));
+}
+
+QCoro::Task<> ContentBloc::onSelectChannel(SelectChannel event) {
+    if (event.isCategory) {
+        if (event.index != state().selectedChannelCategoryIndex)
+            publish(
+                state().copyWith(ContentProcessStatus::SELECTED_CATEGORY,
+                                 {.selectedChannelCategoryIndex = event.index, .selectedChannelIndex = -1}));
+    } else if (event.index != state().selectedChannelIndex) {
+        publish(
+            state().copyWith(ContentProcessStatus::SELECTED_CONTENT, {.selectedChannelIndex = event.index}));
+    }
+    co_return;
+}
+
+QCoro::Task<> ContentBloc::onUpdatePrograms(UpdatePrograms event) {
+    publish(state().copyWith(ContentProcessStatus::UPDATE_PROGRAMS));
+    publish(state().copyWith(ContentProcessStatus::UPDATED_PROGRAMS,
+                             {.programs = std::move(event.programs), .selectedProgramIndex = -1}));
+    co_return;
+}
+
+QCoro::Task<> ContentBloc::onSelectProgram(SelectProgram event) {
+    publish(state().copyWith(ContentProcessStatus::SELECT_PROGRAM));
+    publish(state().copyWith(ContentProcessStatus::SELECTED_PROGRAM, {.selectedProgramIndex = event.index}));
+    co_return;
+}
+
+QCoro::Task<> ContentBloc::onClearContents(ClearContents) {
+    publish(state().copyWith(ContentProcessStatus::INIT, {.movieCategories = CategoryList(),
+                                                          .seriesCategories = CategoryList(),
+                                                          .channelCategories = CategoryList(),
+                                                          .movies = ContentList(),
+                                                          .series = ContentList(),
+                                                          .channels = ChannelList()}));
     co_return;
 }

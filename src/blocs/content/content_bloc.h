@@ -1,21 +1,58 @@
 #pragma once
 
-#include <QCoroTask>
-#include <QObject>
-#include <QString>
-#include <optional>
+#include "blocs/bloc.h"
+#include "blocs/content/content_event.h"
+#include "blocs/content/content_state.h"
 
-// Loads the selected playlist's content. The content state is not built yet: for now the
-// request is only announced through contentsRequested.
-class ContentBloc : public QObject {
+#include <QCoroTask>
+
+class ContentRepository;
+class PlayerRepository;
+class StorageRepository;
+
+// The loaded content of the current playlist, the search texts, the live TV selection and the
+// catch-up programmes. Screens change it only through the senders below; each returns the
+// handler's task, which callers may await or drop.
+class ContentBloc : public Bloc<ContentState> {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit ContentBloc(QObject* parent = nullptr) : Bloc(ContentState(), parent) {}
 
-    // Panel content through panelApiUrl when `m3uUrl` is absent, otherwise the M3U list at it.
-    QCoro::Task<> loadContents(std::optional<QString> m3uUrl = std::nullopt);
+    // Panel content when `m3uUrl` is empty, otherwise the M3U list at that address.
+    QCoro::Task<> loadContents(QString m3uUrl = {});
+    QCoro::Task<> searchTitle(bool isItemSearch, QString title);
+    QCoro::Task<> clearSearch(bool isItemSearch);
+    QCoro::Task<> liked(ContentsType type, QString id, bool value);
+    QCoro::Task<> watched(ContentsType type, QString id);
+    QCoro::Task<> addToContinueMovies(QString id, double progress);
+    QCoro::Task<> removeFromContinueMovies(QString id);
+    QCoro::Task<> clearLocalContent(ContentsType type);
+    QCoro::Task<> selectChannel(bool isCategory, int index);
+    QCoro::Task<> updatePrograms(ProgramList programs);
+    QCoro::Task<> selectProgram(int index);
+    QCoro::Task<> clear();
 
 Q_SIGNALS:
+    // A load was sent and its handler has started.
     void contentsRequested(bool isM3u, const QString& m3uUrl);
+
+private:
+    QCoro::Task<> onLoadContents(LoadContents event);
+    QCoro::Task<> onSearchContentTitle(SearchContentTitle event);
+    QCoro::Task<> onClearContentSearch(ClearContentSearch event);
+    QCoro::Task<> onLikedContent(LikedContent event);
+    QCoro::Task<> onWatchedContent(WatchedContent event);
+    QCoro::Task<> onAddToContinueMovies(AddToContinueMovies event);
+    QCoro::Task<> onRemoveFromContinueMovies(RemoveFromContinueMovies event);
+    QCoro::Task<> onClearLocalContent(ClearLocalContent event);
+    QCoro::Task<> onSelectChannel(SelectChannel event);
+    QCoro::Task<> onUpdatePrograms(UpdatePrograms event);
+    QCoro::Task<> onSelectProgram(SelectProgram event);
+    QCoro::Task<> onClearContents(ClearContents event);
+
+    // Looked up when used, so a holder can exist before the services are registered.
+    static ContentRepository& contentRepository();
+    static PlayerRepository& playerRepository();
+    static StorageRepository& storageRepository();
 };
