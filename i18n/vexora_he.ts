@@ -389,11 +389,11 @@
     </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
-        <translation>מיון מ-א עד ת</translation>
+        <translation>מיון לפי א-ת</translation>
     </message>
     <message id="sort_z_a">
         <source>Order by Z-A</source>
-        <translation>מיון מ-ת עד א</translation>
+        <translation>מיון לפי ת-א</translation>
     </message>
     <message id="sorting">
         <source>Sorting</source>
