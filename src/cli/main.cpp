@@ -1,5 +1,6 @@
 #include "cli/box_command.h"
 #include "cli/m3u_command.h"
+#include "cli/probe_command.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -14,7 +15,10 @@ int main(int argc, char* argv[]) {
         return BoxCommand::run(args);
     if (command == QLatin1String("m3u"))
         return M3uCommand::run(args);
+    if (command == QLatin1String("probe"))
+        return ProbeCommand::run(args);
 
-    QTextStream(stderr) << "usage: vexora-cli COMMAND …\n" << BoxCommand::usage() << M3uCommand::usage();
+    QTextStream(stderr) << "usage: vexora-cli COMMAND …\n"
+                        << BoxCommand::usage() << ProbeCommand::usage() << M3uCommand::usage();
     return 64;
 }
