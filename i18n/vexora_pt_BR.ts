@@ -5,47 +5,47 @@
     <name>vexora</name>
     <message id="account">
         <source>Account</source>
-        <translation>Conta</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="add_playlist">
         <source>Add Playlist</source>
-        <translation>Adicionar playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="all">
         <source>All</source>
-        <translation>Todos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="aspect_rate">
         <source>Aspect Rate</source>
-        <translation>Proporção</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="audio_track">
         <source>Audio Track</source>
-        <translation>Faixa de áudio</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="auto">
         <source>Auto</source>
-        <translation>Auto</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="auto_update_2day">
         <source>Auto-Update Live,Movie, &amp; Series after 2 days</source>
-        <translation>Atualizar automaticamente Live, Filmes e Séries a cada 2 dias</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="auto_update_everyday">
         <source>Auto-Update Live,Movie &amp; Series everyday</source>
-        <translation>Atualizar automaticamente Live, Filmes e Séries todos os dias</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="auto_update_everytime">
         <source>Auto-Update Live,Movie &amp; Series everytime</source>
-        <translation>Atualizar automaticamente Live, Filmes e Séries sempre</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="automatic">
         <source>Automatic</source>
-        <translation>Automático</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="cancel">
         <source>Cancel</source>
-        <translation>Cancelar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="cant_delete_demo">
         <source>You can't delete demo playlist.</source>
@@ -57,7 +57,7 @@
     </message>
     <message id="cast">
         <source>Cast</source>
-        <translation>Elenco</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="catch_up">
         <source>Catch Up</source>
@@ -65,11 +65,11 @@
     </message>
     <message id="change_language">
         <source>Change Language</source>
-        <translation>Alterar idioma</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="clear_history">
         <source>Clear History</source>
-        <translation>Clear History</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
-        <translation>A versão atual já é a mais recente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="current_password_does_not_match">
         <source>Current password does not match</source>
@@ -105,15 +105,15 @@
     </message>
     <message id="device_key">
         <source>Device Key</source>
-        <translation>Chave do dispositivo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="edit">
         <source>Edit</source>
-        <translation>Editar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="enable_subtitles">
         <source>Enable Subtitle</source>
-        <translation>Ativar legendas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="enter_m3u">
         <source>Enter M3U</source>
@@ -125,7 +125,7 @@
     </message>
     <message id="exit">
         <source>EXIT</source>
-        <translation>SAIR</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="exit_description">
         <source>Click Yes to exit the app. Click No to cancel.</source>
@@ -133,7 +133,7 @@
     </message>
     <message id="favorite">
         <source>Favorite</source>
-        <translation>Favoritos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="find_movie">
         <source>Find Movie</source>
@@ -141,47 +141,47 @@
     </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
-        <translation>Ocultar categorias Live</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="hide_movie_category">
         <source>Hide Movie Categories</source>
-        <translation>Hide Movie Categories</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="hide_series_category">
         <source>Hide Series Categories</source>
-        <translation>Ocultar categorias de séries</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="home">
         <source>Home</source>
-        <translation>Início</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="hour_format_12">
         <source>12 hour format</source>
-        <translation>Formato de 12 horas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="hour_format_24">
         <source>24 hour format</source>
-        <translation>Formato de 24 horas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="language">
         <source>Language</source>
-        <translation>Idiomas</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="last_added_movies">
         <source>Last Added Movies</source>
-        <translation>Filmes adicionados recentemente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="last_added_series">
         <source>Last Added Series</source>
-        <translation>Séries adicionadas recentemente</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="live">
         <source>Live</source>
-        <translation>Live</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="live_sort">
         <source>Live Channel Sort</source>
-        <translation>Ordenação de canais</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="live_stream_format">
         <source>Live Stream Format</source>
@@ -193,15 +193,15 @@
     </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
-        <translation>Please enter m3u</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="mac_address">
         <source>Mac Address</source>
-        <translation>Endereço MAC</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="movies">
         <source>Movies</source>
-        <translation>Filmes</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="net_pass">
         <source>New Password</source>
@@ -213,7 +213,7 @@
     </message>
     <message id="no">
         <source>No</source>
-        <translation>Não</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="no_audio">
         <source>No audio tracks or not loading yet</source>
@@ -237,19 +237,19 @@
     </message>
     <message id="ok">
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="open_website">
         <source>Open Website</source>
-        <translation>Abrir site</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="order_by_added">
         <source>Order by added</source>
-        <translation>Ordenar por data de adição</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="order_by_number">
         <source>Order by number</source>
-        <translation>Ordenar por número</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="order_by_rating">
         <source>Order by rating</source>
@@ -281,47 +281,47 @@
     </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
-        <translation>Inferior esquerdo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="pip_bottom_right">
         <source>Bottom Right</source>
-        <translation>Inferior direito</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="pip_position">
         <source>PIP Position</source>
-        <translation>Posição PIP</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="pip_top_left">
         <source>Top Left</source>
-        <translation>Superior esquerdo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="pip_top_right">
         <source>Top Right</source>
-        <translation>Superior direito</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="play">
         <source>Play</source>
-        <translation>Reproduzir</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="play_speed">
         <source>Play Speed</source>
-        <translation>Velocidade de reprodução</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
-        <translation>Clique em SIM para sair da reprodução. Clique em NÃO para cancelar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>
-        <translation>Playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="playlist_expire_date">
         <source>Playlist Expiry Date</source>
-        <translation>Data de expiração da playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="playlist_name">
         <source>Playlist Name</source>
-        <translation>Nome da playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
@@ -329,19 +329,19 @@
     </message>
     <message id="reload_portal">
         <source>Reload</source>
-        <translation>Recarregar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="remove_favorites">
         <source>Remove from Favorite</source>
-        <translation>Remover dos favoritos</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="resume">
         <source>Resume</source>
-        <translation>Retomar</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="resume_plyaback_from_ast_position">
         <source>Resume playback from last position?</source>
-        <translation>Retomar a reprodução a partir da última posição?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
@@ -369,11 +369,11 @@
     </message>
     <message id="season">
         <source>Season</source>
-        <translation>Temporada</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="select_background_color">
         <source>Select Background Color</source>
-        <translation>Selecionar cor de fundo</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="select_subtitle_color">
         <source>Select Subtitle Color</source>
@@ -381,31 +381,31 @@
     </message>
     <message id="series">
         <source>Series</source>
-        <translation>Séries</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="settings">
         <source>Settings</source>
-        <translation>Configurações</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="sort_a_z">
         <source>Order by A-Z</source>
-        <translation>Ordenar de A-Z</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="sort_z_a">
         <source>Order by Z-A</source>
-        <translation>Ordenar de Z-A</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="sorting">
         <source>Sorting</source>
-        <translation>Sorting</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="stop_playback">
         <source>Stop Playback?</source>
-        <translation>Parar a reprodução?</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="str_edit_playlist">
         <source>Edit Playlist</source>
-        <translation>Editar playlist</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="string_default">
         <source>Default</source>
@@ -433,7 +433,7 @@
     </message>
     <message id="time_format">
         <source>Time Format</source>
-        <translation>Formato da hora</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="to_add_manage">
         <source>To add/manage the playlists, use following values on website</source>
@@ -441,11 +441,11 @@
     </message>
     <message id="trailer">
         <source>Trailer</source>
-        <translation>Trailer</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="unknown">
         <source>Unknown</source>
-        <translation>Desconhecido</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="update_descr">
         <source>Version @version is available now. Please update your app version.</source>
@@ -453,7 +453,7 @@
     </message>
     <message id="update_now">
         <source>Update Now</source>
-        <translation>Atualizar agora</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="update_title">
         <source>New version is available now</source>
@@ -461,15 +461,15 @@
     </message>
     <message id="version">
         <source>Version</source>
-        <translation>Versão</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>
-        <translation>Watch Now</translation>
+        <translation type="unfinished"></translation>
     </message>
     <message id="yes">
         <source>Yes</source>
-        <translation>Sim</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
