@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kRuns = 7;
+constexpr int kRuns = 15;
 constexpr int kTimeoutMs = 20'000;
 
 double median(std::vector<double> values) {

@@ -44,18 +44,23 @@ private Q_SLOTS:
     void initTestCase();
     void init();
     void cleanup();
-    void softwarePathDrawsThePicture();
+    void drawsThePicture();
     void hidingTheWindowPauses();
 
 private:
     std::unique_ptr<DevPortalServer> m_portal;
     std::unique_ptr<QQuickWindow> m_window;
     VideoSurface* m_surface = nullptr;
+    QSGRendererInterface::GraphicsApi m_api = QSGRendererInterface::Software;
 };
 
 void TestVideoSurface::initTestCase() {
-    // The software scene graph is what an offscreen machine without a GPU gets.
-    QQuickWindow::setSceneGraphBackend(QStringLiteral("software"));
+    // The software scene graph is what an offscreen machine without a GPU gets. Under a display
+    // with OpenGL (xvfb-run, QT_QPA_PLATFORM=xcb) VEXORA_SURFACE_API=opengl checks the other path.
+    m_api = qEnvironmentVariable("VEXORA_SURFACE_API") == QLatin1String("opengl")
+                ? QSGRendererInterface::OpenGL
+                : QSGRendererInterface::Software;
+    QQuickWindow::setGraphicsApi(m_api);
     std::setlocale(LC_NUMERIC, "C");
     QString error;
     QVERIFY2(MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir(), &error),
@@ -81,8 +86,8 @@ void TestVideoSurface::cleanup() {
     m_surface = nullptr;
 }
 
-void TestVideoSurface::softwarePathDrawsThePicture() {
-    QCOMPARE(m_window->rendererInterface()->graphicsApi(), QSGRendererInterface::Software);
+void TestVideoSurface::drawsThePicture() {
+    QCOMPARE(m_window->rendererInterface()->graphicsApi(), m_api);
     QCOMPARE(litShare(m_window->grabWindow()), 0.0);
 
     MediaEngine engine(kSilent);
@@ -92,6 +97,13 @@ void TestVideoSurface::softwarePathDrawsThePicture() {
     QVERIFY(restarted.wait(kWaitMs));
     // The test pattern covers the whole 16:9 picture.
     QTRY_VERIFY_WITH_TIMEOUT(litShare(m_window->grabWindow()) > 0.5, kWaitMs);
+    // Upright: the pattern's dark time-code box is at the top left, its red bar below it.
+    const QImage frame = m_window->grabWindow();
+    const auto isRed = [](const QColor& color) {
+        return color.red() > 150 && color.green() < 100 && color.blue() < 100;
+    };
+    QVERIFY(!isRed(frame.pixelColor(4, 4)));
+    QVERIFY(isRed(frame.pixelColor(4, 176)));
 
     // A 4:3 window letterboxes the 16:9 picture: black above and below, picture in the middle.
     m_window->resize(240, 180);

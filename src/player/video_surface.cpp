@@ -14,8 +14,6 @@ constexpr qreal kSubtitleReferenceHeight = 720;
 
 VideoSurface::VideoSurface(QQuickItem* parent)
     : QQuickFramebufferObject(parent), m_relay(std::make_shared<RenderUpdateRelay>(this)) {
-    // libmpv draws rows top-down into the framebuffer.
-    setMirrorVertically(true);
     // The base constructor may already have placed the item in a window.
     watchWindow(window());
     connect(this, &QQuickItem::windowChanged, this, &VideoSurface::watchWindow);
