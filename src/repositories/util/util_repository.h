@@ -1,5 +1,15 @@
 #pragma once
 
+#include <QCoroTask>
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
 class QScreen;
 
 // Display, time and dialog helpers shared by every screen.
@@ -7,6 +17,50 @@ class UtilRepository {
 public:
     UtilRepository() = default;
 
+    // Sets AppGlobals::deviceId from the stored "device-id", or derives one and stores it, so it
+    // is never recomputed. Always answers true.
+    QCoro::Task<bool> getDeviceId();
+
     // True when the display is at least 2200 × 1300; false when it cannot be queried.
     static bool isLargeDisplay(const QScreen* screen);
+    // The primary display's size; empty when there is none.
+    static QSize getDisplaySize();
+    // Screens pick their larger layout in a window wider than 1400 and higher than 1000.
+    static bool isFullScreen(QSizeF windowSize);
+
+    // Messages and dialogs, drawn by the window's dialog host; silently dropped without a window.
+    void showToast(const QString& text, qreal bottomPadding = -1, qreal width = 300) const;
+    void showYesNoAlertDialog(std::function<void()> onYes, const QString& description, const QString& title,
+                              qreal height, std::function<void()> onCancel = {}) const;
+    void showAlertDialog(const QUrl& content, const QString& title, qreal height, qreal width) const;
+    // The PIN prompt; `done` runs once the right PIN was entered in the prompt's content.
+    void showLockAlert(std::function<void()> done) const;
+    void showProgressing() const;
+    void closeProgressing() const;
+
+    // Date-time pattern after the "time-format" preference: 24-hour or 12-hour with AM/PM.
+    QString getTimeFormat(bool visiableDate = false) const;
+    QString formatTime(const QDateTime& time, bool visiableDate = false) const;
+    static QString timeFormatPattern(const QString& timeFormatSetting, bool visiableDate);
+    // The local time of an epoch-seconds text; nothing for a text that is not a number.
+    std::optional<QString> getProgramTime(const QString& seconds) const;
+    // "01 : 02 : 05", or "01 : 05" below an hour.
+    static QString getTimeStrFromSeconds(qint64 seconds);
+
+    // The stored parental PIN, or the configured default (DEFAULT_LOCK_CODE, normally 9263).
+    QString getLockCode() const;
+    static bool isAdult(const QString& name);
+    static bool isValidURL(const QString& text);
+    static bool isSvgFile(const QString& path);
+    // Base64 of UTF-8 text; nothing when either layer is malformed.
+    static std::optional<QString> decodeBase64(const QString& text);
+    // The same elements, ignoring order and repetitions.
+    static bool isEqualLists(const QStringList& a, const QStringList& b);
+
+    enum class UpdateOutcome { AlreadyLatest, StoreOpened, Installed, Failed };
+    // Downloads and runs the announced installer; the portal's checksum must match and the
+    // address must be HTTPS (or loopback), otherwise nothing is run.
+    QCoro::Task<UpdateOutcome> installUpdate() const;
+    // The user-facing update: installUpdate() and its toasts; ends the process after an install.
+    QCoro::Task<> updateApp() const;
 };

@@ -2,6 +2,24 @@
 
 #include "shared/extensions/my_http_overrides.h"
 
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QStandardPaths>
+
+#include <atomic>
+
+QString QmlNetworkFactory::cacheRoot() {
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
+}
+
 QNetworkAccessManager* QmlNetworkFactory::create(QObject* parent) {
-    return MyHttpOverrides::createHttpClient(parent);
+    // A disk cache must not be shared between managers (each lives on its own loader thread),
+    // so every manager gets a directory of its own.
+    static std::atomic<int> managerCount = 0;
+    QNetworkAccessManager* manager = MyHttpOverrides::createHttpClient(parent);
+    auto* cache = new QNetworkDiskCache(manager);
+    cache->setCacheDirectory(cacheRoot() + QStringLiteral("/") + QString::number(managerCount++));
+    cache->setMaximumCacheSize(maxCacheBytes);
+    manager->setCache(cache);
+    return manager;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 #include <QQmlNetworkAccessManagerFactory>
+#include <QString>
 
-// Lets QML (network pictures) use the app's HTTP clients. Called from QML's loader threads.
+// Lets QML (network pictures) use the app's HTTP clients, each with a disk cache so posters and
+// logos are not fetched again on every start. Called from QML's loader threads.
 class QmlNetworkFactory : public QQmlNetworkAccessManagerFactory {
 public:
+    static constexpr qint64 maxCacheBytes = 200 * 1024 * 1024;
+
+    static QString cacheRoot();
     QNetworkAccessManager* create(QObject* parent) override;
 };
