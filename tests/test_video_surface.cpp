@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <mpv/client.h>
+
 #include <clocale>
 #include <memory>
 
@@ -46,6 +48,8 @@ private Q_SLOTS:
     void cleanup();
     void drawsThePicture();
     void hidingTheWindowPauses();
+    void subtitleStyleReachesTheEngine_data();
+    void subtitleStyleReachesTheEngine();
 
 private:
     std::unique_ptr<DevPortalServer> m_portal;
@@ -130,6 +134,56 @@ void TestVideoSurface::hidingTheWindowPauses() {
     m_window->show();
     QTest::qWait(500);
     QVERIFY(!engine.playing());
+}
+
+void TestVideoSurface::subtitleStyleReachesTheEngine_data() {
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<qreal>("size");
+    QTest::addColumn<QColor>("color");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<int>("padding");
+    QTest::addColumn<QByteArray>("mpvColor");
+    QTest::addColumn<QByteArray>("mpvBackground");
+    QTest::addColumn<double>("mpvBorder");
+    // The surface is 180 px high; libmpv measures subtitles against 720 px.
+    QTest::newRow("preference defaults")
+        << true << 40.0 << QColor(0xFF, 0xFF, 0xFF, 0xFF) << QColor(0, 0, 0, 0xDD) << 0
+        << QByteArray("#FFFFFFFF") << QByteArray("#DD000000") << 0.0;
+    QTest::newRow("yellow on nothing, hidden")
+        << false << 25.5 << QColor(0xFF, 0xEE, 0x00, 0x80) << QColor(0, 0, 0, 0) << 10
+        << QByteArray("#80FFEE00") << QByteArray("#00000000") << 3.0;
+}
+
+void TestVideoSurface::subtitleStyleReachesTheEngine() {
+    QFETCH(bool, visible);
+    QFETCH(qreal, size);
+    QFETCH(QColor, color);
+    QFETCH(QColor, background);
+    QFETCH(int, padding);
+    QFETCH(QByteArray, mpvColor);
+    QFETCH(QByteArray, mpvBackground);
+    QFETCH(double, mpvBorder);
+    MediaEngine engine(kSilent);
+    m_surface->setSubtitleVisible(visible);
+    m_surface->setSubtitleSize(size);
+    m_surface->setSubtitleColor(color);
+    m_surface->setSubtitleBackgroundColor(background);
+    m_surface->setSubtitlePadding(padding);
+    m_surface->setEngine(&engine);
+    const auto option = [&](const char* name) {
+        char* value = mpv_get_property_string(engine.core()->handle(), name);
+        const QByteArray text(value);
+        mpv_free(value);
+        return text;
+    };
+    QTRY_COMPARE(option("sub-font-size").toDouble(), size * 4);
+    QCOMPARE(option("sub-visibility"), visible ? QByteArray("yes") : QByteArray("no"));
+    QCOMPARE(option("sub-color").toUpper(), mpvColor);
+    QCOMPARE(option("sub-back-color").toUpper(), mpvBackground);
+    QCOMPARE(option("sub-border-size").toDouble(), mpvBorder);
+    QCOMPARE(option("sub-align-x"), QByteArray("center"));
+    QCOMPARE(option("sub-margin-x").toInt(), padding * 4);
+    QCOMPARE(option("sub-margin-y").toInt(), padding * 4);
 }
 
 QTEST_MAIN(TestVideoSurface)

@@ -309,8 +309,9 @@ void MediaEngine::setSubtitleStyle(const SubtitleStyle& style) {
     // The background box replaces the outline.
     setPropertyAsync(MpvName::subBorderSize, style.background.alpha() > 0 ? 0.0 : 3.0);
     setPropertyAsync(MpvName::subAlignX, "center");
-    setPropertyAsync(MpvName::subMarginX, double(style.padding));
-    setPropertyAsync(MpvName::subMarginY, double(style.padding));
+    // Integer options: libmpv refuses a floating-point value for them.
+    setPropertyAsync(MpvName::subMarginX, QByteArray::number(style.padding));
+    setPropertyAsync(MpvName::subMarginY, QByteArray::number(style.padding));
 }
 
 bool MediaEngine::playing() const {
