@@ -37,7 +37,8 @@ public:
 
     struct Configuration {
         qint64 demuxerCacheBytes = kDefaultCacheBytes;
-        // Without video output (vo=null) nothing waits for a video surface.
+        // With video output, open() holds the item until a VideoSurface has created its render
+        // context (libmpv cannot start video without one); without it (vo=null) nothing waits.
         bool videoOutput = true;
         bool audioOutput = true;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QMutex>
-#include <QPointer>
 #include <QQuickItem>
 
+#include <functional>
 #include <memory>
 
 // Carries notices from libmpv's and the scene graph's threads to a video item on the GUI
