@@ -1,0 +1,259 @@
+#include "models/cast_model.h"
+#include "models/cast_movie_model.h"
+#include "models/category_model.h"
+#include "models/channel_model.h"
+#include "models/content_model.h"
+#include "models/episod_model.h"
+#include "models/program_model.h"
+#include "models/season_model.h"
+#include "shared/config/env_config.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+// Each record is reduced to a map of its fields (flags as "true"/"false"), so one table can
+// check every conversion rule; a record that fails conversion becomes the empty map.
+namespace {
+
+QString flag(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QVariantMap fields(const QString& record, const QJsonObject& json) {
+    if (record == "category") {
+        const auto m = CategoryModel::fromJson(json);
+        return m ? QVariantMap{{"id", m->id}, {"title", m->title}} : QVariantMap();
+    }
+    if (record == "channel") {
+        const auto m = ChannelModel::fromJson(json);
+        return m ? QVariantMap{{"id", m->id},
+                               {"title", m->title},
+                               {"icon", m->icon},
+                               {"extension", m->extension},
+                               {"tvArchived", flag(m->tvArchived)},
+                               {"categoryId", m->categoryId},
+                               {"m3uUrl", m->m3uUrl},
+                               {"liked", flag(m->liked)},
+                               {"watched", flag(m->watched)}}
+                 : QVariantMap();
+    }
+    if (record == "content") {
+        const auto m = ContentModel::fromJson(json);
+        return m ? QVariantMap{{"id", m->id},
+                               {"categoryId", m->categoryId},
+                               {"title", m->title},
+                               {"icon", m->icon},
+                               {"rating", m->rating},
+                               {"extension", m->extension},
+                               {"added", m->added},
+                               {"m3uUrl", m->m3uUrl},
+                               {"trailer", m->trailer},
+                               {"tmdb", m->tmdb},
+                               {"liked", flag(m->liked)},
+                               {"progress", QString::number(m->progress)}}
+                 : QVariantMap();
+    }
+    if (record == "season") {
+        const auto m = SeasonModel::fromJson(json);
+        return m ? QVariantMap{{"title", m->title}, {"icon", m->icon}, {"seasonNumber", m->seasonNumber}}
+                 : QVariantMap();
+    }
+    if (record == "episod") {
+        const auto m = EpisodModel::fromJson(json);
+        return m ? QVariantMap{{"id", m->id},
+                               {"seriesId", m->seriesId},
+                               {"title", m->title},
+                               {"icon", m->icon},
+                               {"season", m->season},
+                               {"extension", m->extension},
+                               {"duration", m->duration},
+                               {"overview", m->overview},
+                               {"m3uUrl", m->m3uUrl},
+                               {"progress", QString::number(m->progress)}}
+                 : QVariantMap();
+    }
+    if (record == "program") {
+        const auto m = ProgramModel::fromJson(json);
+        return m ? QVariantMap{{"id", m->id},
+                               {"title", m->title},
+                               {"startTimestamp", m->startTimestamp},
+                               {"stopTimestamp", m->stopTimestamp},
+                               {"description", m->description},
+                               {"hasArchive", flag(m->hasArchive)}}
+                 : QVariantMap();
+    }
+    if (record == "cast") {
+        const auto m = CastModel::fromJson(json);
+        return m ? QVariantMap{{"id", m->id}, {"name", m->name}, {"icon", m->icon}} : QVariantMap();
+    }
+    const auto m = CastMovieModel::fromJson(json);
+    return m ? QVariantMap{{"id", m->id},
+                           {"title", m->title},
+                           {"icon", m->icon},
+                           {"overview", m->overview},
+                           {"releaseDate", m->releaseDate},
+                           {"key", m->key},
+                           {"voteAverage", m->voteAverage}}
+             : QVariantMap();
+}
+
+QJsonObject object(const char* json) {
+    return QJsonDocument::fromJson(json).object();
+}
+
+} // namespace
+
+class TestContentModels : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { EnvConfig::setValues({{"TMDB_IMAGE_URL", "http://127.0.0.1:9"}}); }
+
+    void conversion_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("category id number") << "category" << object(R"({"id":12,"title":"News"})") << "id"
+                                            << "12";
+        QTest::newRow("category id float") << "category" << object(R"({"id":4.5})") << "id"
+                                           << "4.5";
+        QTest::newRow("category id absent") << "category" << object("{}") << "id"
+                                            << "null";
+        QTest::newRow("category empty title") << "category" << object(R"({"title":""})") << "title"
+                                              << "Unknown";
+        QTest::newRow("category null title") << "category" << object(R"({"title":null})") << "title"
+                                             << "Unknown";
+        QTest::newRow("category numeric title") << "category" << object(R"({"title":2024})") << "title"
+                                                << "2024";
+        QTest::newRow("category title kept") << "category" << object(R"({"title":" Sport "})") << "title"
+                                             << " Sport ";
+
+        QTest::newRow("channel = removed") << "channel" << object(R"({"name":"A=B=C"})") << "title"
+                                           << "ABC";
+        QTest::newRow("channel empty name") << "channel" << object(R"({"name":""})") << "title"
+                                            << "Unknown";
+        QTest::newRow("channel archive 1") << "channel" << object(R"({"tv_archive":1})") << "tvArchived"
+                                           << "true";
+        QTest::newRow("channel archive text") << "channel" << object(R"({"tv_archive":"1"})") << "tvArchived"
+                                              << "false";
+        QTest::newRow("channel archive absent") << "channel" << object("{}") << "tvArchived"
+                                                << "false";
+        QTest::newRow("channel archive 2") << "channel" << object(R"({"tv_archive":2})") << "tvArchived"
+                                           << "false";
+        QTest::newRow("channel extension default") << "channel" << object("{}") << "extension"
+                                                   << "ts";
+        QTest::newRow("channel null icon") << "channel" << object(R"({"stream_icon":null})") << "icon"
+                                           << "";
+        QTest::newRow("channel category absent") << "channel" << object("{}") << "categoryId"
+                                                 << "";
+        QTest::newRow("channel category number")
+            << "channel" << object(R"({"category_id":7})") << "categoryId"
+            << "7";
+        QTest::newRow("channel id") << "channel" << object(R"({"stream_id":101})") << "id"
+                                    << "101";
+        QTest::newRow("channel liked") << "channel" << object(R"({"liked":true})") << "liked"
+                                       << "true";
+
+        QTest::newRow("movie added absent") << "content" << object("{}") << "added"
+                                            << "0";
+        QTest::newRow("movie added empty") << "content" << object(R"({"added":""})") << "added"
+                                           << "0";
+        QTest::newRow("movie added number") << "content" << object(R"({"added":1700000000})") << "added"
+                                            << "1700000000";
+        QTest::newRow("movie rating default") << "content" << object("{}") << "rating"
+                                              << "0.0";
+        QTest::newRow("movie extension default") << "content" << object("{}") << "extension"
+                                                 << "";
+        QTest::newRow("movie tmdb number") << "content" << object(R"({"tmdb":550})") << "tmdb"
+                                           << "550";
+        QTest::newRow("movie tmdb absent") << "content" << object("{}") << "tmdb"
+                                           << "";
+        QTest::newRow("movie progress") << "content" << object(R"({"progress":0.25})") << "progress"
+                                        << "0.25";
+        QTest::newRow("movie title null") << "content" << object(R"({"title":null})") << "title"
+                                          << "Unknown";
+
+        QTest::newRow("season number") << "season" << object(R"({"season_number":3})") << "seasonNumber"
+                                       << "3";
+        QTest::newRow("season name") << "season" << object(R"({"name":"Season 3"})") << "title"
+                                     << "Season 3";
+
+        QTest::newRow("episode season absent") << "episod" << object("{}") << "season"
+                                               << "1";
+        QTest::newRow("episode season number") << "episod" << object(R"({"season":2})") << "season"
+                                               << "2";
+        QTest::newRow("episode extension") << "episod" << object("{}") << "extension"
+                                           << "mp4";
+        QTest::newRow("episode duration") << "episod" << object("{}") << "duration"
+                                          << "0";
+        QTest::newRow("episode id text") << "episod" << object(R"({"id":"77"})") << "id"
+                                         << "77";
+
+        QTest::newRow("program archive text") << "program" << object(R"({"has_archive":"1"})") << "hasArchive"
+                                              << "true";
+        QTest::newRow("program archive number") << "program" << object(R"({"has_archive":1})") << "hasArchive"
+                                                << "true";
+        QTest::newRow("program archive 0") << "program" << object(R"({"has_archive":0})") << "hasArchive"
+                                           << "false";
+        QTest::newRow("program archive absent") << "program" << object("{}") << "hasArchive"
+                                                << "false";
+        QTest::newRow("program title base64") << "program" << object(R"({"title":"QQ=="})") << "title"
+                                              << "QQ==";
+        QTest::newRow("program start")
+            << "program" << object(R"({"start_timestamp":"1700000000"})") << "startTimestamp"
+            << "1700000000";
+
+        QTest::newRow("cast icon") << "cast" << object(R"({"profile_path":"/a.jpg"})") << "icon"
+                                   << "http://127.0.0.1:9/t/p/w220_and_h330_face/a.jpg";
+        QTest::newRow("cast icon absent") << "cast" << object("{}") << "icon"
+                                          << "http://127.0.0.1:9/t/p/w220_and_h330_face";
+        QTest::newRow("cast icon null") << "cast" << object(R"({"profile_path":null})") << "icon"
+                                        << "http://127.0.0.1:9/t/p/w220_and_h330_face";
+        QTest::newRow("cast id") << "cast" << object(R"({"id":819})") << "id"
+                                 << "819";
+        QTest::newRow("cast movie vote absent") << "castMovie" << object("{}") << "voteAverage"
+                                                << "0.0";
+        QTest::newRow("cast movie vote") << "castMovie" << object(R"({"vote_average":7.3})") << "voteAverage"
+                                         << "7.3";
+        QTest::newRow("cast movie vote whole")
+            << "castMovie" << object(R"({"vote_average":8})") << "voteAverage"
+            << "8";
+        QTest::newRow("cast movie poster") << "castMovie" << object(R"({"poster_path":"/p.jpg"})") << "icon"
+                                           << "http://127.0.0.1:9/t/p/w220_and_h330_face/p.jpg";
+    }
+
+    void conversion() {
+        QFETCH(QString, record);
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        const QVariantMap result = fields(record, json);
+        QVERIFY2(result.contains(field), qPrintable(field));
+        QCOMPARE(result.value(field).toString(), expected);
+    }
+
+    // A text field holding another type fails the record instead of guessing.
+    void wrongTypeFails_data() {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QJsonObject>("json");
+        QTest::newRow("channel icon number") << "channel" << object(R"({"stream_icon":5})");
+        QTest::newRow("channel extension list") << "channel" << object(R"({"container_extension":["ts"]})");
+        QTest::newRow("movie rating number") << "content" << object(R"({"rating":7.5})");
+        QTest::newRow("movie icon object") << "content" << object(R"({"icon":{}})");
+        QTest::newRow("episode duration number") << "episod" << object(R"({"duration":2700})");
+        QTest::newRow("program description number") << "program" << object(R"({"description":1})");
+        QTest::newRow("cast name number") << "cast" << object(R"({"name":1})");
+        QTest::newRow("season cover bool") << "season" << object(R"({"cover":true})");
+    }
+
+    void wrongTypeFails() {
+        QFETCH(QString, record);
+        QFETCH(QJsonObject, json);
+        QVERIFY(fields(record, json).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentModels)
+#include "test_content_models.moc"
