@@ -3,6 +3,8 @@
 #include "panel_api.h"
 #include "panel_images.h"
 #include "stream_routes.h"
+#include "manage_page.h"
+#include "portal_api.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -20,6 +22,10 @@ int main(int argc, char* argv[]) {
     PanelApi::install(server);
     PanelImages::install(server);
     StreamRoutes::install(server);
+    if (!PortalApi::install(server, {}, &error) || !ManagePage::install(server, &error)) {
+        QTextStream(stderr) << "vexora-devportal: " << error << '\n';
+        return 1;
+    }
     if (server.listen() == 0) {
         QTextStream(stderr) << "vexora-devportal: cannot listen on " << options.address.toString() << ':'
                             << options.port << '\n';
