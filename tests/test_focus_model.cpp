@@ -1,0 +1,199 @@
+#include "shared/focus/focus_list.h"
+#include "shared/focus/item_selection.h"
+#include "shared/focus/key_listener.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+// A window with a key listener holding four focusable entries and one item outside it.
+class FocusFixture {
+public:
+    FocusFixture() {
+        listener = new KeyListener(window.contentItem());
+        outside = new QQuickItem(window.contentItem());
+        for (int i = 0; i < 4; ++i) {
+            auto* entry = new QQuickItem(listener);
+            entry->setFlag(QQuickItem::ItemIsFocusScope);
+            focusList.setEntry(i, entry);
+            entries << entry;
+        }
+        window.resize(200, 200);
+        window.show();
+        window.requestActivate();
+    }
+
+    void loseFocus() { outside->forceActiveFocus(); }
+    int focusedEntry() const { return focusList.entryHoldingFocus(); }
+
+    QQuickWindow window;
+    KeyListener* listener;
+    QQuickItem* outside;
+    QList<QQuickItem*> entries;
+    FocusList focusList;
+};
+
+class TestFocusModel : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void changeFocusHighlightsFirstThenFocuses() {
+        FocusFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QElapsedTimer clock;
+        clock.start();
+        auto task = f.focusList.changeFocus(2);
+        QCOMPARE(f.focusList.focusedIndex(), 2);
+        QCOMPARE(f.focusedEntry(), -1);
+        QCoro::waitFor(task);
+        QVERIFY(clock.elapsed() >= FocusList::focusDelayMs - 5);
+        QCOMPARE(f.focusedEntry(), 2);
+
+        QCoro::waitFor(f.focusList.changeFocus(7));
+        QCOMPARE(f.focusList.focusedIndex(), 2);
+        QCOMPARE(f.focusedEntry(), 2);
+
+        QCoro::waitFor(f.focusList.changeFocus(-1));
+        QCOMPARE(f.focusList.focusedIndex(), -1);
+        QCOMPARE(f.focusedEntry(), -1);
+    }
+
+    void firstPressOnlyRestoresFocus() {
+        FocusFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QCoro::waitFor(f.focusList.changeFocus(2));
+        f.loseFocus();
+        const QList<int> vertical{0, 1, 2, 3};
+
+        QCoro::waitFor(f.focusList.moveInOrder(vertical, 1));
+        QCOMPARE(f.focusList.focusedIndex(), 0);
+        QCOMPARE(f.focusedEntry(), 0);
+
+        QCoro::waitFor(f.focusList.moveInOrder(vertical, 1));
+        QCOMPARE(f.focusList.focusedIndex(), 1);
+        QCOMPARE(f.focusedEntry(), 1);
+    }
+
+    void checkHasFocus() {
+        FocusFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QCOMPARE(QCoro::waitFor(f.focusList.checkHasFocus()), false);
+        QCOMPARE(f.focusedEntry(), 0);
+        // A descendant of an entry holding focus counts as the entry holding it.
+        auto* child = new QQuickItem(f.entries[3]);
+        child->forceActiveFocus();
+        QCOMPARE(f.focusedEntry(), 3);
+        QCOMPARE(QCoro::waitFor(f.focusList.checkHasFocus()), true);
+        QCOMPARE(f.focusedEntry(), 3);
+    }
+
+    void stepInOrder_data() {
+        QTest::addColumn<QList<int>>("order");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("next");
+        const QList<int> horizontal{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 10};
+        const QList<int> vertical{0, 1, 5, 9, 0, 2, 6, 10, 3, 7, 11};
+        QTest::newRow("right") << horizontal << 2 << 1 << 3;
+        QTest::newRow("left") << horizontal << 2 << -1 << 1;
+        QTest::newRow("left at the first") << horizontal << 0 << -1 << 0;
+        QTest::newRow("right at the last") << horizontal << 10 << 1 << 10;
+        QTest::newRow("order differs from indices") << horizontal << 9 << 1 << 11;
+        QTest::newRow("first occurrence is used") << vertical << 0 << 1 << 1;
+        QTest::newRow("up at the top") << vertical << 0 << -1 << 0;
+        QTest::newRow("not in the order") << vertical << 4 << 1 << 4;
+    }
+    void stepInOrder() {
+        QFETCH(QList<int>, order);
+        QFETCH(int, current);
+        QFETCH(int, step);
+        QFETCH(int, next);
+        QCOMPARE(FocusList::stepInOrder(order, current, step), next);
+    }
+
+    void movesStopAtTheEnds() {
+        FocusFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QCoro::waitFor(f.focusList.changeFocus(0));
+        QCoro::waitFor(f.focusList.moveBy(-1));
+        QCOMPARE(f.focusList.focusedIndex(), 0);
+        QCoro::waitFor(f.focusList.moveBy(1));
+        QCOMPARE(f.focusedEntry(), 1);
+
+        QCoro::waitFor(f.focusList.changeFocus(3));
+        QCoro::waitFor(f.focusList.moveBy(1));
+        QCOMPARE(f.focusList.focusedIndex(), 3);
+        QCoro::waitFor(f.focusList.focusNext(true));
+        QCOMPARE(f.focusList.focusedIndex(), 3);
+        QCoro::waitFor(f.focusList.focusNext(false));
+        QCOMPARE(f.focusList.focusedIndex(), 0);
+        QCOMPARE(f.focusedEntry(), 0);
+    }
+
+    void enterActivatesTheEntryHoldingFocus() {
+        FocusFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QSignalSpy activated(&f.focusList, &FocusList::activated);
+        f.loseFocus();
+        QVERIFY(!f.focusList.activateFocused());
+        f.entries[2]->forceActiveFocus();
+        QVERIFY(f.focusList.activateFocused());
+        QCOMPARE(activated.size(), 1);
+        QCOMPARE(activated.first().first().toInt(), 2);
+    }
+
+    void keyListenerIgnoresRepeatsAndReleases() {
+        FocusFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QSignalSpy pressed(f.listener, &KeyListener::keyPressed);
+        f.entries[1]->forceActiveFocus();
+
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f.window, &press);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent held(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
+            QCoreApplication::sendEvent(&f.window, &held);
+        }
+        QCoreApplication::sendEvent(&f.window, &release);
+        QCOMPARE(pressed.size(), 1);
+        QCOMPARE(pressed.first().first().toInt(), int(Qt::Key_Down));
+
+        // Focus outside the listener: its screen is not the one being driven.
+        f.loseFocus();
+        QTest::keyClick(&f.window, Qt::Key_Escape);
+        QCOMPARE(pressed.size(), 1);
+        f.listener->setWindowWide(true);
+        QTest::keyClick(&f.window, Qt::Key_Return);
+        QCOMPARE(pressed.size(), 2);
+        QVERIFY(KeyListener::isEnter(pressed.last().first().toInt()));
+        QVERIFY(KeyListener::isEnter(Qt::Key_Enter));
+        QVERIFY(!KeyListener::isEnter(Qt::Key_Space));
+    }
+
+    void itemSelection() {
+        ItemSelection selection;
+        QSignalSpy changed(&selection, &ItemSelection::selectionChanged);
+        QSignalSpy scrolled(&selection, &ItemSelection::scrollRequested);
+        QSignalSpy focused(&selection, &ItemSelection::focusRequested);
+
+        auto hover = selection.selectItem(1, 4, false);
+        QCOMPARE(selection.currentIndex(), 4);
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(focused.size(), 0);
+        QCoro::waitFor(hover);
+        QCOMPARE(scrolled.size(), 0);
+        QCOMPARE(focused.size(), 1);
+
+        QCoro::waitFor(selection.selectItem(1, 5, true));
+        QCOMPARE(scrolled.size(), 1);
+        QCOMPARE(scrolled.last().at(1).toInt(), 5);
+        QCOMPARE(focused.last().at(1).toInt(), 5);
+    }
+};
+
+QTEST_MAIN(TestFocusModel)
+#include "test_focus_model.moc"
