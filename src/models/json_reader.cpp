@@ -43,9 +43,12 @@ QString JsonReader::text(QLatin1StringView key, const QString& fallback) {
     return fallback;
 }
 
+QString JsonReader::titleText(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("Unknown") : text;
+}
+
 QString JsonReader::title(QLatin1StringView key) const {
-    const QString title = textForm(key, {});
-    return title.isEmpty() ? QStringLiteral("Unknown") : title;
+    return titleText(textForm(key, {}));
 }
 
 bool JsonReader::flag(QLatin1StringView key) {

@@ -23,6 +23,8 @@ public:
     bool ok() const { return m_ok; }
 
     static QString textForm(const QJsonValue& value);
+    // The title rule applied to a text: empty gives "Unknown".
+    static QString titleText(const QString& text);
 
 private:
     const QJsonObject& m_json;

@@ -2,6 +2,8 @@
 
 #include "repositories/content/panel_records.h"
 
+#include "models/json_reader.h"
+
 #include <QJsonObject>
 
 namespace {
@@ -80,7 +82,14 @@ QString withoutChars(QStringView text, QStringView chars) {
 }
 
 std::shared_ptr<CategoryModel> category(const QString& id, const QString& title) {
-    return CategoryModel::fromJson(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("title"), title}});
+    return std::make_shared<CategoryModel>(CategoryModel{id, JsonReader::titleText(title)});
+}
+
+// A large list is the normal case, so records start as copies of what each record's fromJson
+// gives for an empty map (its defaults) and take only the fields an entry carries.
+template <class Model> std::shared_ptr<Model> fromDefaults() {
+    static const std::shared_ptr<Model> defaults = Model::fromJson(QJsonObject());
+    return std::make_shared<Model>(*defaults);
 }
 
 // Pseudo-categories head only the kinds that have at least one group.
@@ -158,17 +167,14 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     if (isMovie) {
         // The store joins id lists with commas, so an id must not carry one.
         const QString categoryId = withoutChars(group, u",");
-        auto movie = ContentModel::fromJson(QJsonObject{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("category_id"), categoryId},
-            {QStringLiteral("title"), name.toString()},
-            {QStringLiteral("icon"), logo},
-            {QStringLiteral("m3u_url"), url},
-            {QStringLiteral("liked"), marks.movies.favorites.contains(id)},
-            {QStringLiteral("watched"), marks.movies.watched.contains(id)},
-        });
-        if (!movie)
-            return;
+        auto movie = fromDefaults<ContentModel>();
+        movie->id = id;
+        movie->categoryId = categoryId;
+        movie->title = JsonReader::titleText(name.toString());
+        movie->icon = logo;
+        movie->m3uUrl = url;
+        movie->liked = marks.movies.favorites.contains(id);
+        movie->watched = marks.movies.watched.contains(id);
         if (!state.movieCategoryIds.contains(categoryId)) {
             state.movieCategoryIds.insert(categoryId);
             state.result.movieCategories.append(category(categoryId, group));
@@ -182,17 +188,14 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
         withoutChars(comma < 0 ? QStringView(group) : QStringView(group).left(comma), u"\"");
 
     if (!isSeries) {
-        auto channel = ChannelModel::fromJson(QJsonObject{
-            {QStringLiteral("stream_id"), id},
-            {QStringLiteral("name"), name.toString()},
-            {QStringLiteral("stream_icon"), logo},
-            {QStringLiteral("category_id"), categoryId},
-            {QStringLiteral("m3u_url"), url},
-            {QStringLiteral("liked"), marks.channels.favorites.contains(id)},
-            {QStringLiteral("watched"), marks.channels.watched.contains(id)},
-        });
-        if (!channel)
-            return;
+        auto channel = fromDefaults<ChannelModel>();
+        channel->id = id;
+        channel->title = JsonReader::titleText(name.toString()).remove(QLatin1Char('='));
+        channel->icon = logo;
+        channel->categoryId = categoryId;
+        channel->m3uUrl = url;
+        channel->liked = marks.channels.favorites.contains(id);
+        channel->watched = marks.channels.watched.contains(id);
         if (!state.channelCategoryIds.contains(categoryId)) {
             state.channelCategoryIds.insert(categoryId);
             state.result.channelCategories.append(category(categoryId, categoryId));
@@ -209,29 +212,24 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     const int seasonNumber = name.mid(mark + 1, 2).toInt();
     const QString episodeKey = seriesId + QLatin1Char('-') + id;
 
-    auto series = ContentModel::fromJson(QJsonObject{
-        {QStringLiteral("id"), seriesId},
-        {QStringLiteral("category_id"), categoryId},
-        {QStringLiteral("title"), seriesName},
-        {QStringLiteral("liked"), marks.series.favorites.contains(seriesId)},
-        {QStringLiteral("watched"), marks.series.watched.contains(seriesId)},
-    });
-    auto season = SeasonModel::fromJson(QJsonObject{
-        {QStringLiteral("name"), QStringLiteral("Season %1").arg(seasonNumber)},
-        {QStringLiteral("season_number"), seasonNumber},
-    });
-    auto episode = EpisodModel::fromJson(QJsonObject{
-        {QStringLiteral("id"), id},
-        {QStringLiteral("series_id"), seriesId},
-        {QStringLiteral("title"), name.toString()},
-        {QStringLiteral("movie_image"), logo},
-        {QStringLiteral("season"), seasonNumber},
-        {QStringLiteral("m3u_url"), url},
-        {QStringLiteral("liked"), marks.episods.favorites.contains(episodeKey)},
-        {QStringLiteral("watched"), marks.episods.watched.contains(episodeKey)},
-    });
-    if (!series || !season || !episode)
-        return;
+    auto series = fromDefaults<ContentModel>();
+    series->id = seriesId;
+    series->categoryId = categoryId;
+    series->title = JsonReader::titleText(seriesName);
+    series->liked = marks.series.favorites.contains(seriesId);
+    series->watched = marks.series.watched.contains(seriesId);
+    auto season = fromDefaults<SeasonModel>();
+    season->title = QStringLiteral("Season %1").arg(seasonNumber);
+    season->seasonNumber = QString::number(seasonNumber);
+    auto episode = fromDefaults<EpisodModel>();
+    episode->id = id;
+    episode->seriesId = seriesId;
+    episode->title = JsonReader::titleText(name.toString());
+    episode->icon = logo;
+    episode->season = season->seasonNumber;
+    episode->m3uUrl = url;
+    episode->liked = marks.episods.favorites.contains(episodeKey);
+    episode->watched = marks.episods.watched.contains(episodeKey);
 
     if (!state.seriesCategoryIds.contains(categoryId)) {
         state.seriesCategoryIds.insert(categoryId);
