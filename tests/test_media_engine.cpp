@@ -163,7 +163,7 @@ void TestMediaEngine::tracksAreListedAndSwitched_data() {
                                     << MediaTrackList{automatic, no, {"1", "English subtitles", "eng"}};
     QTest::newRow("live channel") << "live/user/pass/5.ts"
                                   << MediaTrackList{automatic, no, {"1", "", "eng"}, {"2", "", "deu"}}
-                                  << MediaTrackList{automatic, no};
+                                  << MediaTrackList{automatic, no, {"1", "", "eng"}};
 }
 
 void TestMediaEngine::tracksAreListedAndSwitched() {
