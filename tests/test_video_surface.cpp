@@ -4,15 +4,20 @@
 #include "player/video_surface.h"
 #include "stream_routes.h"
 
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QtTest>
 
 #include <mpv/client.h>
 
 #include <clocale>
 #include <memory>
+
+Q_IMPORT_QML_PLUGIN(VexoraPlugin)
 
 namespace {
 
@@ -50,6 +55,7 @@ private Q_SLOTS:
     void hidingTheWindowPauses();
     void subtitleStyleReachesTheEngine_data();
     void subtitleStyleReachesTheEngine();
+    void hostsAControlLayerInQml();
 
 private:
     std::unique_ptr<DevPortalServer> m_portal;
@@ -184,6 +190,29 @@ void TestVideoSurface::subtitleStyleReachesTheEngine() {
     QCOMPARE(option("sub-align-x"), QByteArray("center"));
     QCOMPARE(option("sub-margin-x").toInt(), padding * 4);
     QCOMPARE(option("sub-margin-y").toInt(), padding * 4);
+}
+
+void TestVideoSurface::hostsAControlLayerInQml() {
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    QQmlComponent component(&engine);
+    component.setData(
+        "import QtQuick\nimport Vexora\n"
+        "VideoSurface { width: 320; height: 180; subtitleSize: 30; subtitlePadding: 8\n"
+        "  Rectangle { objectName: \"controls\"; anchors.fill: parent; color: \"#8000ff00\" } }",
+        QUrl(QStringLiteral("qrc:/test/Surface.qml")));
+    std::unique_ptr<QObject> created(component.create());
+    QVERIFY2(created, qPrintable(component.errorString()));
+    auto* surface = qobject_cast<VideoSurface*>(created.get());
+    QVERIFY(surface);
+    QCOMPARE(surface->subtitleSize(), 30.0);
+    QCOMPARE(surface->subtitlePadding(), 8);
+
+    // Drawn over the picture: the half-transparent green layer tints the black surface.
+    surface->setParentItem(m_window->contentItem());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->grabWindow().pixelColor(160, 90).green() > 100, kWaitMs);
+    QCOMPARE(m_window->grabWindow().pixelColor(160, 90).red(), 0);
+    surface->setParentItem(nullptr);
 }
 
 QTEST_MAIN(TestVideoSurface)
