@@ -1,0 +1,18 @@
+import QtQuick
+import Vexora
+
+// An asset picture on a background: the placeholder and error picture of network posters.
+Rectangle {
+    id: root
+
+    property string name: "def_image.svg"
+
+    color: Qt.rgba(0, 0, 0, 0.45)
+
+    Image {
+        anchors.fill: parent
+        source: UtilBridge.asset(root.name)
+        sourceSize: Qt.size(width, height)
+        fillMode: Image.PreserveAspectCrop
+    }
+}

@@ -1,0 +1,174 @@
+import QtQuick
+import Vexora
+import QtQuick.Controls
+
+// Draws the toast and the modal dialogs that DialogService describes, over the whole window.
+Item {
+    id: root
+
+    anchors.fill: parent
+
+    component ServicePopup: Popup {
+        required property bool shown
+        signal dismissed()
+        modal: true
+        closePolicy: Popup.CloseOnPressOutside
+        onShownChanged: shown ? open() : close()
+        onClosed: if (shown) dismissed()
+        background: null
+        padding: 0
+    }
+
+    ServicePopup {
+        id: yesNo
+        shown: DialogService.yesNoVisible
+        onDismissed: DialogService.dismissYesNo()
+        x: (root.width - width) / 2
+        y: 40
+        width: 600
+        height: DialogService.yesNoHeight
+        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.87) }
+
+        contentItem: Rectangle {
+            LayoutMirroring.enabled: false
+            color: "#141414"
+            radius: 8
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.1)
+
+            Column {
+                anchors.fill: parent
+                anchors.leftMargin: 20
+                anchors.rightMargin: 20
+                anchors.topMargin: 40
+                anchors.bottomMargin: 10
+                spacing: 20
+
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: DialogService.yesNoTitle
+                    color: "white"
+                    font.family: AppFonts.headlineMedium.family
+                    font.pixelSize: AppFonts.headlineMedium.pixelSize
+                    font.weight: Font.ExtraBold
+                }
+                Text {
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    text: DialogService.yesNoDescription
+                    color: "white"
+                    font.family: AppFonts.bodyLarge.family
+                    font.pixelSize: AppFonts.bodyLarge.pixelSize
+                    font.weight: Font.ExtraBold
+                    bottomPadding: 20
+                }
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 100
+                    NormalBtn {
+                        objectName: "yesButton"
+                        text: qsTrId("yes")
+                        color: "#3E3E3E"
+                        onTapped: DialogService.answerYes()
+                    }
+                    NormalBtn {
+                        objectName: "noButton"
+                        text: qsTrId("no")
+                        color: "#3E3E3E"
+                        onTapped: DialogService.answerNo()
+                    }
+                }
+            }
+        }
+    }
+
+    ServicePopup {
+        id: alert
+        shown: DialogService.alertVisible
+        onDismissed: DialogService.dismissAlert()
+        x: (root.width - width) / 2
+        y: 10
+        width: DialogService.alertWidth
+        height: DialogService.alertHeight
+        Overlay.modal: Rectangle { color: "#EA000000" }
+
+        contentItem: Rectangle {
+            LayoutMirroring.enabled: false
+            color: DialogService.alertColor
+            radius: 8
+            border.width: 1.5
+            border.color: "#141414"
+
+            Column {
+                anchors.fill: parent
+                anchors.topMargin: 10
+                anchors.bottomMargin: 10
+                spacing: 10
+
+                TextEdit {
+                    width: parent.width
+                    leftPadding: 15
+                    rightPadding: 15
+                    topPadding: 15
+                    readOnly: true
+                    selectByMouse: true
+                    horizontalAlignment: TextEdit.AlignHCenter
+                    text: DialogService.alertTitle
+                    color: "white"
+                    font: DialogService.alertTitleFont
+                }
+                Item {
+                    width: parent.width
+                    height: parent.height - y
+                    Loader {
+                        anchors.fill: parent
+                        anchors.leftMargin: DialogService.alertPaddingLeft
+                        anchors.topMargin: DialogService.alertPaddingTop
+                        anchors.rightMargin: DialogService.alertPaddingRight
+                        anchors.bottomMargin: DialogService.alertPaddingBottom
+                        active: DialogService.alertVisible
+                        source: DialogService.alertContent
+                    }
+                }
+            }
+        }
+    }
+
+    ServicePopup {
+        shown: DialogService.progressVisible
+        onDismissed: DialogService.closeProgressing()
+        anchors.centerIn: Overlay.overlay
+        width: 80
+        height: 80
+        contentItem: LoadingWidget { size: 80 }
+    }
+
+    // A popup of its own so the toast also shows above an open dialog.
+    Popup {
+        id: toast
+        readonly property rect place: DialogService.toastRectIn(root.width, root.height, height)
+        visible: DialogService.toastVisible
+        closePolicy: Popup.NoAutoClose
+        x: place.x
+        y: place.y
+        width: DialogService.toastWidth
+        height: toastText.implicitHeight + 30
+        padding: 15
+        background: Rectangle {
+            radius: height / 2
+            color: Qt.rgba(0, 0, 0, 0.3)
+        }
+        contentItem: Text {
+            id: toastText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            wrapMode: Text.Wrap
+            text: DialogService.toastText
+            color: "white"
+            font: AppFonts.bodyLarge
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import Vexora
+
+// A picture from the network (cached on disk by the app's HTTP clients), with the placeholder
+// while it loads and the error picture when it fails or there is no address.
+Item {
+    id: root
+
+    required property url source
+    property int fillMode: Image.PreserveAspectCrop
+
+    Image {
+        id: picture
+        anchors.fill: parent
+        source: root.source
+        fillMode: root.fillMode
+        asynchronous: true
+        cache: true
+    }
+    DefaultImageWidget {
+        anchors.fill: parent
+        visible: picture.status !== Image.Ready
+        name: picture.status === Image.Loading ? "def_image.svg" : "err_image.svg"
+    }
+}

@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vexora
+
+// Track chooser: a row per track, then OK and Cancel. Rows only move the check; OK reports the
+// checked row, Cancel reports nothing.
+Item {
+    id: root
+
+    required property TrackChoiceModel tracks
+
+    signal chosen(int index)
+    signal cancelled()
+
+    implicitWidth: 400
+    implicitHeight: 400
+
+    ListView {
+        id: list
+        anchors.top: parent.top
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: buttons.top
+        clip: true
+        model: root.tracks
+        delegate: CheckItem {
+            required property int index
+            required property string label
+            required property bool checked
+            width: ListView.view.width
+            text: label
+            onTapped: root.tracks.choose(index)
+        }
+        Component.onCompleted: positionViewAtIndex(root.tracks.initialTopIndex, ListView.Beginning)
+    }
+
+    Row {
+        id: buttons
+        anchors.bottom: parent.bottom
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 10
+        NormalBtn {
+            text: qsTrId("ok").toUpperCase()
+            color: "#D5211F2C"
+            onTapped: root.chosen(root.tracks.chosenIndex)
+        }
+        NormalBtn {
+            text: qsTrId("cancel").toUpperCase()
+            color: "#D5211F2C"
+            onTapped: root.cancelled()
+        }
+    }
+}

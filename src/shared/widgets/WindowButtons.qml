@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vexora
+import QtQuick.Controls
+import QtQuick.Controls.impl
+
+// Minimise, maximise/restore and close of the frameless window.
+Row {
+    id: root
+
+    // The page's window (a Window or a QQuickView).
+    required property var window
+    readonly property bool maximized: window && window.visibility === Window.Maximized
+
+    signal closeRequested()
+
+    component WindowButton: AbstractButton {
+        id: button
+        required property string iconName
+        property color hoverColor: "#2F6FDE"
+        property color pressColor: "#1E4FB0"
+        implicitWidth: 46
+        implicitHeight: 50
+        hoverEnabled: true
+        focusPolicy: Qt.NoFocus
+        background: Rectangle {
+            color: button.pressed ? button.pressColor : button.hovered ? button.hoverColor : "black"
+        }
+        contentItem: IconImage {
+            source: UtilBridge.asset(button.iconName)
+            sourceSize: Qt.size(18, 18)
+            color: "white"
+        }
+    }
+
+    WindowButton {
+        iconName: "window_minimize.svg"
+        onClicked: root.window.showMinimized()
+    }
+    WindowButton {
+        iconName: root.maximized ? "window_restore.svg" : "window_maximize.svg"
+        onClicked: root.maximized ? root.window.showNormal() : root.window.showMaximized()
+    }
+    WindowButton {
+        iconName: "window_close.svg"
+        hoverColor: "#E81123"
+        pressColor: "#A50E1A"
+        onClicked: root.closeRequested()
+    }
+}
