@@ -23,14 +23,6 @@ QJsonValue textOf(const QJsonObject& object, QLatin1StringView key, const QStrin
     return JsonReader::textForm(value);
 }
 
-// The panel's value under `key` unchanged, or `fallback` when absent or null.
-QJsonValue valueOf(const QJsonObject& object, QLatin1StringView key, const QString& fallback) {
-    const QJsonValue value = object.value(key);
-    if (value.isUndefined() || value.isNull())
-        return fallback;
-    return value;
-}
-
 } // namespace
 
 std::optional<QList<std::shared_ptr<CategoryModel>>> PanelRecords::categories(const QByteArray& body) {
@@ -53,7 +45,7 @@ std::optional<QList<std::shared_ptr<CategoryModel>>> PanelRecords::categories(co
 
 std::optional<QList<std::shared_ptr<ContentModel>>>
 PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentMarks& marks) {
-    const std::optional<QJsonArray> list = jsonList(body);
+    std::optional<QJsonArray> list = jsonList(body);
     if (!list)
         return std::nullopt;
     const bool movie = type == ContentsType::movie;
@@ -61,28 +53,34 @@ PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentM
     const QLatin1StringView iconKey(movie ? "stream_icon" : "cover");
     const QLatin1StringView addedKey(movie ? "added" : "last_modified");
     const QLatin1StringView trailerKey(movie ? "trailer" : "youtube_trailer");
+    const QString zero = QStringLiteral("0");
+    const QString defaultExtension = QStringLiteral("mp4");
+    // Category ids, ratings and extensions repeat across a catalogue: share one copy of each.
+    QSet<QString> shared;
+    const auto intern = [&shared](const QString& text) { return *shared.insert(text); };
 
     QList<std::shared_ptr<ContentModel>> result;
     result.reserve(list->size());
-    for (const QJsonValue& element : *list) {
+    for (const QJsonValue& element : std::as_const(*list)) {
         const QJsonObject object = element.toObject();
-        const QString id = textOf(object, idKey, QStringLiteral("null")).toString();
-        auto model = ContentModel::fromJson(QJsonObject{
-            {QStringLiteral("id"), id},
-            {QStringLiteral("category_id"), textOf(object, QLatin1StringView("category_id"), {})},
-            {QStringLiteral("title"), valueOf(object, QLatin1StringView("name"), QStringLiteral("Unknown"))},
-            {QStringLiteral("icon"), valueOf(object, iconKey, {})},
-            {QStringLiteral("rating"), textOf(object, QLatin1StringView("rating"), QStringLiteral("0"))},
-            {QStringLiteral("extension"),
-             valueOf(object, QLatin1StringView("container_extension"), QStringLiteral("mp4"))},
-            {QStringLiteral("added"), textOf(object, addedKey, QStringLiteral("0"))},
-            {QStringLiteral("trailer"), valueOf(object, trailerKey, {})},
-            {QStringLiteral("tmdb"), textOf(object, QLatin1StringView("tmdb"), {})},
-            {QStringLiteral("liked"), marks.favorites.contains(id)},
-            {QStringLiteral("watched"), marks.watched.contains(id)},
-            {QStringLiteral("progress"), movie ? marks.progress.value(id, 0.0) : 0.0},
-        });
-        if (model)
+        // The panel's members map straight onto the fields, with the records' own conversions.
+        JsonReader reader(object);
+        auto model = std::make_shared<ContentModel>();
+        model->id = reader.textForm(idKey);
+        model->categoryId = intern(reader.textForm(QLatin1StringView("category_id"), {}));
+        model->title = reader.title(QLatin1StringView("name"));
+        model->icon = reader.text(iconKey);
+        model->rating = intern(reader.textForm(QLatin1StringView("rating"), zero));
+        model->extension = intern(reader.text(QLatin1StringView("container_extension"), defaultExtension));
+        model->added = reader.textForm(addedKey, zero);
+        if (model->added.isEmpty())
+            model->added = zero;
+        model->trailer = reader.text(trailerKey);
+        model->tmdb = reader.textForm(QLatin1StringView("tmdb"), {});
+        model->liked = marks.favorites.contains(model->id);
+        model->watched = marks.watched.contains(model->id);
+        model->progress = movie ? marks.progress.value(model->id, 0.0) : 0.0;
+        if (reader.ok())
             result.append(std::move(model));
     }
     return result;
@@ -90,18 +88,19 @@ PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentM
 
 std::optional<QList<std::shared_ptr<ChannelModel>>> PanelRecords::channels(const QByteArray& body,
                                                                            const ContentMarks& marks) {
-    const std::optional<QJsonArray> list = jsonList(body);
+    std::optional<QJsonArray> list = jsonList(body);
     if (!list)
         return std::nullopt;
     QList<std::shared_ptr<ChannelModel>> result;
     result.reserve(list->size());
-    for (const QJsonValue& element : *list) {
-        QJsonObject object = element.toObject();
-        const QString id = JsonReader::textForm(object.value(QLatin1StringView("stream_id")));
-        object.insert(QStringLiteral("liked"), marks.favorites.contains(id));
-        object.insert(QStringLiteral("watched"), marks.watched.contains(id));
-        if (auto model = ChannelModel::fromJson(object))
-            result.append(std::move(model));
+    for (const QJsonValue& element : std::as_const(*list)) {
+        // The panel's objects are what ChannelModel reads; the marks are the only additions.
+        auto model = ChannelModel::fromJson(element.toObject());
+        if (!model)
+            continue;
+        model->liked = marks.favorites.contains(model->id);
+        model->watched = marks.watched.contains(model->id);
+        result.append(std::move(model));
     }
     return result;
 }
