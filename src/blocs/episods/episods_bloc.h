@@ -1,0 +1,34 @@
+#pragma once
+
+#include "blocs/bloc.h"
+#include "blocs/episods/episods_event.h"
+#include "blocs/episods/episods_state.h"
+
+#include <QCoroTask>
+
+// The seasons and episodes of the open series, the selected season and episode, and the episode
+// flags kept in step with the store. Senders return the handler's task; callers await or drop it.
+class EpisodsBloc : public Bloc<EpisodsState> {
+    Q_OBJECT
+
+public:
+    explicit EpisodsBloc(QObject* parent = nullptr) : Bloc(EpisodsState(), parent) {}
+
+    // For an M3U playlist takes the series' own seasons and episodes; otherwise builds them from
+    // the panel's series details (an empty map ends in FAILED).
+    QCoro::Task<> loadEpisods(std::shared_ptr<ContentModel> series, QJsonObject details);
+    QCoro::Task<> selectEpisod(bool isSeason, int index);
+    // The first watched episode of a series also marks the series watched in context.contentBloc.
+    QCoro::Task<> watched(AppContext context, QString key);
+    QCoro::Task<> addToContinueEpisods(QString key, double progress);
+    QCoro::Task<> searchTitle(QString title);
+    QCoro::Task<> clear();
+
+private:
+    QCoro::Task<> onLoadEpisods(LoadEpisods event);
+    QCoro::Task<> onSelectEpisod(SelectEpisod event);
+    QCoro::Task<> onWatchedEpisod(WatchedEpisod event);
+    QCoro::Task<> onAddToContinueEpisods(AddToContinueEpisods event);
+    QCoro::Task<> onSearchEpisodsTitle(SearchEpisodsTitle event);
+    QCoro::Task<> onClearEpisods(ClearEpisods event);
+};
