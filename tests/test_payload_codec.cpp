@@ -122,7 +122,7 @@ private Q_SLOTS:
         QTest::newRow("not Base64") << QStringLiteral("e3*iYSI6MX0=") + at(17) + at(0);
         QTest::newRow("not UTF-8") << b64(QByteArray("\xff\xfe\xfd\xfc\xfb\xfa", 6)) + at(17) + at(0);
         QTest::newRow("not JSON") << b64("this is not a JSON text at all") + at(20) + at(0);
-        QTest::newRow("truncated JSON") << b64(R"({"device_key":"1234)") + at(20) + at(0);
+        QTest::newRow("truncated JSON") << b64("{\"device_key\":\"1234") + at(20) + at(0);
     }
 
     void undecodableTextsThrow() {

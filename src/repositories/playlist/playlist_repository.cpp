@@ -290,7 +290,8 @@ QCoro::Task<bool> PlaylistRepository::checkIsXtreme(AppContext context, QString 
     QString base;
     QString username;
     QString password;
-    if (url.contains(QLatin1String("username=")) && url.contains(QLatin1String("password="))) {
+    if (url.contains(QLatin1String("username="), Qt::CaseInsensitive) &&
+        url.contains(QLatin1String("password="), Qt::CaseInsensitive)) {
         const QUrl uri(url);
         if (!uri.isValid() || uri.scheme().isEmpty() || uri.host().isEmpty())
             co_return false;
