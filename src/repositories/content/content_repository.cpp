@@ -123,13 +123,14 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
     return {key, storage.getUtf8Data(key)};
 }
 
-QCoro::Task<QByteArray> ContentRepository::listBody(ContentsType type, bool categories, QString action) {
+QCoro::Task<ContentRepository::ListBody> ContentRepository::listBody(ContentsType type, bool categories,
+                                                                     QString action) {
     const SavedData saved = getSavedData(type, categories);
     if (!saved.data.isEmpty())
-        co_return saved.data;
+        co_return ListBody{saved.data, false};
     const QUrl url = panelUrl(QStringLiteral("&action=") + action);
     const std::optional<QByteArray> body = co_await fetch(url);
-    co_return body.value_or(QByteArray());
+    co_return ListBody{body.value_or(QByteArray()), true};
 }
 
 QCoro::Task<QList<std::shared_ptr<CategoryModel>>> ContentRepository::getCategories(ContentsType type) {
@@ -142,12 +143,12 @@ QCoro::Task<QList<std::shared_ptr<CategoryModel>>> ContentRepository::getCategor
         action = QStringLiteral("get_live_categories");
     else
         co_return {};
-    const QByteArray body = co_await listBody(type, true, action);
-    const auto list = PanelRecords::categories(body);
+    const ListBody answer = co_await listBody(type, true, action);
+    const auto list = PanelRecords::categories(answer.body);
     if (!list)
         co_return {};
-    if (!list->isEmpty())
-        locate<StorageRepository>().saveUtf8Data(cacheKey(type, true), body);
+    if (answer.fetched && !list->isEmpty())
+        locate<StorageRepository>().saveUtf8Data(cacheKey(type, true), answer.body);
     co_return PanelRecords::pseudoCategories(type) + *list;
 }
 
@@ -159,27 +160,29 @@ QCoro::Task<QList<std::shared_ptr<ContentModel>>> ContentRepository::getContents
         action = QStringLiteral("get_series");
     else
         co_return {};
-    const QByteArray body = co_await listBody(type, false, action);
+    const ListBody answer = co_await listBody(type, false, action);
+    const QByteArray body = answer.body;
     const ContentMarks marks = readMarks(type);
     auto converting =
         QtConcurrent::run([body, type, marks] { return PanelRecords::contents(body, type, marks); });
     const auto list = co_await converting;
     if (!list)
         co_return {};
-    if (!list->isEmpty())
+    if (answer.fetched && !list->isEmpty())
         locate<StorageRepository>().saveUtf8Data(cacheKey(type, false), body);
     co_return *list;
 }
 
 QCoro::Task<QList<std::shared_ptr<ChannelModel>>> ContentRepository::getChannels() {
-    const QByteArray body =
+    const ListBody answer =
         co_await listBody(ContentsType::channel, false, QStringLiteral("get_live_streams"));
+    const QByteArray body = answer.body;
     const ContentMarks marks = readMarks(ContentsType::channel);
     auto converting = QtConcurrent::run([body, marks] { return PanelRecords::channels(body, marks); });
     const auto list = co_await converting;
     if (!list)
         co_return {};
-    if (!list->isEmpty())
+    if (answer.fetched && !list->isEmpty())
         locate<StorageRepository>().saveUtf8Data(StorageKeys::savedChannels, body);
     co_return *list;
 }

@@ -52,7 +52,11 @@ public:
 private:
     // Body of a successful (2xx) GET; std::nullopt on any failure.
     QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
-    QCoro::Task<QByteArray> listBody(ContentsType type, bool categories, QString action);
+    struct ListBody {
+        QByteArray body;
+        bool fetched = false; // from the panel rather than the cache
+    };
+    QCoro::Task<ListBody> listBody(ContentsType type, bool categories, QString action);
     QCoro::Task<QJsonObject> fetchObject(QUrl url);
     static QUrl panelUrl(const QString& query);
     static ContentMarks readMarks(ContentsType type);
