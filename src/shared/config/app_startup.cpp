@@ -71,6 +71,8 @@ QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine) {
     AppGlobals::appVersion = EnvConfig::value(QStringLiteral("APP_VERSION"));
 
     MyHttpOverrides::install(engine);
+    // The module's own files import Vexora for its C++ types.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Vexora/Main.qml")));
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {

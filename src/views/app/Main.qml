@@ -1,23 +1,31 @@
 import QtQuick
+import QtQuick.Controls
+import Vexora
 
+// The window: frameless (the pages draw their own title bar), with the dialog host on top.
+// A close request is refused and answered with the exit confirmation.
 Window {
     id: root
+
     visible: false
-    color: "#0b0f1a"
+    flags: Qt.Window | Qt.FramelessWindowHint
+    color: "black"
     title: "Vexora 4K Player"
 
-    Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: "#101a33" }
-            GradientStop { position: 1.0; color: "#05070d" }
-        }
+    MyApp {
+        id: app
+        Component.onCompleted: applyLocale()
     }
 
-    Text {
-        anchors.centerIn: parent
-        text: "Vexora 4K Player"
-        color: "#e8ecf5"
-        font: AppFonts.headlineLarge
+    onClosing: (close) => {
+        close.accepted = false
+        app.onExit()
     }
+
+    SplashScreen {
+        anchors.fill: parent
+        myApp: app
+    }
+
+    DialogHost {}
 }

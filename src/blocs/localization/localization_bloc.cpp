@@ -1,0 +1,18 @@
+#include "blocs/localization/localization_bloc.h"
+
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/service_registry.h"
+
+QCoro::Task<> LocalizationBloc::selectLanguage(QString code) {
+    auto handler = onSelectLanguage(SelectLanguage{code});
+    co_await handler;
+}
+
+QCoro::Task<> LocalizationBloc::onSelectLanguage(SelectLanguage event) {
+    const QString code = event.code.toLower();
+    publish(state().copyWith(LocalizationProcessStatus::SELECT));
+    locate<StorageRepository>().saveCoreData(StorageKeys::languageCode, code);
+    publish(state().copyWith(LocalizationProcessStatus::SELECTED, code));
+    co_return;
+}

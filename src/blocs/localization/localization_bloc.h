@@ -1,0 +1,20 @@
+#pragma once
+
+#include "blocs/bloc.h"
+#include "blocs/localization/localization_event.h"
+#include "blocs/localization/localization_state.h"
+
+#include <QCoroTask>
+
+// The chosen display language. The settings' language panel selects; the root follows.
+class LocalizationBloc : public Bloc<LocalizationState> {
+    Q_OBJECT
+
+public:
+    explicit LocalizationBloc(QObject* parent = nullptr) : Bloc(LocalizationState(), parent) {}
+
+    QCoro::Task<> selectLanguage(QString code);
+
+private:
+    QCoro::Task<> onSelectLanguage(SelectLanguage event);
+};

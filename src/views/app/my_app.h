@@ -1,0 +1,50 @@
+#pragma once
+
+#include "blocs/content/content_bloc.h"
+#include "blocs/localization/localization_bloc.h"
+#include "blocs/playlist/play_list_bloc.h"
+#include "blocs/user/user_bloc.h"
+#include "shared/extensions/app_context.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+// The root of the window: owns the state holders every screen shares for the whole run, picks
+// the display language and answers window-close requests with the exit confirmation.
+class MyApp : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString initialLanguageCode READ initialLanguageCode CONSTANT)
+    Q_PROPERTY(QString displayLocaleName READ displayLocaleName NOTIFY displayLocaleChanged)
+public:
+    explicit MyApp(QObject* parent = nullptr);
+
+    static const QStringList& supportedLanguageCodes();
+    // The stored code when there is one; else the system language when supported (empty when
+    // not); "en" when the system locale cannot be read.
+    static QString chooseInitialLanguage(const QString& stored, const QString& systemLanguage);
+    // "pt_br" is Portuguese of Brazil, "pt" of Portugal, any other code its language alone.
+    static QString displayLocaleFor(const QString& selectedCode, const QString& initialCode);
+
+    QString initialLanguageCode() const { return m_initialLanguageCode; }
+    QString displayLocaleName() const;
+
+    LocalizationBloc& localizationBloc() { return m_localizationBloc; }
+    AppContext context();
+
+    // Asks `exit` / `exit_description`; Yes ends the process with exit code 0.
+    Q_INVOKABLE void onExit();
+    // Installs the texts of the current display locale (at start and after each language change).
+    Q_INVOKABLE void applyLocale();
+
+Q_SIGNALS:
+    void displayLocaleChanged();
+
+private:
+    QString m_initialLanguageCode;
+    LocalizationBloc m_localizationBloc;
+    PlayListBloc m_playListBloc;
+    UserBloc m_userBloc;
+    ContentBloc m_contentBloc;
+};

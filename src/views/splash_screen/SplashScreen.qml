@@ -1,0 +1,40 @@
+import QtQuick
+import Vexora
+
+// The first page: background, loading picture and, once known, the device identity to copy.
+BackgroundWidget {
+    id: root
+
+    required property MyApp myApp
+
+    backgroundAsset: "background.svg"
+    onCloseRequested: myApp.onExit()
+
+    SplashScreenController {
+        id: controller
+        myApp: root.myApp
+        Component.onCompleted: start()
+    }
+
+    LoadingGifWidget {
+        anchors.centerIn: parent
+    }
+
+    Column {
+        x: 20
+        y: 20
+        spacing: 6
+        visible: controller.showsIdentity
+
+        component IdentityLine: TextEdit {
+            readOnly: true
+            selectByMouse: true
+            color: "white"
+            font.family: AppFonts.titleLarge.family
+            font.weight: AppFonts.titleLarge.weight
+            font.pixelSize: 18
+        }
+        IdentityLine { text: qsTrId("mac_address") + " : " + controller.macAddress }
+        IdentityLine { text: qsTrId("device_key") + " : " + controller.deviceKey }
+    }
+}
