@@ -50,6 +50,7 @@ void buildCache(StorageRepository& storage, QTextStream& out) {
 void load(QTextStream& out) {
     // Nothing must be fetched: any panel request would fail fast.
     AppGlobals::panelApiUrl = QStringLiteral("http://127.0.0.1:1/player_api.php?username=u&password=p");
+    out << "peak RSS with the data box open, before loading: " << peakRssMb() << " MB\n";
     ContentRepository& repo = locate<ContentRepository>();
     QElapsedTimer timer;
     timer.start();
