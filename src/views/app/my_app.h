@@ -1,6 +1,7 @@
 #pragma once
 
 #include "blocs/content/content_bloc.h"
+#include "blocs/episods/episods_bloc.h"
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/playlist/play_list_bloc.h"
 #include "blocs/user/user_bloc.h"
@@ -31,6 +32,7 @@ public:
     QString displayLocaleName() const;
 
     LocalizationBloc& localizationBloc() { return m_localizationBloc; }
+    EpisodsBloc& episodsBloc() { return m_episodsBloc; }
     AppContext context();
 
     // Asks `exit` / `exit_description`; Yes ends the process with exit code 0.
@@ -47,4 +49,5 @@ private:
     PlayListBloc m_playListBloc;
     UserBloc m_userBloc;
     ContentBloc m_contentBloc;
+    EpisodsBloc m_episodsBloc;
 };
