@@ -116,6 +116,10 @@ std::unique_ptr<Box> Box::open(const QString& directory, const QString& rawName)
         ::close(fd);
         throw fail(QStringLiteral("cannot repair box \"%1\"").arg(name));
     }
+    // Checking the frames touched every page; let the kernel drop them again so only values
+    // that are actually read count against the process (replaced values never come back).
+    if (content)
+        ::madvise(const_cast<char*>(content), size_t(total), MADV_DONTNEED);
 
     auto writer = std::make_unique<BoxWriter>(framePath, compactPath, fd, offset, std::move(index), deleted);
     return std::unique_ptr<Box>(new Box(name, framePath, lockPath, lockFd, std::move(entries), std::move(writer)));
