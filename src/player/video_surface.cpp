@@ -13,11 +13,17 @@ constexpr qreal kSubtitleReferenceHeight = 720;
 } // namespace
 
 VideoSurface::VideoSurface(QQuickItem* parent)
-    : QQuickFramebufferObject(parent), m_relay(std::make_shared<RenderUpdateRelay>(this)) {
+    : QQuickFramebufferObject(parent), m_relay(std::make_shared<RenderUpdateRelay>(this)),
+      m_inhibitor(new ScreenSaverInhibitor(this)) {
     // The base constructor may already have placed the item in a window.
     watchWindow(window());
     connect(this, &QQuickItem::windowChanged, this, &VideoSurface::watchWindow);
+    connect(this, &QQuickItem::windowChanged, this, &VideoSurface::updateInhibitor);
+    connect(this, &QQuickItem::visibleChanged, this, &VideoSurface::updateInhibitor);
+    updateInhibitor();
 }
+
+void VideoSurface::updateInhibitor() { m_inhibitor->setActive(window() && isVisible()); }
 
 VideoSurface::~VideoSurface() {
     m_relay->forgetItem();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "player/screen_saver_inhibitor.h"
+
 #include "player/mpv_core.h"
 #include "player/render_update_relay.h"
 #include "player/subtitle_style.h"
@@ -70,9 +72,11 @@ private:
     void applySubtitleStyle();
     void watchWindow(QQuickWindow* window);
     void onVisibilityChanged(QWindow::Visibility visibility);
+    void updateInhibitor();
 
     QPointer<MediaEngine> m_engine;
     RenderUpdateRelayPtr m_relay;
     SubtitleStyle m_subtitleStyle;
     QMetaObject::Connection m_visibilityConnection;
+    ScreenSaverInhibitor* m_inhibitor;
 };
