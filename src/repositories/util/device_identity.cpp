@@ -3,6 +3,7 @@
 #include <QCoroProcess>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUuid>
 
 DeviceIdentity::DeviceIdentity(QString getmacProgram, QStringList machineIdFiles)
@@ -46,6 +47,9 @@ QString DeviceIdentity::machineId() const {
 }
 
 QCoro::Task<QString> DeviceIdentity::runGetmac() const {
+    // A missing program would only be noticed after the start time-out.
+    if (QStandardPaths::findExecutable(m_getmacProgram).isEmpty())
+        co_return QString();
     QProcess process;
     auto wrapped = qCoro(process);
     const QStringList noArguments;
