@@ -46,6 +46,35 @@ std::shared_ptr<Item> findById(const QList<std::shared_ptr<Item>>& items, const 
     return found == items.end() ? nullptr : *found;
 }
 
+bool hasMarks(ContentsType type) {
+    return type == ContentsType::movie || type == ContentsType::series || type == ContentsType::channel;
+}
+
+// Copies of the three lists for republishing, with the record `id` changed in place.
+struct MarkedLists {
+    ContentList movies;
+    ContentList series;
+    ChannelList channels;
+    bool found = false;
+};
+
+template <class Change>
+MarkedLists markRecord(const ContentState& state, ContentsType type, const QString& id, Change change) {
+    MarkedLists lists{state.movies, state.series, state.channels};
+    if (type == ContentsType::movie || type == ContentsType::series) {
+        if (const auto record = findById(type == ContentsType::movie ? lists.movies : lists.series, id)) {
+            change(*record);
+            lists.found = true;
+        }
+    } else if (type == ContentsType::channel) {
+        if (const auto record = findById(lists.channels, id)) {
+            change(*record);
+            lists.found = true;
+        }
+    }
+    return lists;
+}
+
 } // namespace
 
 ContentRepository& ContentBloc::contentRepository() {
@@ -186,62 +215,26 @@ QCoro::Task<> ContentBloc::onLikedContent(LikedContent event) {
     publish(state().copyWith(ContentProcessStatus::LIKE));
     auto storing = playerRepository().liked(event.contentType, event.id);
     co_await storing;
-    ContentList movies = state().movies;
-    ContentList series = state().series;
-    ChannelList channels = state().channels;
-    switch (event.contentType) {
-    case ContentsType::movie:
-    case ContentsType::series: {
-        const auto record = findById(event.contentType == ContentsType::movie ? movies : series, event.id);
-        if (!record)
-            co_return;
-        record->liked = event.liked;
-        break;
-    }
-    case ContentsType::channel: {
-        const auto record = findById(channels, event.id);
-        if (!record)
-            co_return;
-        record->liked = event.liked;
-        break;
-    }
-    default:
+    MarkedLists lists = markRecord(state(), event.contentType, event.id,
+                                   [&event](auto& record) { record.liked = event.liked; });
+    if (!lists.found)
         co_return;
-    }
-    publish(state().copyWith(
-        ContentProcessStatus::LIKED,
-        {.movies = std::move(movies), .series = std::move(series), .channels = std::move(channels)}));
+    publish(state().copyWith(ContentProcessStatus::LIKED, {.movies = std::move(lists.movies),
+                                                           .series = std::move(lists.series),
+                                                           .channels = std::move(lists.channels)}));
 }
 
 QCoro::Task<> ContentBloc::onWatchedContent(WatchedContent event) {
     publish(state().copyWith(ContentProcessStatus::WATCH));
     auto storing = playerRepository().watched(event.contentType, event.id);
     co_await storing;
-    ContentList movies = state().movies;
-    ContentList series = state().series;
-    ChannelList channels = state().channels;
-    switch (event.contentType) {
-    case ContentsType::movie:
-    case ContentsType::series: {
-        const auto record = findById(event.contentType == ContentsType::movie ? movies : series, event.id);
-        if (!record)
-            co_return;
-        record->watched = true;
-        break;
-    }
-    case ContentsType::channel: {
-        const auto record = findById(channels, event.id);
-        if (!record)
-            co_return;
-        record->watched = true;
-        break;
-    }
-    default:
-        break;
-    }
-    publish(state().copyWith(
-        ContentProcessStatus::WATCHED,
-        {.movies = std::move(movies), .series = std::move(series), .channels = std::move(channels)}));
+    MarkedLists lists =
+        markRecord(state(), event.contentType, event.id, [](auto& record) { record.watched = true; });
+    if (!lists.found && hasMarks(event.contentType))
+        co_return;
+    publish(state().copyWith(ContentProcessStatus::WATCHED, {.movies = std::move(lists.movies),
+                                                             .series = std::move(lists.series),
+                                                             .channels = std::move(lists.channels)}));
 }
 
 QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
