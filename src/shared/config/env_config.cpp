@@ -78,8 +78,6 @@ QString EnvConfig::value(const QString& key, const QString& defaultValue) {
     return values().value(key, defaultValue);
 }
 
-bool EnvConfig::contains(const QString& key) { return values().contains(key); }
-
 QString EnvConfig::loadedPath() { return path(); }
 
 void EnvConfig::setValues(const QHash<QString, QString>& v) { values() = v; }

@@ -17,7 +17,6 @@ public:
     static bool loadFile(const QString& path, QString* error = nullptr);
 
     static QString value(const QString& key, const QString& defaultValue = {});
-    static bool contains(const QString& key);
     static QString loadedPath();
 
     // Tests replace the values directly.

@@ -23,11 +23,6 @@ public:
         registerLazySingleton<T>([] { return std::make_shared<T>(); });
     }
 
-    template <class T>
-    bool isRegistered() const {
-        return m_entries.contains(std::type_index(typeid(T)));
-    }
-
     // The service of type T, created on first use; T must be registered.
     template <class T>
     T& get() {
