@@ -182,14 +182,15 @@ void TestVideoSurface::subtitleStyleReachesTheEngine() {
         mpv_free(value);
         return text;
     };
+    // The engine applies the style asynchronously, one property at a time.
     QTRY_COMPARE(option("sub-font-size").toDouble(), size * 4);
-    QCOMPARE(option("sub-visibility"), visible ? QByteArray("yes") : QByteArray("no"));
-    QCOMPARE(option("sub-color").toUpper(), mpvColor);
-    QCOMPARE(option("sub-back-color").toUpper(), mpvBackground);
-    QCOMPARE(option("sub-border-size").toDouble(), mpvBorder);
-    QCOMPARE(option("sub-align-x"), QByteArray("center"));
-    QCOMPARE(option("sub-margin-x").toInt(), padding * 4);
-    QCOMPARE(option("sub-margin-y").toInt(), padding * 4);
+    QTRY_COMPARE(option("sub-visibility"), visible ? QByteArray("yes") : QByteArray("no"));
+    QTRY_COMPARE(option("sub-color").toUpper(), mpvColor);
+    QTRY_COMPARE(option("sub-back-color").toUpper(), mpvBackground);
+    QTRY_COMPARE(option("sub-border-size").toDouble(), mpvBorder);
+    QTRY_COMPARE(option("sub-align-x"), QByteArray("center"));
+    QTRY_COMPARE(option("sub-margin-x").toInt(), padding * 4);
+    QTRY_COMPARE(option("sub-margin-y").toInt(), padding * 4);
 }
 
 void TestVideoSurface::hostsAControlLayerInQml() {
