@@ -2,8 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Vexora
 
-// The window: frameless (the pages draw their own title bar), with the dialog host on top.
-// A close request is refused and answered with the exit confirmation.
+// The window: frameless (the pages draw their own title bar), a stack of pages that starts with
+// the splash screen, and the dialog host on top. A close request is refused and handed to the
+// current page, which answers with the exit confirmation.
 Window {
     id: root
 
@@ -15,16 +16,39 @@ Window {
     MyApp {
         id: app
         Component.onCompleted: applyLocale()
+        onHomeScreenRequested: pages.replace(null, homeScreen, {}, StackView.Immediate)
+        onSplashScreenRequested: pages.replace(null, splashScreen, {}, StackView.Immediate)
+        onNoConnectRequested: noConnect.open()
     }
 
     onClosing: (close) => {
         close.accepted = false
-        app.onExit()
+        if (pages.currentItem)
+            pages.currentItem.requestExit()
+        else
+            app.onExit()
     }
 
-    SplashScreen {
+    Component {
+        id: splashScreen
+        SplashScreen { myApp: app }
+    }
+    Component {
+        id: homeScreen
+        HomeScreen { myApp: app }
+    }
+
+    StackView {
+        id: pages
+        objectName: "pages"
         anchors.fill: parent
-        myApp: app
+        initialItem: splashScreen
+    }
+
+    NoConnectView {
+        id: noConnect
+        onReloadRequested: app.retryConnect()
+        onExitRequested: app.exitApp()
     }
 
     DialogHost {}

@@ -1,6 +1,7 @@
 #include "views/app/my_app.h"
 
 #include "gen/l10n/locale_switcher.h"
+#include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
@@ -8,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QQmlEngine>
 
 MyApp::MyApp(QObject* parent) : QObject(parent) {
@@ -60,7 +62,34 @@ AppContext MyApp::context() {
     context.playListBloc = &m_playListBloc;
     context.userBloc = &m_userBloc;
     context.contentBloc = &m_contentBloc;
+    const QPointer<MyApp> self(this);
+    context.showHomeScreen = [self] {
+        if (self)
+            Q_EMIT self->homeScreenRequested();
+    };
+    context.showNoConnectDialog = [self](std::function<void()> retry) {
+        if (!self)
+            return;
+        self->m_retry = std::move(retry);
+        Q_EMIT self->noConnectRequested();
+    };
     return context;
+}
+
+void MyApp::retryConnect() {
+    const std::function<void()> retry = std::move(m_retry);
+    m_retry = nullptr;
+    if (retry)
+        retry();
+}
+
+void MyApp::exitApp() {
+    QCoreApplication::exit(0);
+}
+
+void MyApp::reloadPortal() {
+    locate<ContentRepository>().clearLocalContentsData();
+    Q_EMIT splashScreenRequested();
 }
 
 void MyApp::onExit() {

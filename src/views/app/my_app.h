@@ -9,10 +9,12 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <QtQml/qqmlregistration.h>
 
 // The root of the window: owns the state holders every screen shares for the whole run, picks
-// the display language and answers window-close requests with the exit confirmation.
+// the display language, answers window-close requests with the exit confirmation and carries
+// the navigation requests of the repositories to the window's page stack.
 class MyApp : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -39,9 +41,17 @@ public:
     Q_INVOKABLE void onExit();
     // Installs the texts of the current display locale (at start and after each language change).
     Q_INVOKABLE void applyLocale();
+    // The no-connection dialog's reload button: runs the retry action the portal client gave.
+    Q_INVOKABLE void retryConnect();
+    Q_INVOKABLE void exitApp();
+    // Starts everything again from a new splash screen (the home menu's reload).
+    Q_INVOKABLE void reloadPortal();
 
 Q_SIGNALS:
     void displayLocaleChanged();
+    void homeScreenRequested();
+    void splashScreenRequested();
+    void noConnectRequested();
 
 private:
     QString m_initialLanguageCode;
@@ -50,4 +60,5 @@ private:
     UserBloc m_userBloc;
     ContentBloc m_contentBloc;
     EpisodsBloc m_episodsBloc;
+    std::function<void()> m_retry;
 };

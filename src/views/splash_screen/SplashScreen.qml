@@ -10,6 +10,11 @@ BackgroundWidget {
     backgroundAsset: "background.svg"
     onCloseRequested: myApp.onExit()
 
+    // The window's close request while this page is shown.
+    function requestExit() {
+        myApp.onExit()
+    }
+
     SplashScreenController {
         id: controller
         myApp: root.myApp

@@ -1,11 +1,13 @@
 #include "views/splash_screen/splash_screen_controller.h"
 
+#include "blocs/playlist/play_list_bloc.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/service_registry.h"
 #include "shared/utils/app_globals.h"
+#include "shared/utils/shell_log.h"
 #include "views/app/my_app.h"
 
 SplashScreenController::SplashScreenController(QObject* parent) : QObject(parent) {}
@@ -18,13 +20,27 @@ void SplashScreenController::setMyApp(MyApp* app) {
 }
 
 void SplashScreenController::start() {
+    qCInfo(lcShell) << "splash screen shown";
     const StorageRepository& storage = locate<StorageRepository>();
-    m_macAddress = storage.getCoreData(StorageKeys::macAddress);
-    m_deviceKey = storage.getCoreData(StorageKeys::deviceKey);
+    setIdentity(storage.getCoreData(StorageKeys::macAddress), storage.getCoreData(StorageKeys::deviceKey));
     AppGlobals::showArchiveIcon =
         storage.getCoreData(StorageKeys::visibleArchiveIcon, QStringLiteral("1")) == QLatin1String("1");
-    Q_EMIT identityChanged();
+    // A first start learns its identity only from the portal; a device without playlists stays
+    // here, and its owner needs the identity to register one.
+    if (m_myApp) {
+        if (PlayListBloc* playlists = m_myApp->context().playListBloc)
+            connect(playlists, &BlocBase::changed, this,
+                    [this] { setIdentity(AppGlobals::macAddress, AppGlobals::deviceKey); });
+    }
     initInfo();
+}
+
+void SplashScreenController::setIdentity(const QString& macAddress, const QString& deviceKey) {
+    if (macAddress == m_macAddress && deviceKey == m_deviceKey)
+        return;
+    m_macAddress = macAddress;
+    m_deviceKey = deviceKey;
+    Q_EMIT identityChanged();
 }
 
 QCoro::Task<> SplashScreenController::initInfo() {

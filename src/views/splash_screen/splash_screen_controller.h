@@ -34,6 +34,8 @@ Q_SIGNALS:
     void identityChanged();
 
 private:
+    void setIdentity(const QString& macAddress, const QString& deviceKey);
+
     QPointer<MyApp> m_myApp;
     QString m_macAddress;
     QString m_deviceKey;

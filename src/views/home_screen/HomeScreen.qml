@@ -1,0 +1,88 @@
+import QtQuick
+import Vexora
+
+// The main page once a playlist is chosen: the menu on the left and the pane of the chosen area.
+BackgroundWidget {
+    id: root
+
+    required property MyApp myApp
+
+    backgroundAsset: controller.backgroundAsset
+    backdrop: controller.backdrop
+    onCloseRequested: controller.onExit()
+
+    // The window's close request while this page is shown.
+    function requestExit() {
+        controller.onExit()
+    }
+
+    HomeScreenController {
+        id: controller
+        myApp: root.myApp
+        Component.onCompleted: start()
+        onAccountRequested: account.open()
+    }
+
+    AfterFirstLayout {
+        onDone: controller.afterFirstLayout()
+    }
+
+    KeyListener {
+        anchors.fill: parent
+        windowWide: true
+        focus: true
+        onKeyPressed: (key) => controller.handleKeyboard(key)
+
+        Item {
+            id: contentArea
+            anchors.fill: parent
+            anchors.leftMargin: controller.menuVisible ? 90 : 0
+            anchors.rightMargin: 30
+
+            Loader {
+                id: pane
+                objectName: "contentPane"
+                anchors.fill: parent
+                function load() {
+                    const properties = { home: controller }
+                    if (controller.contentPage === "ContentsScreen")
+                        properties.contentType = controller.contentType
+                    setSource("qrc:/Vexora/" + controller.contentPage + ".qml", properties)
+                }
+                Component.onCompleted: load()
+                Connections {
+                    target: controller
+                    function onContentPageChanged() { pane.load() }
+                }
+            }
+
+            // A press in the pane folds the menu away but still reaches the pane.
+            MouseArea {
+                anchors.fill: parent
+                onPressed: (mouse) => {
+                    controller.menuExpanded = false
+                    mouse.accepted = false
+                }
+            }
+        }
+
+        HomeMenuView {
+            objectName: "homeMenu"
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            visible: controller.menuVisible
+            selectedIndex: controller.selectedIndex
+            expanded: controller.menuExpanded
+            hasUpdate: controller.hasUpdate
+            onExpandRequested: (expanded) => controller.menuExpanded = expanded
+            onChosen: (index) => controller.onClick(index)
+        }
+    }
+
+    AccountDialog {
+        id: account
+        macAddress: controller.macAddress
+        deviceKey: controller.deviceKey
+        expiryText: controller.playlistExpiryText
+    }
+}

@@ -1,0 +1,210 @@
+#include "views/home_screen/home_screen_controller.h"
+
+#include "blocs/content/content_bloc.h"
+#include "blocs/user/user_bloc.h"
+#include "gen/l10n/app_localizations.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/env_config.h"
+#include "shared/config/service_registry.h"
+#include "shared/utils/app_globals.h"
+#include "shared/utils/shell_log.h"
+#include "shared/widgets/dialog_service.h"
+#include "views/app/my_app.h"
+
+#include <QCoreApplication>
+#include <QCoroTimer>
+#include <QDateTime>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString settingsBackground = QStringLiteral("bg_settings.svg");
+const QString playlistBackground = QStringLiteral("bg_playlist.svg");
+
+} // namespace
+
+HomeScreenController::HomeScreenController(QObject* parent)
+    : QObject(parent), m_contentPage(pageOf(latestIndex)), m_backgroundAsset(settingsBackground) {
+    m_backdropTimer.setSingleShot(true);
+    m_backdropTimer.setInterval(backdropDelayMs);
+    connect(&m_backdropTimer, &QTimer::timeout, this, &HomeScreenController::showPendingBackdrop);
+}
+
+void HomeScreenController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    m_myApp = app;
+    if (app) {
+        if (UserBloc* user = app->context().userBloc)
+            connect(user, &BlocBase::changed, this, &HomeScreenController::stateChanged);
+        connect(&app->localizationBloc(), &BlocBase::changed, this, &HomeScreenController::stateChanged);
+    }
+    Q_EMIT myAppChanged();
+    Q_EMIT stateChanged();
+}
+
+void HomeScreenController::setMenuExpanded(bool expanded) {
+    if (m_menuExpanded == expanded)
+        return;
+    m_menuExpanded = expanded;
+    Q_EMIT stateChanged();
+}
+
+QString HomeScreenController::playlistExpiryText() const {
+    if (!m_myApp)
+        return expiryText({});
+    const UserBloc* user = m_myApp->context().userBloc;
+    return expiryText(user ? user->state().expireAt : QString());
+}
+
+bool HomeScreenController::hasUpdate() const {
+    return AppGlobals::hasUpdate;
+}
+
+QString HomeScreenController::macAddress() const {
+    return AppGlobals::macAddress;
+}
+
+QString HomeScreenController::deviceKey() const {
+    return AppGlobals::deviceKey;
+}
+
+QString HomeScreenController::expiryText(const QString& expireAt) {
+    bool isNumber = false;
+    const qint64 seconds = expireAt.trimmed().toLongLong(&isNumber);
+    // A panel that sends something other than a number gives no date rather than 1970.
+    if (expireAt.isEmpty() || !isNumber)
+        return QStringLiteral("Unlimited");
+    return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString HomeScreenController::pageOf(int index) {
+    switch (index) {
+    case searchIndex:
+        return QStringLiteral("SearchScreen");
+    case latestIndex:
+        return QStringLiteral("LatestScreen");
+    case liveIndex:
+        return QStringLiteral("ChannelsScreen");
+    case moviesIndex:
+    case seriesIndex:
+        return QStringLiteral("ContentsScreen");
+    case catchUpIndex:
+        return QStringLiteral("ReplyScreen");
+    case playlistIndex:
+        return QStringLiteral("PlaylistScreen");
+    case settingsIndex:
+        return QStringLiteral("SettingScreen");
+    default:
+        return {};
+    }
+}
+
+void HomeScreenController::start() {
+    qCInfo(lcShell) << "home screen shown";
+    AppGlobals::isStoreBuild = EnvConfig::value(QStringLiteral("IS_BUILD_FOR_STORE"), QStringLiteral("0")) ==
+                               QLatin1String("1");
+    // Any dialog close ends the exit prompt, also a click outside it: the flag must not outlive
+    // the dialog, or a later Enter would end the program unasked.
+    if (DialogService* dialogs = DialogService::active()) {
+        connect(dialogs, &DialogService::yesNoChanged, this, [this, dialogs] {
+            if (!dialogs->yesNoVisible() && m_exitPromptOpen) {
+                m_exitPromptOpen = false;
+                Q_EMIT stateChanged();
+            }
+        });
+    }
+}
+
+void HomeScreenController::afterFirstLayout() {
+    if (!AppGlobals::hasUpdate)
+        return;
+    const QString description =
+        AppLocalizations::replaceVersion(qtTrId("update_descr"), AppGlobals::latestVersion);
+    locate<UtilRepository>().showYesNoAlertDialog([] { locate<UtilRepository>().updateApp(); }, description,
+                                                  qtTrId("update_title"), 300);
+}
+
+void HomeScreenController::onClick(int index) {
+    choose(index);
+}
+
+QCoro::Task<> HomeScreenController::choose(int index) {
+    QPointer<HomeScreenController> self(this);
+    if (index != accountIndex) {
+        if (m_myApp) {
+            if (ContentBloc* content = m_myApp->context().contentBloc) {
+                content->clearSearch(true);
+                content->clearSearch(false);
+            }
+        }
+        co_await QCoro::sleepFor(50ms);
+        if (!self)
+            co_return;
+        m_selectedIndex = index;
+        m_backdrop.clear();
+        m_backgroundAsset = settingsBackground;
+    }
+    const QString page = pageOf(index);
+    if (!page.isEmpty())
+        setContentPage(page, index == seriesIndex ? ContentsType::series : ContentsType::movie);
+    if (index == playlistIndex)
+        m_backgroundAsset = playlistBackground;
+    Q_EMIT stateChanged();
+    if (index == accountIndex)
+        Q_EMIT accountRequested();
+    else if (index == reloadIndex && m_myApp)
+        m_myApp->reloadPortal();
+}
+
+void HomeScreenController::setCoverImage(const QString& address) {
+    if (!m_coverSeen) {
+        m_coverSeen = true;
+        m_backdrop = address;
+        Q_EMIT stateChanged();
+    }
+    m_pendingBackdrop = address;
+    m_backdropTimer.start();
+}
+
+void HomeScreenController::showPendingBackdrop() {
+    // The areas that feed covers: search, latest, movies, series and catch-up.
+    static const QList<int> coverAreas{searchIndex, latestIndex, moviesIndex, seriesIndex, catchUpIndex};
+    if (coverAreas.contains(m_selectedIndex) && m_backdrop != m_pendingBackdrop) {
+        m_backdrop = m_pendingBackdrop;
+        Q_EMIT stateChanged();
+    }
+    m_pendingBackdrop.clear();
+}
+
+void HomeScreenController::showContentPage(const QString& page) {
+    setContentPage(page, m_contentType);
+}
+
+void HomeScreenController::setContentPage(const QString& page, ContentsType type) {
+    if (m_contentPage == page && m_contentType == type)
+        return;
+    m_contentPage = page;
+    m_contentType = type;
+    Q_EMIT contentPageChanged();
+}
+
+void HomeScreenController::toggleMenuVisible() {
+    m_menuVisible = !m_menuVisible;
+    Q_EMIT stateChanged();
+}
+
+void HomeScreenController::onExit() {
+    m_exitPromptOpen = true;
+    Q_EMIT stateChanged();
+    locate<UtilRepository>().showYesNoAlertDialog([] { QCoreApplication::exit(0); }, qtTrId("exit_description"),
+                                                  qtTrId("exit"), 250);
+}
+
+void HomeScreenController::handleKeyboard(int key) {
+    if (key == Qt::Key_Escape)
+        onExit();
+    else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_exitPromptOpen)
+        QCoreApplication::exit(0);
+}

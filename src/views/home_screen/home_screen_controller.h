@@ -1,0 +1,107 @@
+#pragma once
+
+#include "shared/utils/contents_type.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+class MyApp;
+
+// State and operations of the home page: the menu, the content pane of the chosen area, the
+// backdrop that the browsing areas feed, the account dialog's expiry text, the update prompt
+// and the exit confirmation.
+class HomeScreenController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY stateChanged)
+    Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY stateChanged)
+    Q_PROPERTY(bool menuVisible READ menuVisible NOTIFY stateChanged)
+    Q_PROPERTY(bool exitPromptOpen READ exitPromptOpen NOTIFY stateChanged)
+    Q_PROPERTY(QString contentPage READ contentPage NOTIFY contentPageChanged)
+    Q_PROPERTY(ContentsType contentType READ contentType NOTIFY contentPageChanged)
+    Q_PROPERTY(QString backgroundAsset READ backgroundAsset NOTIFY stateChanged)
+    Q_PROPERTY(QString backdrop READ backdrop NOTIFY stateChanged)
+    Q_PROPERTY(QString playlistExpiryText READ playlistExpiryText NOTIFY stateChanged)
+    Q_PROPERTY(bool hasUpdate READ hasUpdate NOTIFY stateChanged)
+    Q_PROPERTY(QString macAddress READ macAddress NOTIFY stateChanged)
+    Q_PROPERTY(QString deviceKey READ deviceKey NOTIFY stateChanged)
+public:
+    static constexpr int backdropDelayMs = 400;
+    static constexpr int searchIndex = 0;
+    static constexpr int latestIndex = 1;
+    static constexpr int liveIndex = 2;
+    static constexpr int moviesIndex = 3;
+    static constexpr int seriesIndex = 4;
+    static constexpr int catchUpIndex = 5;
+    static constexpr int playlistIndex = 6;
+    static constexpr int reloadIndex = 7;
+    static constexpr int accountIndex = 8;
+    static constexpr int settingsIndex = 9;
+
+    explicit HomeScreenController(QObject* parent = nullptr);
+
+    MyApp* myApp() const { return m_myApp; }
+    void setMyApp(MyApp* app);
+    int selectedIndex() const { return m_selectedIndex; }
+    bool menuExpanded() const { return m_menuExpanded; }
+    void setMenuExpanded(bool expanded);
+    bool menuVisible() const { return m_menuVisible; }
+    bool exitPromptOpen() const { return m_exitPromptOpen; }
+    QString contentPage() const { return m_contentPage; }
+    // What the movies and series pane shows.
+    ContentsType contentType() const { return m_contentType; }
+    QString backgroundAsset() const { return m_backgroundAsset; }
+    QString backdrop() const { return m_backdrop; }
+    QString playlistExpiryText() const;
+    bool hasUpdate() const;
+    QString macAddress() const;
+    QString deviceKey() const;
+
+    // The account dialog's text: the local date of an expiry given in seconds since the epoch,
+    // "Unlimited" when there is none.
+    static QString expiryText(const QString& expireAt);
+    // The pane of a menu entry; empty for the entries that open no pane (reload, account).
+    static QString pageOf(int index);
+
+    Q_INVOKABLE void start();
+    // Start-up prompts once the page is on screen: the update offer.
+    Q_INVOKABLE void afterFirstLayout();
+    Q_INVOKABLE void onClick(int index);
+    QCoro::Task<> choose(int index);
+    // Called by the browsing areas with the cover under the pointer or focus; the backdrop
+    // follows once the cover has stayed the same for a moment.
+    Q_INVOKABLE void setCoverImage(const QString& address);
+    // Lets an area (search) swap in another pane without changing the chosen entry.
+    Q_INVOKABLE void showContentPage(const QString& page);
+    // Lets the live TV area hide and show the menu.
+    Q_INVOKABLE void toggleMenuVisible();
+    Q_INVOKABLE void onExit();
+    Q_INVOKABLE void handleKeyboard(int key);
+
+Q_SIGNALS:
+    void myAppChanged();
+    void stateChanged();
+    void contentPageChanged();
+    void accountRequested();
+
+private:
+    void showPendingBackdrop();
+    void setContentPage(const QString& page, ContentsType type);
+
+    QPointer<MyApp> m_myApp;
+    int m_selectedIndex = latestIndex;
+    bool m_menuExpanded = false;
+    bool m_menuVisible = true;
+    bool m_exitPromptOpen = false;
+    QString m_contentPage;
+    ContentsType m_contentType = ContentsType::movie;
+    QString m_backgroundAsset;
+    QString m_backdrop;
+    QString m_pendingBackdrop;
+    bool m_coverSeen = false;
+    QTimer m_backdropTimer;
+};

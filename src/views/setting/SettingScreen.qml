@@ -1,0 +1,7 @@
+import QtQuick
+import Vexora
+
+// The settings pane of the home page. Not built yet: it shows nothing.
+Item {
+    required property HomeScreenController home
+}

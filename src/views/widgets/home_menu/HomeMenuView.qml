@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vexora
+
+// The home menu: collapsed to its icons, expanded with titles while the pointer is over it.
+Item {
+    id: root
+
+    property int selectedIndex: 1
+    property bool expanded: false
+    property bool hasUpdate: false
+
+    signal expandRequested(bool expanded)
+    signal chosen(int index)
+
+    readonly property var entries: [
+        { key: "search", icon: "menu_search.svg" },
+        { key: "home", icon: "menu_home.svg" },
+        { key: "live_tv", icon: "menu_live.svg" },
+        { key: "movies", icon: "menu_movie.svg" },
+        { key: "series", icon: "menu_series.svg" },
+        { key: "catch_up", icon: "menu_catchup.svg" },
+        { key: "playlist", icon: "playlist.svg" },
+        { key: "reload_portal", icon: "reload.svg" },
+        { key: "account", icon: "menu_account.svg" },
+        { key: "settings", icon: hasUpdate ? "menu_setting_with_noti.svg" : "menu_setting.svg" }
+    ]
+
+    width: expanded ? 500 : 150
+    Behavior on width { NumberAnimation { duration: 200 } }
+
+    HoverHandler {
+        onHoveredChanged: root.expandRequested(hovered)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.expanded
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: "black" }
+            GradientStop { position: 0.35; color: Qt.rgba(0, 0, 0, 0.54) }
+            GradientStop { position: 0.7; color: Qt.rgba(0, 0, 0, 0.45) }
+            GradientStop { position: 1.0; color: "transparent" }
+        }
+    }
+
+    component Entry: HomeMenuBtn {
+        required property int index
+        title: qsTrId(root.entries[index].key)
+        iconName: root.entries[index].icon
+        selected: root.selectedIndex === index
+        expanded: root.expanded
+        onClicked: {
+            root.expandRequested(false)
+            root.chosen(index)
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: 25
+        anchors.rightMargin: 50
+        anchors.topMargin: 30
+        anchors.bottomMargin: 30
+
+        Image {
+            id: logo
+            width: 100
+            height: 60
+            sourceSize: Qt.size(100, 60)
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignLeft
+            source: UtilBridge.asset("logo.svg")
+        }
+        Column {
+            id: mainEntries
+            anchors.top: logo.bottom
+            // The gap under the logo gives way first when the window is too low for everything.
+            anchors.topMargin: Math.max(15, Math.min(90, parent.height - logo.height - height - lowerEntries.height - 20))
+            spacing: 15
+            Repeater {
+                model: 8
+                delegate: Entry {}
+            }
+        }
+        Column {
+            id: lowerEntries
+            anchors.bottom: parent.bottom
+            spacing: 20
+            Entry { index: 8 }
+            Entry { index: 9 }
+        }
+    }
+}
