@@ -1,6 +1,6 @@
 #include "blocs/playlist/play_list_bloc.h"
-#include "gen/l10n/locale_switcher.h"
 #include "blocs/user/user_bloc.h"
+#include "gen/l10n/locale_switcher.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
 #include "repositories/playlist/playlist_repository.h"
@@ -76,11 +76,15 @@ private Q_SLOTS:
     void expiryText_data() {
         QTest::addColumn<QString>("expireAt");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no expiry") << "" << "Unlimited";
-        QTest::newRow("not a number") << "null" << "Unlimited";
+        QTest::newRow("no expiry") << ""
+                                   << "Unlimited";
+        QTest::newRow("not a number") << "null"
+                                      << "Unlimited";
         // Noon UTC keeps the same date in every time zone a test machine may use.
-        QTest::newRow("seconds") << "1798804800" << "2027-01-01";
-        QTest::newRow("padded") << " 1798804800 " << "2027-01-01";
+        QTest::newRow("seconds") << "1798804800"
+                                 << "2027-01-01";
+        QTest::newRow("padded") << " 1798804800 "
+                                << "2027-01-01";
     }
     void expiryText() {
         QFETCH(QString, expireAt);
@@ -151,8 +155,9 @@ private Q_SLOTS:
         }
         QCOMPARE(home->backdrop(), QStringLiteral("http://127.0.0.1:1/0.png"));
         QTest::qWait(HomeScreenController::backdropDelayMs + 300);
-        const QStringList expected = follows ? QStringList{"http://127.0.0.1:1/0.png", "http://127.0.0.1:1/10.png"}
-                                             : QStringList{"http://127.0.0.1:1/0.png"};
+        const QStringList expected =
+            follows ? QStringList{"http://127.0.0.1:1/0.png", "http://127.0.0.1:1/10.png"}
+                    : QStringList{"http://127.0.0.1:1/0.png"};
         QCOMPARE(*shown, expected);
     }
 

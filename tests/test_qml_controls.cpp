@@ -91,6 +91,24 @@ private Q_SLOTS:
         QTest::newRow("LikedWatchdWidget") << "LikedWatchdWidget { rating: 'n/a'; liked: true }";
         QTest::newRow("MarqueeText") << "MarqueeText { width: 50; height: 20; text: 'scrolling text' }";
         QTest::newRow("DialogHost") << "DialogHost {}";
+        QTest::newRow("HeaderView") << "HeaderView { title: 'Settings'; leftInset: 40; topInset: 30 }";
+        QTest::newRow("AppVersionWidget") << "AppVersionWidget { label: 'Version' }";
+        QTest::newRow("HomeMenuBtn")
+            << "HomeMenuBtn { title: 'Live TV'; iconName: 'menu_live.svg'; selected: true; expanded: true }";
+        QTest::newRow("HomeMenuBtn with notice")
+            << "HomeMenuBtn { title: 'Settings'; iconName: 'menu_setting_with_noti.svg' }";
+        QTest::newRow("HomeMenuView") << "HomeMenuView { height: 750; expanded: true; hasUpdate: true }";
+        QTest::newRow("HomeMenuView low window") << "HomeMenuView { height: 500; selectedIndex: 9 }";
+        QTest::newRow("NoConnectView") << "NoConnectView { visible: true }";
+        QTest::newRow("AccountDialog")
+            << "AccountDialog { visible: true; macAddress: '00:1a:2b:3c:4d:5e'; deviceKey: '482913'; "
+               "expiryText: 'Unlimited' }";
+        for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "ReplyScreen",
+                                 "PlaylistScreen", "SettingScreen"})
+            QTest::newRow(pane) << QString::fromLatin1(pane) + " { home: HomeScreenController {} }";
+        QTest::newRow("ContentsScreen")
+            << "ContentsScreen { contentType: ContentsType.series; home: HomeScreenController {} }";
+        QTest::newRow("HomeScreen") << "HomeScreen { anchors.fill: parent; myApp: MyApp {} }\nDialogHost {}";
     }
     void loadsWithoutWarnings() {
         QFETCH(QString, body);

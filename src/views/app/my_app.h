@@ -9,8 +9,8 @@
 
 #include <QObject>
 #include <QStringList>
-#include <functional>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 // The root of the window: owns the state holders every screen shares for the whole run, picks
 // the display language, answers window-close requests with the exit confirmation and carries

@@ -103,8 +103,8 @@ QString HomeScreenController::pageOf(int index) {
 
 void HomeScreenController::start() {
     qCInfo(lcShell) << "home screen shown";
-    AppGlobals::isStoreBuild = EnvConfig::value(QStringLiteral("IS_BUILD_FOR_STORE"), QStringLiteral("0")) ==
-                               QLatin1String("1");
+    AppGlobals::isStoreBuild =
+        EnvConfig::value(QStringLiteral("IS_BUILD_FOR_STORE"), QStringLiteral("0")) == QLatin1String("1");
     // Any dialog close ends the exit prompt, also a click outside it: the flag must not outlive
     // the dialog, or a later Enter would end the program unasked.
     if (DialogService* dialogs = DialogService::active()) {
@@ -198,8 +198,8 @@ void HomeScreenController::toggleMenuVisible() {
 void HomeScreenController::onExit() {
     m_exitPromptOpen = true;
     Q_EMIT stateChanged();
-    locate<UtilRepository>().showYesNoAlertDialog([] { QCoreApplication::exit(0); }, qtTrId("exit_description"),
-                                                  qtTrId("exit"), 250);
+    locate<UtilRepository>().showYesNoAlertDialog([] { QCoreApplication::exit(0); },
+                                                  qtTrId("exit_description"), qtTrId("exit"), 250);
 }
 
 void HomeScreenController::handleKeyboard(int key) {
