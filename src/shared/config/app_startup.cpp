@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QStandardPaths>
@@ -71,6 +72,8 @@ QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine) {
     AppGlobals::appVersion = EnvConfig::value(QStringLiteral("APP_VERSION"));
 
     MyHttpOverrides::install(engine);
+    // One look on every desktop: the stock controls in the plain style under the window's palette.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     // The module's own files import Vexora for its C++ types.
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/Vexora/Main.qml")));

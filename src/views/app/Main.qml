@@ -13,6 +13,18 @@ Window {
     color: "black"
     title: "Vexora 4K Player"
 
+    // The dark theme of the stock controls: white text, 60 % white scroll bar thumbs, red accent.
+    palette.window: "black"
+    palette.windowText: "white"
+    palette.text: "white"
+    palette.buttonText: "white"
+    palette.base: "#141414"
+    palette.button: "#3E3E3E"
+    palette.mid: Qt.rgba(1, 1, 1, 0.6)
+    palette.dark: Qt.rgba(1, 1, 1, 0.6)
+    palette.highlight: "#B61A15"
+    palette.highlightedText: "white"
+
     MyApp {
         id: app
         Component.onCompleted: applyLocale()
