@@ -504,6 +504,7 @@ private Q_SLOTS:
 
         m_fixture->bodies["get_simple_data_table"] =
             fixture("xtream/ektotv-xtream-api/get_simple_data_table.json");
+        QVERIFY2(!m_fixture->bodies["get_simple_data_table"].isEmpty(), "the EPG fixture is missing");
         const ChannelPrograms real = QCoro::waitFor(repo().getPrograms("1"));
         QCOMPARE(real.programs.size(), QJsonDocument::fromJson(m_fixture->bodies["get_simple_data_table"])
                                            .object()
@@ -517,6 +518,7 @@ private Q_SLOTS:
         m_fixture->bodies["person/819"] = fixture("tmdb/person_movie_credits.json");
         const QJsonObject credits = QJsonDocument::fromJson(m_fixture->bodies["movie/550"]).object();
         const QJsonArray castJson = credits.value("cast").toArray();
+        QVERIFY2(!castJson.isEmpty(), "the TMDB credits fixture is missing");
 
         const auto cast = QCoro::waitFor(repo().getCasts("550"));
         QCOMPARE(m_fixture->lastQuery.queryItemValue("api_key"), QStringLiteral("k3y"));
@@ -531,6 +533,7 @@ private Q_SLOTS:
 
         const QJsonArray moviesJson =
             QJsonDocument::fromJson(m_fixture->bodies["person/819"]).object().value("cast").toArray();
+        QVERIFY2(!moviesJson.isEmpty(), "the TMDB person credits fixture is missing");
         const auto movies = QCoro::waitFor(repo().getMoviesOfCast("819"));
         QCOMPARE(movies.size(), moviesJson.size());
         QCOMPARE(movies[0]->title, moviesJson[0].toObject().value("title").toString());
