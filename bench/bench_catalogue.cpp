@@ -1,6 +1,6 @@
 // Panel catalogue figures: 100 000 movies, 20 000 series and 30 000 live channels cached in the
 // playlist's data box, loaded into records the way a content load does (six calls, all from the
-// cache); and peak memory of the process with the catalogue loaded.
+// cache); and the memory of the process that loads them.
 #include "panel_catalogue.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
@@ -12,17 +12,25 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <sys/resource.h>
 
 namespace {
 
-long peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
+// A field of /proc/self/status in MB. VmHWM, unlike getrusage's ru_maxrss, starts afresh at
+// exec, so the loading process does not inherit the generating parent's peak.
+long statusMb(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray prefix = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(prefix))
+            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong() / 1024;
+    }
+    return -1;
 }
 
 // Writes the cache into a data box under `localData`.
@@ -50,21 +58,36 @@ void buildCache(StorageRepository& storage, QTextStream& out) {
 void load(QTextStream& out) {
     // Nothing must be fetched: any panel request would fail fast.
     AppGlobals::panelApiUrl = QStringLiteral("http://127.0.0.1:1/player_api.php?username=u&password=p");
-    out << "peak RSS with the data box open, before loading: " << peakRssMb() << " MB\n";
+    out << "loading process, data box open, before loading: resident " << statusMb("VmRSS") << " MB, peak "
+        << statusMb("VmHWM") << " MB\n";
     ContentRepository& repo = locate<ContentRepository>();
     QElapsedTimer timer;
     timer.start();
+    qint64 mark = 0;
+    // Time spent since the previous call, in ms.
+    const auto lap = [&timer, &mark] {
+        const qint64 now = timer.nsecsElapsed();
+        const double ms = (now - mark) / 1e6;
+        mark = now;
+        return ms;
+    };
     const auto movieCategories = QCoro::waitFor(repo.getCategories(ContentsType::movie));
     const auto seriesCategories = QCoro::waitFor(repo.getCategories(ContentsType::series));
     const auto channelCategories = QCoro::waitFor(repo.getCategories(ContentsType::channel));
+    const double categoriesMs = lap();
     const auto movies = QCoro::waitFor(repo.getContents(ContentsType::movie));
+    const double moviesMs = lap();
     const auto series = QCoro::waitFor(repo.getContents(ContentsType::series));
+    const double seriesMs = lap();
     const auto channels = QCoro::waitFor(repo.getChannels());
-    const double elapsed = timer.nsecsElapsed() / 1e6;
-    out << "load from cache: " << elapsed << " ms: " << movies.size() << " movies, " << series.size()
-        << " series, " << channels.size() << " channels, "
-        << movieCategories.size() + seriesCategories.size() + channelCategories.size() << " categories\n";
-    out << "peak RSS of the loading process (box open, catalogue loaded): " << peakRssMb() << " MB\n";
+    const double channelsMs = lap();
+    out << "load from cache: " << timer.nsecsElapsed() / 1e6 << " ms: " << movies.size() << " movies ("
+        << moviesMs << " ms), " << series.size() << " series (" << seriesMs << " ms), " << channels.size()
+        << " channels (" << channelsMs << " ms), "
+        << movieCategories.size() + seriesCategories.size() + channelCategories.size() << " categories ("
+        << categoriesMs << " ms)\n";
+    out << "loading process, catalogue loaded: resident " << statusMb("VmRSS") << " MB, peak "
+        << statusMb("VmHWM") << " MB\n";
 }
 
 } // namespace
