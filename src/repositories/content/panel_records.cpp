@@ -1,11 +1,16 @@
 #include "repositories/content/panel_records.h"
 
 #include "models/json_reader.h"
+#include "repositories/content/json_list_chunks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QtConcurrent>
 
 namespace {
+
+// Big enough that the pieces are few, small enough that the parsed form of one stays small.
+constexpr qsizetype chunkBytes = 256 * 1024;
 
 std::optional<QJsonArray> jsonList(const QByteArray& body) {
     QJsonParseError error;
@@ -21,6 +26,42 @@ QJsonValue textOf(const QJsonObject& object, QLatin1StringView key, const QStrin
     if (value.isUndefined() || value.isNull())
         return fallback;
     return JsonReader::textForm(value);
+}
+
+// Converts a list piece by piece on the thread pool; order is kept, and one piece that is not
+// valid JSON fails the whole list as a single parse would. `makeConvert` gives each piece its
+// own converter, so converters may keep state without locking.
+template <typename Record, typename MakeConvert>
+std::optional<QList<std::shared_ptr<Record>>> convertList(const QByteArray& body, MakeConvert makeConvert) {
+    using Part = std::optional<QList<std::shared_ptr<Record>>>;
+    const auto convertChunk = [&makeConvert](const QByteArray& chunk) -> Part {
+        const std::optional<QJsonArray> list = jsonList(chunk);
+        if (!list)
+            return std::nullopt;
+        auto convert = makeConvert();
+        QList<std::shared_ptr<Record>> records;
+        records.reserve(list->size());
+        for (const QJsonValue& element : *list) {
+            if (auto record = convert(element.toObject()))
+                records.append(std::move(record));
+        }
+        return records;
+    };
+    const QList<QByteArray> chunks = JsonListChunks::split(body, chunkBytes);
+    if (chunks.size() == 1)
+        return convertChunk(chunks.first());
+    const QList<Part> parts = QtConcurrent::blockingMapped(chunks, convertChunk);
+    qsizetype total = 0;
+    for (const Part& part : parts) {
+        if (!part)
+            return std::nullopt;
+        total += part->size();
+    }
+    QList<std::shared_ptr<Record>> result;
+    result.reserve(total);
+    for (const Part& part : parts)
+        result.append(*part);
+    return result;
 }
 
 } // namespace
@@ -45,9 +86,6 @@ std::optional<QList<std::shared_ptr<CategoryModel>>> PanelRecords::categories(co
 
 std::optional<QList<std::shared_ptr<ContentModel>>>
 PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentMarks& marks) {
-    std::optional<QJsonArray> list = jsonList(body);
-    if (!list)
-        return std::nullopt;
     const bool movie = type == ContentsType::movie;
     const QLatin1StringView idKey(movie ? "stream_id" : "series_id");
     const QLatin1StringView iconKey(movie ? "stream_icon" : "cover");
@@ -55,54 +93,46 @@ PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentM
     const QLatin1StringView trailerKey(movie ? "trailer" : "youtube_trailer");
     const QString zero = QStringLiteral("0");
     const QString defaultExtension = QStringLiteral("mp4");
-    // Category ids, ratings and extensions repeat across a catalogue: share one copy of each.
-    QSet<QString> shared;
-    const auto intern = [&shared](const QString& text) { return *shared.insert(text); };
-
-    QList<std::shared_ptr<ContentModel>> result;
-    result.reserve(list->size());
-    for (const QJsonValue& element : std::as_const(*list)) {
-        const QJsonObject object = element.toObject();
-        // The panel's members map straight onto the fields, with the records' own conversions.
-        JsonReader reader(object);
-        auto model = std::make_shared<ContentModel>();
-        model->id = reader.textForm(idKey);
-        model->categoryId = intern(reader.textForm(QLatin1StringView("category_id"), {}));
-        model->title = reader.title(QLatin1StringView("name"));
-        model->icon = reader.text(iconKey);
-        model->rating = intern(reader.textForm(QLatin1StringView("rating"), zero));
-        model->extension = intern(reader.text(QLatin1StringView("container_extension"), defaultExtension));
-        model->added = reader.textForm(addedKey, zero);
-        if (model->added.isEmpty())
-            model->added = zero;
-        model->trailer = reader.text(trailerKey);
-        model->tmdb = reader.textForm(QLatin1StringView("tmdb"), {});
-        model->liked = marks.favorites.contains(model->id);
-        model->watched = marks.watched.contains(model->id);
-        model->progress = movie ? marks.progress.value(model->id, 0.0) : 0.0;
-        if (reader.ok())
-            result.append(std::move(model));
-    }
-    return result;
+    return convertList<ContentModel>(body, [&] {
+        // Category ids, ratings and extensions repeat across a catalogue: share one copy of each.
+        return [&, shared = QSet<QString>()](const QJsonObject& object) mutable {
+            const auto intern = [&shared](const QString& text) { return *shared.insert(text); };
+            // The panel's members map straight onto the fields, with the records' own conversions.
+            JsonReader reader(object);
+            auto model = std::make_shared<ContentModel>();
+            model->id = reader.textForm(idKey);
+            model->categoryId = intern(reader.textForm(QLatin1StringView("category_id"), {}));
+            model->title = reader.title(QLatin1StringView("name"));
+            model->icon = reader.text(iconKey);
+            model->rating = intern(reader.textForm(QLatin1StringView("rating"), zero));
+            model->extension =
+                intern(reader.text(QLatin1StringView("container_extension"), defaultExtension));
+            model->added = reader.textForm(addedKey, zero);
+            if (model->added.isEmpty())
+                model->added = zero;
+            model->trailer = reader.text(trailerKey);
+            model->tmdb = reader.textForm(QLatin1StringView("tmdb"), {});
+            model->liked = marks.favorites.contains(model->id);
+            model->watched = marks.watched.contains(model->id);
+            model->progress = movie ? marks.progress.value(model->id, 0.0) : 0.0;
+            return reader.ok() ? model : nullptr;
+        };
+    });
 }
 
 std::optional<QList<std::shared_ptr<ChannelModel>>> PanelRecords::channels(const QByteArray& body,
                                                                            const ContentMarks& marks) {
-    std::optional<QJsonArray> list = jsonList(body);
-    if (!list)
-        return std::nullopt;
-    QList<std::shared_ptr<ChannelModel>> result;
-    result.reserve(list->size());
-    for (const QJsonValue& element : std::as_const(*list)) {
+    return convertList<ChannelModel>(body, [&marks] {
         // The panel's objects are what ChannelModel reads; the marks are the only additions.
-        auto model = ChannelModel::fromJson(element.toObject());
-        if (!model)
-            continue;
-        model->liked = marks.favorites.contains(model->id);
-        model->watched = marks.watched.contains(model->id);
-        result.append(std::move(model));
-    }
-    return result;
+        return [&marks](const QJsonObject& object) {
+            auto model = ChannelModel::fromJson(object);
+            if (model) {
+                model->liked = marks.favorites.contains(model->id);
+                model->watched = marks.watched.contains(model->id);
+            }
+            return model;
+        };
+    });
 }
 
 QList<std::shared_ptr<CategoryModel>> PanelRecords::pseudoCategories(ContentsType type) {
