@@ -1,5 +1,7 @@
 #include "repositories/content/json_list_chunks.h"
 
+#include <cstring>
+
 namespace {
 
 // The whitespace QJsonDocument skips between tokens.
@@ -17,63 +19,72 @@ bool hasContent(const char* begin, const char* end) {
     return skipSpace(begin, end) < end;
 }
 
-QByteArray asList(const char* begin, const char* end) {
-    QByteArray list;
-    list.reserve(end - begin + 2);
-    list.append('[');
-    list.append(begin, end - begin);
-    list.append(']');
-    return list;
+// The quote closing the string whose text starts at `p`, or `end`. A quote counts when an even
+// number of backslashes precedes it; memchr keeps long texts cheap to pass over.
+const char* closingQuote(const char* p, const char* end) {
+    const char* const start = p;
+    while (p < end) {
+        const auto* quote = static_cast<const char*>(std::memchr(p, '"', size_t(end - p)));
+        if (!quote)
+            return end;
+        const char* back = quote;
+        while (back > start && back[-1] == '\\')
+            --back;
+        if ((quote - back) % 2 == 0)
+            return quote;
+        p = quote + 1;
+    }
+    return end;
 }
 
 } // namespace
 
-QList<QByteArray> JsonListChunks::split(const QByteArray& body, qsizetype chunkBytes) {
-    const QList<QByteArray> whole{body};
-    if (body.size() <= chunkBytes)
-        return whole;
-    const char* p = body.constData();
+std::optional<QList<QByteArrayView>> JsonListChunks::split(QByteArrayView body, qsizetype chunkBytes) {
+    const char* p = body.data();
     const char* const end = p + body.size();
     if (end - p > 3 && p[0] == '\xef' && p[1] == '\xbb' && p[2] == '\xbf')
         p += 3;
     p = skipSpace(p, end);
     if (p == end || *p != '[')
-        return whole;
+        return std::nullopt;
     ++p;
 
     // Cuts fall only on the commas between top-level elements, found by tracking strings and
-    // nesting. Should the text be malformed the cuts may land oddly, but then some piece fails
-    // to parse, or holds nothing, and the whole goes to the parser instead.
-    QList<QByteArray> chunks;
-    const char* chunkStart = p;
+    // nesting. Should the text be malformed the cuts may land oddly, but then some run fails to
+    // parse, or holds nothing, and the whole fails as well.
+    QList<QByteArrayView> runs;
+    const char* runStart = p;
     int depth = 0;
-    bool inString = false;
     for (; p < end; ++p) {
         const char c = *p;
-        if (inString) {
-            if (c == '\\')
-                ++p;
-            else if (c == '"')
-                inString = false;
-            continue;
-        }
         if (c == '"') {
-            inString = true;
+            p = closingQuote(p + 1, end);
+            if (p == end)
+                return std::nullopt;
         } else if (c == '[' || c == '{') {
             ++depth;
         } else if (c == ']' || c == '}') {
             if (depth == 0)
                 break;
             --depth;
-        } else if (c == ',' && depth == 0 && p - chunkStart >= chunkBytes) {
-            if (!hasContent(chunkStart, p))
-                return whole;
-            chunks.append(asList(chunkStart, p));
-            chunkStart = p + 1;
+        } else if (c == ',' && depth == 0 && p - runStart >= chunkBytes) {
+            if (!hasContent(runStart, p))
+                return std::nullopt;
+            runs.append(QByteArrayView(runStart, p));
+            runStart = p + 1;
         }
     }
-    if (p >= end || *p != ']' || skipSpace(p + 1, end) != end || !hasContent(chunkStart, p))
-        return whole;
-    chunks.append(asList(chunkStart, p));
-    return chunks;
+    if (p == end || *p != ']' || skipSpace(p + 1, end) != end || !hasContent(runStart, p))
+        return std::nullopt;
+    runs.append(QByteArrayView(runStart, p));
+    return runs;
+}
+
+QByteArray JsonListChunks::asList(QByteArrayView run) {
+    QByteArray list;
+    list.reserve(run.size() + 2);
+    list.append('[');
+    list.append(run);
+    list.append(']');
+    return list;
 }

@@ -34,8 +34,8 @@ QJsonValue textOf(const QJsonObject& object, QLatin1StringView key, const QStrin
 template <typename Record, typename MakeConvert>
 std::optional<QList<std::shared_ptr<Record>>> convertList(const QByteArray& body, MakeConvert makeConvert) {
     using Part = std::optional<QList<std::shared_ptr<Record>>>;
-    const auto convertChunk = [&makeConvert](const QByteArray& chunk) -> Part {
-        const std::optional<QJsonArray> list = jsonList(chunk);
+    const auto convertText = [&makeConvert](const QByteArray& text) -> Part {
+        const std::optional<QJsonArray> list = jsonList(text);
         if (!list)
             return std::nullopt;
         auto convert = makeConvert();
@@ -47,10 +47,12 @@ std::optional<QList<std::shared_ptr<Record>>> convertList(const QByteArray& body
         }
         return records;
     };
-    const QList<QByteArray> chunks = JsonListChunks::split(body, chunkBytes);
-    if (chunks.size() == 1)
-        return convertChunk(chunks.first());
-    const QList<Part> parts = QtConcurrent::blockingMapped(chunks, convertChunk);
+    const std::optional<QList<QByteArrayView>> runs =
+        body.size() > chunkBytes ? JsonListChunks::split(body, chunkBytes) : std::nullopt;
+    if (!runs)
+        return convertText(body);
+    const QList<Part> parts = QtConcurrent::blockingMapped(
+        *runs, [&convertText](QByteArrayView run) { return convertText(JsonListChunks::asList(run)); });
     qsizetype total = 0;
     for (const Part& part : parts) {
         if (!part)
