@@ -2,8 +2,9 @@
 
 #include "models/json_reader.h"
 
-std::shared_ptr<ChannelModel> ChannelModel::fromJson(const QJsonObject& json) {
-    JsonReader reader(json);
+namespace {
+
+std::shared_ptr<ChannelModel> read(JsonReader& reader) {
     auto model = std::make_shared<ChannelModel>();
     model->id = reader.textForm(QLatin1StringView("stream_id"));
     model->title = reader.title(QLatin1StringView("name")).remove(QLatin1Char('='));
@@ -16,4 +17,16 @@ std::shared_ptr<ChannelModel> ChannelModel::fromJson(const QJsonObject& json) {
     model->liked = reader.flag(QLatin1StringView("liked"));
     model->watched = reader.flag(QLatin1StringView("watched"));
     return reader.ok() ? model : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<ChannelModel> ChannelModel::fromJson(const QJsonObject& json) {
+    JsonReader reader(json);
+    return read(reader);
+}
+
+std::shared_ptr<ChannelModel> ChannelModel::fromJson(const JsonFields& json) {
+    JsonReader reader(json);
+    return read(reader);
 }

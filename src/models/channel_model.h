@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/json_fields.h"
 #include "models/program_model.h"
 
 #include <QJsonObject>
@@ -22,4 +23,5 @@ struct ChannelModel {
     std::shared_ptr<ProgramModel> currentProgram;
 
     static std::shared_ptr<ChannelModel> fromJson(const QJsonObject& json);
+    static std::shared_ptr<ChannelModel> fromJson(const JsonFields& json);
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/json_fields.h"
+
 #include <QJsonObject>
 #include <QString>
 
@@ -8,7 +10,9 @@
 // fromJson then answers nullptr so the caller can drop just that record.
 class JsonReader {
 public:
-    explicit JsonReader(const QJsonObject& json) : m_json(json) {}
+    explicit JsonReader(const QJsonObject& json) : m_json(&json) {}
+    // The same conversions over members read straight from the text.
+    explicit JsonReader(const JsonFields& fields) : m_fields(&fields) {}
 
     // Text form of any JSON value (12 gives "12", never "12.0"); absent or null gives `absent`.
     QString textForm(QLatin1StringView key, const QString& absent = QStringLiteral("null")) const;
@@ -18,7 +22,7 @@ public:
     QString title(QLatin1StringView key) const;
     bool flag(QLatin1StringView key);
     double number(QLatin1StringView key);
-    QJsonValue value(QLatin1StringView key) const { return m_json.value(key); }
+    QJsonValue value(QLatin1StringView key) const;
 
     bool ok() const { return m_ok; }
 
@@ -27,6 +31,22 @@ public:
     static QString titleText(const QString& text);
 
 private:
-    const QJsonObject& m_json;
+    // One member from either source; texts and nested values are made only when asked for.
+    struct Field {
+        QJsonValue::Type type = QJsonValue::Undefined;
+        QJsonValue json;
+        const JsonFields::Member* member = nullptr;
+
+        bool isAbsent() const { return type == QJsonValue::Undefined || type == QJsonValue::Null; }
+        double toDouble() const;
+        bool toBool() const;
+        QString toString() const;
+        QJsonValue toJsonValue() const;
+    };
+    Field field(QLatin1StringView key) const;
+    static QString textForm(const Field& field);
+
+    const QJsonObject* m_json = nullptr;
+    const JsonFields* m_fields = nullptr;
     bool m_ok = true;
 };

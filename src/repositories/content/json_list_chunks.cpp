@@ -49,35 +49,56 @@ std::optional<QList<QByteArrayView>> JsonListChunks::split(QByteArrayView body, 
         return std::nullopt;
     ++p;
 
-    // Cuts fall only on the commas between top-level elements, found by tracking strings and
-    // nesting. Should the text be malformed the cuts may land oddly, but then some run fails to
-    // parse, or holds nothing, and the whole fails as well.
+    // Cuts fall only on the commas between top-level elements. Should the text be malformed the
+    // cuts may land oddly, but then some run fails to parse, and the whole fails as well.
     QList<QByteArrayView> runs;
     const char* runStart = p;
+    while (true) {
+        const char* const elementEnd = JsonListChunks::elementEnd(p, end);
+        if (elementEnd == end || !hasContent(p, elementEnd) || *elementEnd == '}')
+            return std::nullopt;
+        if (*elementEnd == ']') {
+            if (skipSpace(elementEnd + 1, end) != end)
+                return std::nullopt;
+            runs.append(QByteArrayView(runStart, elementEnd));
+            return runs;
+        }
+        if (elementEnd - runStart >= chunkBytes) {
+            runs.append(QByteArrayView(runStart, elementEnd));
+            runStart = elementEnd + 1;
+        }
+        p = elementEnd + 1;
+    }
+}
+
+const char* JsonListChunks::elementEnd(const char* p, const char* end) {
     int depth = 0;
     for (; p < end; ++p) {
-        const char c = *p;
-        if (c == '"') {
+        switch (*p) {
+        case '"':
             p = closingQuote(p + 1, end);
             if (p == end)
-                return std::nullopt;
-        } else if (c == '[' || c == '{') {
+                return end;
+            break;
+        case '[':
+        case '{':
             ++depth;
-        } else if (c == ']' || c == '}') {
+            break;
+        case ']':
+        case '}':
             if (depth == 0)
-                break;
+                return p;
             --depth;
-        } else if (c == ',' && depth == 0 && p - runStart >= chunkBytes) {
-            if (!hasContent(runStart, p))
-                return std::nullopt;
-            runs.append(QByteArrayView(runStart, p));
-            runStart = p + 1;
+            break;
+        case ',':
+            if (depth == 0)
+                return p;
+            break;
+        default:
+            break;
         }
     }
-    if (p == end || *p != ']' || skipSpace(p + 1, end) != end || !hasContent(runStart, p))
-        return std::nullopt;
-    runs.append(QByteArrayView(runStart, p));
-    return runs;
+    return end;
 }
 
 QByteArray JsonListChunks::asList(QByteArrayView run) {

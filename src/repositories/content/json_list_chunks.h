@@ -15,4 +15,6 @@ public:
     static std::optional<QList<QByteArrayView>> split(QByteArrayView body, qsizetype chunkBytes);
     // The JSON text of one run as a list.
     static QByteArray asList(QByteArrayView run);
+    // Where the element starting at `p` ends: at the comma or closing bracket after it, or `end`.
+    static const char* elementEnd(const char* p, const char* end);
 };

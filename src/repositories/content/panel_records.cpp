@@ -1,5 +1,6 @@
 #include "repositories/content/panel_records.h"
 
+#include "models/json_fields.h"
 #include "models/json_reader.h"
 #include "repositories/content/json_list_chunks.h"
 
@@ -28,38 +29,79 @@ QJsonValue textOf(const QJsonObject& object, QLatin1StringView key, const QStrin
     return JsonReader::textForm(value);
 }
 
-// Converts a list piece by piece on the thread pool; order is kept, and one piece that is not
-// valid JSON fails the whole list as a single parse would. `makeConvert` gives each piece its
-// own converter, so converters may keep state without locking.
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+const char* skipSpace(const char* p, const char* end) {
+    while (p < end && isSpace(*p))
+        ++p;
+    return p;
+}
+
+// Converts a list run by run on the thread pool; order is kept, and a run that is not valid
+// JSON fails the whole list as a single parse would. Elements in the common plain form are
+// read straight from the text; any other goes through QJsonDocument on its own. `makeConvert`
+// gives each run its own converter (taking a QJsonObject or JsonFields), so converters may
+// keep state without locking.
 template <typename Record, typename MakeConvert>
 std::optional<QList<std::shared_ptr<Record>>> convertList(const QByteArray& body, MakeConvert makeConvert) {
-    using Part = std::optional<QList<std::shared_ptr<Record>>>;
-    const auto convertText = [&makeConvert](const QByteArray& text) -> Part {
+    using Records = QList<std::shared_ptr<Record>>;
+    using Part = std::optional<Records>;
+    const auto convertDocument = [](const QByteArray& text, auto& convert, Records& records) {
         const std::optional<QJsonArray> list = jsonList(text);
         if (!list)
-            return std::nullopt;
-        auto convert = makeConvert();
-        QList<std::shared_ptr<Record>> records;
-        records.reserve(list->size());
+            return false;
         for (const QJsonValue& element : *list) {
             if (auto record = convert(element.toObject()))
                 records.append(std::move(record));
         }
-        return records;
+        return true;
+    };
+    const auto convertRun = [&](QByteArrayView run) -> Part {
+        auto convert = makeConvert();
+        Records records;
+        JsonFields fields;
+        const char* p = run.data();
+        const char* const end = p + run.size();
+        while (true) {
+            const char* const start = p;
+            const char* elementEnd = skipSpace(p, end);
+            if (fields.read(elementEnd, end) &&
+                ((elementEnd = skipSpace(elementEnd, end)) == end || *elementEnd == ',')) {
+                if (auto record = convert(fields))
+                    records.append(std::move(record));
+            } else {
+                elementEnd = JsonListChunks::elementEnd(start, end);
+                if (elementEnd != end && *elementEnd != ',')
+                    return std::nullopt;
+                const QByteArrayView element(start, elementEnd);
+                if (skipSpace(start, elementEnd) == elementEnd ||
+                    !convertDocument(JsonListChunks::asList(element), convert, records))
+                    return std::nullopt;
+            }
+            if (elementEnd == end)
+                return records;
+            p = elementEnd + 1;
+        }
     };
     const std::optional<QList<QByteArrayView>> runs =
         body.size() > chunkBytes ? JsonListChunks::split(body, chunkBytes) : std::nullopt;
-    if (!runs)
-        return convertText(body);
-    const QList<Part> parts = QtConcurrent::blockingMapped(
-        *runs, [&convertText](QByteArrayView run) { return convertText(JsonListChunks::asList(run)); });
+    if (!runs) {
+        auto convert = makeConvert();
+        Records records;
+        if (!convertDocument(body, convert, records))
+            return std::nullopt;
+        return records;
+    }
+    const QList<Part> parts = QtConcurrent::blockingMapped(*runs, convertRun);
     qsizetype total = 0;
     for (const Part& part : parts) {
         if (!part)
             return std::nullopt;
         total += part->size();
     }
-    QList<std::shared_ptr<Record>> result;
+    Records result;
     result.reserve(total);
     for (const Part& part : parts)
         result.append(*part);
@@ -97,7 +139,7 @@ PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentM
     const QString defaultExtension = QStringLiteral("mp4");
     return convertList<ContentModel>(body, [&] {
         // Category ids, ratings and extensions repeat across a catalogue: share one copy of each.
-        return [&, shared = QSet<QString>()](const QJsonObject& object) mutable {
+        return [&, shared = QSet<QString>()](const auto& object) mutable {
             const auto intern = [&shared](const QString& text) { return *shared.insert(text); };
             // The panel's members map straight onto the fields, with the records' own conversions.
             JsonReader reader(object);
@@ -126,7 +168,7 @@ std::optional<QList<std::shared_ptr<ChannelModel>>> PanelRecords::channels(const
                                                                            const ContentMarks& marks) {
     return convertList<ChannelModel>(body, [&marks] {
         // The panel's objects are what ChannelModel reads; the marks are the only additions.
-        return [&marks](const QJsonObject& object) {
+        return [&marks](const auto& object) {
             auto model = ChannelModel::fromJson(object);
             if (model) {
                 model->liked = marks.favorites.contains(model->id);
