@@ -86,8 +86,9 @@ void load(QTextStream& out) {
         << " channels (" << channelsMs << " ms), "
         << movieCategories.size() + seriesCategories.size() + channelCategories.size() << " categories ("
         << categoriesMs << " ms)\n";
-    out << "loading process, catalogue loaded: resident " << statusMb("VmRSS") << " MB, peak "
-        << statusMb("VmHWM") << " MB\n";
+    out << "loading process, catalogue loaded: resident " << statusMb("VmRSS") << " MB (of which "
+        << statusMb("RssFile") << " MB mapped files, such as the data box), peak " << statusMb("VmHWM")
+        << " MB\n";
 }
 
 } // namespace
