@@ -8,13 +8,8 @@ namespace {
 // Deeper values are rare in panel lists; they go to QJsonDocument, whose own limit is higher.
 constexpr int maxDepth = 32;
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-void skipSpace(const char*& p, const char* end) {
-    while (p < end && isSpace(*p))
-        ++p;
+void eatSpace(const char*& p, const char* end) {
+    p = JsonFields::skipSpace(p, end);
 }
 
 bool isHexDigit(char c) {
@@ -131,7 +126,7 @@ bool container(const char*& p, const char* end, int depth) {
     const char close = *p == '{' ? '}' : ']';
     const bool object = close == '}';
     ++p;
-    skipSpace(p, end);
+    eatSpace(p, end);
     if (p < end && *p == close) {
         ++p;
         return true;
@@ -140,15 +135,15 @@ bool container(const char*& p, const char* end, int depth) {
         if (object) {
             if (*p != '"' || !scanText(++p, end, nullptr, nullptr, true))
                 return false;
-            skipSpace(p, end);
+            eatSpace(p, end);
             if (p >= end || *p != ':')
                 return false;
             ++p;
-            skipSpace(p, end);
+            eatSpace(p, end);
         }
         if (!value(p, end, depth + 1, nullptr))
             return false;
-        skipSpace(p, end);
+        eatSpace(p, end);
         if (p >= end)
             return false;
         if (*p == close) {
@@ -158,7 +153,7 @@ bool container(const char*& p, const char* end, int depth) {
         if (*p != ',')
             return false;
         ++p;
-        skipSpace(p, end);
+        eatSpace(p, end);
     }
     return false;
 }
@@ -217,7 +212,7 @@ bool JsonFields::read(const char*& p, const char* end) {
     if (p >= end || *p != '{')
         return false;
     ++p;
-    skipSpace(p, end);
+    eatSpace(p, end);
     if (p < end && *p == '}') {
         ++p;
         return true;
@@ -226,15 +221,15 @@ bool JsonFields::read(const char*& p, const char* end) {
         Member member;
         if (*p != '"' || !scanText(++p, end, &member.key, nullptr, true))
             return false;
-        skipSpace(p, end);
+        eatSpace(p, end);
         if (p >= end || *p != ':')
             return false;
         ++p;
-        skipSpace(p, end);
+        eatSpace(p, end);
         if (!value(p, end, 1, &member))
             return false;
         m_members.append(member);
-        skipSpace(p, end);
+        eatSpace(p, end);
         if (p >= end)
             return false;
         if (*p == '}') {
@@ -244,9 +239,15 @@ bool JsonFields::read(const char*& p, const char* end) {
         if (*p != ',')
             return false;
         ++p;
-        skipSpace(p, end);
+        eatSpace(p, end);
     }
     return false;
+}
+
+const char* JsonFields::skipSpace(const char* p, const char* end) {
+    while (p < end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r'))
+        ++p;
+    return p;
 }
 
 const JsonFields::Member* JsonFields::find(QLatin1StringView key) const {

@@ -25,6 +25,8 @@ public:
     const Member* find(QLatin1StringView key) const;
     // The text of a String member that is not plain, decoded as the document decodes it.
     static QString decodeText(QByteArrayView raw);
+    // Past the whitespace the document skips between tokens.
+    static const char* skipSpace(const char* p, const char* end);
 
 private:
     QVarLengthArray<Member, 32> m_members;

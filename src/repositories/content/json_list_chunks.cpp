@@ -1,22 +1,13 @@
 #include "repositories/content/json_list_chunks.h"
 
+#include "models/json_fields.h"
+
 #include <cstring>
 
 namespace {
 
-// The whitespace QJsonDocument skips between tokens.
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-const char* skipSpace(const char* p, const char* end) {
-    while (p < end && isSpace(*p))
-        ++p;
-    return p;
-}
-
 bool hasContent(const char* begin, const char* end) {
-    return skipSpace(begin, end) < end;
+    return JsonFields::skipSpace(begin, end) < end;
 }
 
 // The quote closing the string whose text starts at `p`, or `end`. A quote counts when an even
@@ -44,7 +35,7 @@ std::optional<QList<QByteArrayView>> JsonListChunks::split(QByteArrayView body, 
     const char* const end = p + body.size();
     if (end - p > 3 && p[0] == '\xef' && p[1] == '\xbb' && p[2] == '\xbf')
         p += 3;
-    p = skipSpace(p, end);
+    p = JsonFields::skipSpace(p, end);
     if (p == end || *p != '[')
         return std::nullopt;
     ++p;
@@ -58,7 +49,7 @@ std::optional<QList<QByteArrayView>> JsonListChunks::split(QByteArrayView body, 
         if (elementEnd == end || !hasContent(p, elementEnd) || *elementEnd == '}')
             return std::nullopt;
         if (*elementEnd == ']') {
-            if (skipSpace(elementEnd + 1, end) != end)
+            if (JsonFields::skipSpace(elementEnd + 1, end) != end)
                 return std::nullopt;
             runs.append(QByteArrayView(runStart, elementEnd));
             return runs;

@@ -29,16 +29,6 @@ QJsonValue textOf(const QJsonObject& object, QLatin1StringView key, const QStrin
     return JsonReader::textForm(value);
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-const char* skipSpace(const char* p, const char* end) {
-    while (p < end && isSpace(*p))
-        ++p;
-    return p;
-}
-
 // Converts a list run by run on the thread pool; order is kept, and a run that is not valid
 // JSON fails the whole list as a single parse would. Elements in the common plain form are
 // read straight from the text; any other goes through QJsonDocument on its own. `makeConvert`
@@ -66,9 +56,9 @@ std::optional<QList<std::shared_ptr<Record>>> convertList(const QByteArray& body
         const char* const end = p + run.size();
         while (true) {
             const char* const start = p;
-            const char* elementEnd = skipSpace(p, end);
+            const char* elementEnd = JsonFields::skipSpace(p, end);
             if (fields.read(elementEnd, end) &&
-                ((elementEnd = skipSpace(elementEnd, end)) == end || *elementEnd == ',')) {
+                ((elementEnd = JsonFields::skipSpace(elementEnd, end)) == end || *elementEnd == ',')) {
                 if (auto record = convert(fields))
                     records.append(std::move(record));
             } else {
@@ -76,7 +66,7 @@ std::optional<QList<std::shared_ptr<Record>>> convertList(const QByteArray& body
                 if (elementEnd != end && *elementEnd != ',')
                     return std::nullopt;
                 const QByteArrayView element(start, elementEnd);
-                if (skipSpace(start, elementEnd) == elementEnd ||
+                if (JsonFields::skipSpace(start, elementEnd) == elementEnd ||
                     !convertDocument(JsonListChunks::asList(element), convert, records))
                     return std::nullopt;
             }
