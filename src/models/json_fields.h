@@ -3,6 +3,7 @@
 #include <QByteArrayView>
 #include <QJsonValue>
 #include <QLatin1StringView>
+#include <QString>
 #include <QVarLengthArray>
 
 // The members of one JSON object read straight from its text, without a document: the common
