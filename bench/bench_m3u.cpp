@@ -1,5 +1,8 @@
 // M3U figures: a generated list of 100 000 entries (live, movies and series episodes, about
-// 25 MB) turned into records, as the app does on every load of an M3U playlist; and peak memory.
+// 25 MB) turned into records from its UTF-8 text, as the app does on every load of an M3U
+// playlist; and peak memory. The first run is the one that counts: a load happens once per
+// process, when none of the memory the records need has been touched yet. Later runs reuse
+// memory the earlier ones gave back and only show the parsing itself.
 #include "repositories/content/m3u_parser.h"
 
 #include <QCoreApplication>
@@ -58,14 +61,14 @@ int main(int argc, char* argv[]) {
     out << "list: 100000 entries, " << bytes.size() / (1024.0 * 1024.0) << " MB\n";
     const long before = peakRssMb();
 
-    for (int run = 0; run < 3; ++run) {
+    for (int run = 1; run <= 3; ++run) {
         QElapsedTimer timer;
         timer.start();
-        const QString text = QString::fromUtf8(bytes);
-        const M3uContents contents = M3uParser::parse(text, {});
+        const M3uContents contents = M3uParser::parse(bytes, {});
         const double elapsed = timer.nsecsElapsed() / 1e6;
-        out << "run " << run + 1 << ": " << elapsed << " ms: " << contents.channels.size() << " channels, "
-            << contents.movies.size() << " movies, " << contents.series.size() << " series, "
+        out << "run " << run << (run == 1 ? " (first, goal <= 250 ms): " : " (memory reused): ") << elapsed
+            << " ms: " << contents.channels.size() << " channels, " << contents.movies.size() << " movies, "
+            << contents.series.size() << " series, "
             << contents.channelCategories.size() + contents.movieCategories.size() +
                    contents.seriesCategories.size()
             << " categories\n";

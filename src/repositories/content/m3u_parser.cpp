@@ -5,6 +5,9 @@
 #include "models/json_reader.h"
 
 #include <QJsonObject>
+#include <QtConcurrent>
+
+#include <string_view>
 
 namespace {
 
@@ -100,6 +103,12 @@ void insertPseudoCategories(QList<std::shared_ptr<CategoryModel>>& list, Content
 
 } // namespace
 
+struct M3uParser::Piece {
+    qsizetype start = 0;
+    qsizetype size = 0;
+    int firstIndex = 0; // entry number of the piece's first entry
+};
+
 struct M3uParser::State {
     M3uContents result;
     QSet<QString> movieCategoryIds;
@@ -108,22 +117,115 @@ struct M3uParser::State {
     std::shared_ptr<ContentModel> lastSeries;
 };
 
-M3uContents M3uParser::parse(QStringView text, const Marks& marks) {
-    qsizetype start = text.indexOf(extinf);
-    if (start < 0)
-        return {};
-    State state;
+namespace {
+
+qsizetype findMarker(QStringView text, qsizetype from) {
+    return text.indexOf(extinf, from);
+}
+
+qsizetype findMarker(QByteArrayView text, qsizetype from) {
+    const std::string_view view(text.data(), text.size());
+    const size_t at = view.find("#EXTINF:", from);
+    return at == std::string_view::npos ? -1 : qsizetype(at);
+}
+
+// Pieces of whole entries, numbered as in the whole list. A cut is made only at a line start:
+// the byte before it is then ASCII, so UTF-8 pieces decode exactly as the whole text would.
+template <typename View, typename Piece> QList<Piece> entryPieces(View text, qsizetype pieceSize) {
+    QList<Piece> pieces;
+    const qsizetype first = findMarker(text, 0);
+    if (first < 0)
+        return pieces;
+    pieces.append(Piece{first, 0, 0});
     int index = 0;
+    for (qsizetype at = findMarker(text, first + extinf.size()); at >= 0;
+         at = findMarker(text, at + extinf.size())) {
+        ++index;
+        if (at - pieces.last().start >= pieceSize && text[at - 1] == u'\n') {
+            pieces.last().size = at - pieces.last().start;
+            pieces.append(Piece{at, 0, index});
+        }
+    }
+    pieces.last().size = text.size() - pieces.last().start;
+    return pieces;
+}
+
+template <typename Model>
+void appendNewCategories(QList<std::shared_ptr<Model>>& list, QList<std::shared_ptr<Model>>& more,
+                         QSet<QString>& ids) {
+    for (std::shared_ptr<Model>& category : more) {
+        if (!ids.contains(category->id)) {
+            ids.insert(category->id);
+            list.append(std::move(category));
+        }
+    }
+}
+
+} // namespace
+
+M3uContents M3uParser::parse(QStringView text, const Marks& marks, qsizetype pieceSize) {
+    return parsePieces(text, marks, pieceSize, [](QStringView piece) { return piece; });
+}
+
+M3uContents M3uParser::parse(QByteArrayView utf8, const Marks& marks, qsizetype pieceSize) {
+    return parsePieces(utf8, marks, pieceSize, [](QByteArrayView piece) { return QString::fromUtf8(piece); });
+}
+
+template <typename View, typename Decode>
+M3uContents M3uParser::parsePieces(View text, const Marks& marks, qsizetype pieceSize, Decode decode) {
+    const QList<Piece> pieces = entryPieces<View, Piece>(text, pieceSize);
+    const auto parseOne = [&](const Piece& piece) {
+        const auto pieceText = decode(text.sliced(piece.start, piece.size));
+        return parsePiece(pieceText, piece.firstIndex, marks);
+    };
+    M3uContents result;
+    if (pieces.size() == 1) {
+        result = parseOne(pieces.first());
+    } else if (pieces.size() > 1) {
+        QList<M3uContents> parts = QtConcurrent::blockingMapped(pieces, parseOne);
+        // Categories keep their first appearance; a series cut by a piece boundary goes on as
+        // consecutive entries of one series do.
+        QSet<QString> movieCategoryIds;
+        QSet<QString> seriesCategoryIds;
+        QSet<QString> channelCategoryIds;
+        for (M3uContents& part : parts) {
+            appendNewCategories(result.movieCategories, part.movieCategories, movieCategoryIds);
+            appendNewCategories(result.seriesCategories, part.seriesCategories, seriesCategoryIds);
+            appendNewCategories(result.channelCategories, part.channelCategories, channelCategoryIds);
+            result.movies.append(std::move(part.movies));
+            result.channels.append(std::move(part.channels));
+            auto series = part.series.begin();
+            if (series != part.series.end() && !result.series.isEmpty() &&
+                result.series.last()->id == (*series)->id) {
+                ContentModel& last = *result.series.last();
+                for (std::shared_ptr<SeasonModel>& season : (*series)->seasons) {
+                    if (last.seasons.isEmpty() || last.seasons.last()->seasonNumber != season->seasonNumber)
+                        last.seasons.append(std::move(season));
+                }
+                last.episodes.append(std::move((*series)->episodes));
+                ++series;
+            }
+            for (; series != part.series.end(); ++series)
+                result.series.append(std::move(*series));
+        }
+    }
+    insertPseudoCategories(result.movieCategories, ContentsType::movie);
+    insertPseudoCategories(result.seriesCategories, ContentsType::series);
+    insertPseudoCategories(result.channelCategories, ContentsType::channel);
+    return result;
+}
+
+M3uContents M3uParser::parsePiece(QStringView piece, int firstIndex, const Marks& marks) {
+    State state;
+    int index = firstIndex;
+    qsizetype start = 0;
     while (start >= 0) {
-        const qsizetype pieceStart = start + extinf.size();
-        const qsizetype next = text.indexOf(extinf, pieceStart);
-        const QStringView piece = text.mid(pieceStart, (next < 0 ? text.size() : next) - pieceStart);
-        parseEntry(piece, index++, marks, state);
+        const qsizetype entryStart = start + extinf.size();
+        const qsizetype next = piece.indexOf(extinf, entryStart);
+        parseEntry(piece.mid(entryStart, (next < 0 ? piece.size() : next) - entryStart), index++, marks,
+                   state);
         start = next;
     }
-    insertPseudoCategories(state.result.movieCategories, ContentsType::movie);
-    insertPseudoCategories(state.result.seriesCategories, ContentsType::series);
-    insertPseudoCategories(state.result.channelCategories, ContentsType::channel);
     return std::move(state.result);
 }
 
