@@ -88,6 +88,16 @@ std::shared_ptr<CategoryModel> category(const QString& id, const QString& title)
     return std::make_shared<CategoryModel>(CategoryModel{id, JsonReader::titleText(title)});
 }
 
+// The one copy of a category id that the records share; a new id appends its category.
+QString knownCategory(QSet<QString>& ids, QList<std::shared_ptr<CategoryModel>>& categories,
+                      const QString& id, QStringView title) {
+    const auto known = ids.constFind(id);
+    if (known != ids.constEnd())
+        return *known;
+    categories.append(category(id, title.toString()));
+    return *ids.insert(id);
+}
+
 // A large list is the normal case, so records start as copies of what each record's fromJson
 // gives for an empty map (its defaults) and take only the fields an entry carries.
 template <class Model> std::shared_ptr<Model> fromDefaults() {
@@ -255,7 +265,7 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     if (name.isEmpty())
         name = displayName(line);
     const QString logo = attribute(line, u"tvg-logo=\"").toString();
-    QString group = attribute(line, u"group-title=\"").toString();
+    QStringView group = attribute(line, u"group-title=\"");
     if (group.isEmpty())
         group = uncategorized;
     const QString id = QString::number(index);
@@ -268,7 +278,8 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
 
     if (isMovie) {
         // The store joins id lists with commas, so an id must not carry one.
-        const QString categoryId = withoutChars(group, u",");
+        const QString categoryId = knownCategory(state.movieCategoryIds, state.result.movieCategories,
+                                                 withoutChars(group, u","), group);
         auto movie = fromDefaults<ContentModel>();
         movie->id = id;
         movie->categoryId = categoryId;
@@ -277,31 +288,23 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
         movie->m3uUrl = url;
         movie->liked = marks.movies.favorites.contains(id);
         movie->watched = marks.movies.watched.contains(id);
-        if (!state.movieCategoryIds.contains(categoryId)) {
-            state.movieCategoryIds.insert(categoryId);
-            state.result.movieCategories.append(category(categoryId, group));
-        }
         state.result.movies.append(std::move(movie));
         return;
     }
 
     const qsizetype comma = group.indexOf(QLatin1Char(','));
-    const QString categoryId =
-        withoutChars(comma < 0 ? QStringView(group) : QStringView(group).left(comma), u"\"");
+    const QString categoryId = withoutChars(comma < 0 ? group : group.left(comma), u"\"");
 
     if (!isSeries) {
         auto channel = fromDefaults<ChannelModel>();
         channel->id = id;
         channel->title = JsonReader::titleText(name.toString()).remove(QLatin1Char('='));
         channel->icon = logo;
-        channel->categoryId = categoryId;
+        channel->categoryId =
+            knownCategory(state.channelCategoryIds, state.result.channelCategories, categoryId, categoryId);
         channel->m3uUrl = url;
         channel->liked = marks.channels.favorites.contains(id);
         channel->watched = marks.channels.watched.contains(id);
-        if (!state.channelCategoryIds.contains(categoryId)) {
-            state.channelCategoryIds.insert(categoryId);
-            state.result.channelCategories.append(category(categoryId, categoryId));
-        }
         state.result.channels.append(std::move(channel));
         return;
     }
@@ -309,40 +312,43 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     const qsizetype mark = seasonMark(name);
     if (mark < 0)
         return;
-    const QString seriesName = name.left(mark).toString();
+    const QStringView seriesName = name.left(mark);
     const QString seriesId = withoutChars(seriesName, u" -,");
     const int seasonNumber = name.mid(mark + 1, 2).toInt();
-    const QString episodeKey = seriesId + QLatin1Char('-') + id;
+    const QString seriesCategoryId =
+        knownCategory(state.seriesCategoryIds, state.result.seriesCategories, categoryId, categoryId);
 
-    auto series = fromDefaults<ContentModel>();
-    series->id = seriesId;
-    series->categoryId = categoryId;
-    series->title = JsonReader::titleText(seriesName);
-    series->liked = marks.series.favorites.contains(seriesId);
-    series->watched = marks.series.watched.contains(seriesId);
-    auto season = fromDefaults<SeasonModel>();
-    season->title = QStringLiteral("Season %1").arg(seasonNumber);
-    season->seasonNumber = QString::number(seasonNumber);
-    auto episode = fromDefaults<EpisodModel>();
-    episode->id = id;
-    episode->seriesId = seriesId;
-    episode->title = JsonReader::titleText(name.toString());
-    episode->icon = logo;
-    episode->season = season->seasonNumber;
-    episode->m3uUrl = url;
-    episode->liked = marks.episods.favorites.contains(episodeKey);
-    episode->watched = marks.episods.watched.contains(episodeKey);
-
-    if (!state.seriesCategoryIds.contains(categoryId)) {
-        state.seriesCategoryIds.insert(categoryId);
-        state.result.seriesCategories.append(category(categoryId, categoryId));
-    }
+    // Consecutive episodes of one series share its record and their season.
     if (!state.lastSeries || state.lastSeries->id != seriesId) {
+        auto series = fromDefaults<ContentModel>();
+        series->id = seriesId;
+        series->categoryId = seriesCategoryId;
+        series->title = JsonReader::titleText(seriesName.toString());
+        series->liked = marks.series.favorites.contains(seriesId);
+        series->watched = marks.series.watched.contains(seriesId);
         state.lastSeries = series;
         state.result.series.append(std::move(series));
     }
     QList<std::shared_ptr<SeasonModel>>& seasons = state.lastSeries->seasons;
-    if (seasons.isEmpty() || seasons.last()->seasonNumber != season->seasonNumber)
+    const QString seasonText = QString::number(seasonNumber);
+    if (seasons.isEmpty() || seasons.last()->seasonNumber != seasonText) {
+        auto season = fromDefaults<SeasonModel>();
+        season->title = QStringLiteral("Season %1").arg(seasonNumber);
+        season->seasonNumber = seasonText;
         seasons.append(std::move(season));
+    }
+
+    auto episode = fromDefaults<EpisodModel>();
+    episode->id = id;
+    episode->seriesId = state.lastSeries->id;
+    episode->title = JsonReader::titleText(name.toString());
+    episode->icon = logo;
+    episode->season = seasons.last()->seasonNumber;
+    episode->m3uUrl = url;
+    if (!marks.episods.favorites.isEmpty() || !marks.episods.watched.isEmpty()) {
+        const QString episodeKey = seriesId + QLatin1Char('-') + id;
+        episode->liked = marks.episods.favorites.contains(episodeKey);
+        episode->watched = marks.episods.watched.contains(episodeKey);
+    }
     state.lastSeries->episodes.append(std::move(episode));
 }
