@@ -14,10 +14,28 @@ namespace {
 const QString extinf = QStringLiteral("#EXTINF:");
 const QString uncategorized = QStringLiteral("Uncategorized");
 
+// Where `needle` first occurs from `from` on, or -1. Entries are short and needles rare, so
+// finding the first character with the vectorised single-character search and comparing the
+// rest beats a general substring search that sets up its tables on every call.
+qsizetype find(QStringView text, QStringView needle, qsizetype from = 0) {
+    while (true) {
+        const qsizetype at = text.indexOf(needle.front(), from);
+        if (at < 0 || at + needle.size() > text.size())
+            return -1;
+        if (text.sliced(at, needle.size()) == needle)
+            return at;
+        from = at + 1;
+    }
+}
+
+bool contains(QStringView text, QStringView needle) {
+    return find(text, needle) >= 0;
+}
+
 // The capture of `<attribute>="([^"]*)"`: the first occurrence decides, since a later one
 // cannot find a closing quote the first one missed.
 QStringView attribute(QStringView line, QStringView prefix) {
-    const qsizetype start = line.indexOf(prefix);
+    const qsizetype start = find(line, prefix);
     if (start < 0)
         return {};
     const qsizetype valueStart = start + prefix.size();
@@ -32,7 +50,7 @@ QStringView nameAfterGroup(QStringView line) {
     static const QString prefix = QStringLiteral("group-title=\"");
     qsizetype from = 0;
     while (true) {
-        const qsizetype start = line.indexOf(prefix, from);
+        const qsizetype start = find(line, prefix, from);
         if (start < 0)
             return {};
         const qsizetype quote = line.indexOf(QLatin1Char('"'), start + prefix.size());
@@ -58,7 +76,7 @@ QStringView displayName(QStringView line) {
 }
 
 bool hasHttp(QStringView line) {
-    return line.contains(QLatin1StringView("http:")) || line.contains(QLatin1StringView("https:"));
+    return contains(line, u"http:") || contains(line, u"https:");
 }
 
 bool isAsciiDigit(QChar c) {
@@ -130,7 +148,7 @@ struct M3uParser::State {
 namespace {
 
 qsizetype findMarker(QStringView text, qsizetype from) {
-    return text.indexOf(extinf, from);
+    return find(text, extinf, from);
 }
 
 qsizetype findMarker(QByteArrayView text, qsizetype from) {
@@ -193,6 +211,17 @@ M3uContents M3uParser::parsePieces(View text, const Marks& marks, qsizetype piec
         result = parseOne(pieces.first());
     } else if (pieces.size() > 1) {
         QList<M3uContents> parts = QtConcurrent::blockingMapped(pieces, parseOne);
+        qsizetype movieCount = 0;
+        qsizetype seriesCount = 0;
+        qsizetype channelCount = 0;
+        for (const M3uContents& part : parts) {
+            movieCount += part.movies.size();
+            seriesCount += part.series.size();
+            channelCount += part.channels.size();
+        }
+        result.movies.reserve(movieCount);
+        result.series.reserve(seriesCount);
+        result.channels.reserve(channelCount);
         // Categories keep their first appearance; a series cut by a piece boundary goes on as
         // consecutive entries of one series do.
         QSet<QString> movieCategoryIds;
@@ -231,7 +260,7 @@ M3uContents M3uParser::parsePiece(QStringView piece, int firstIndex, const Marks
     qsizetype start = 0;
     while (start >= 0) {
         const qsizetype entryStart = start + extinf.size();
-        const qsizetype next = piece.indexOf(extinf, entryStart);
+        const qsizetype next = find(piece, extinf, entryStart);
         parseEntry(piece.mid(entryStart, (next < 0 ? piece.size() : next) - entryStart), index++, marks,
                    state);
         start = next;
@@ -271,10 +300,9 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     const QString id = QString::number(index);
     const QString url = address.toString();
 
-    const bool isMovie = address.contains(QLatin1StringView("/movie")) ||
-                         address.contains(QLatin1StringView("vod")) ||
-                         address.contains(QLatin1StringView("=movie"));
-    const bool isSeries = !isMovie && address.contains(QLatin1StringView("/series/"));
+    const bool isMovie =
+        contains(address, u"/movie") || contains(address, u"vod") || contains(address, u"=movie");
+    const bool isSeries = !isMovie && contains(address, u"/series/");
 
     if (isMovie) {
         // The store joins id lists with commas, so an id must not carry one.
