@@ -211,46 +211,52 @@ M3uContents M3uParser::parsePieces(View text, const Marks& marks, qsizetype piec
         result = parseOne(pieces.first());
     } else if (pieces.size() > 1) {
         QList<M3uContents> parts = QtConcurrent::blockingMapped(pieces, parseOne);
-        qsizetype movieCount = 0;
-        qsizetype seriesCount = 0;
-        qsizetype channelCount = 0;
-        for (const M3uContents& part : parts) {
-            movieCount += part.movies.size();
-            seriesCount += part.series.size();
-            channelCount += part.channels.size();
-        }
-        result.movies.reserve(movieCount);
-        result.series.reserve(seriesCount);
-        result.channels.reserve(channelCount);
-        // Categories keep their first appearance; a series cut by a piece boundary goes on as
-        // consecutive entries of one series do.
-        QSet<QString> movieCategoryIds;
-        QSet<QString> seriesCategoryIds;
-        QSet<QString> channelCategoryIds;
-        for (M3uContents& part : parts) {
-            appendNewCategories(result.movieCategories, part.movieCategories, movieCategoryIds);
-            appendNewCategories(result.seriesCategories, part.seriesCategories, seriesCategoryIds);
-            appendNewCategories(result.channelCategories, part.channelCategories, channelCategoryIds);
-            result.movies.append(std::move(part.movies));
-            result.channels.append(std::move(part.channels));
-            auto series = part.series.begin();
-            if (series != part.series.end() && !result.series.isEmpty() &&
-                result.series.last()->id == (*series)->id) {
-                ContentModel& last = *result.series.last();
-                for (std::shared_ptr<SeasonModel>& season : (*series)->seasons) {
-                    if (last.seasons.isEmpty() || last.seasons.last()->seasonNumber != season->seasonNumber)
-                        last.seasons.append(std::move(season));
-                }
-                last.episodes.append(std::move((*series)->episodes));
-                ++series;
-            }
-            for (; series != part.series.end(); ++series)
-                result.series.append(std::move(*series));
-        }
+        result = merge(parts);
     }
     insertPseudoCategories(result.movieCategories, ContentsType::movie);
     insertPseudoCategories(result.seriesCategories, ContentsType::series);
     insertPseudoCategories(result.channelCategories, ContentsType::channel);
+    return result;
+}
+
+// Categories keep their first appearance; a series cut by a piece boundary goes on as
+// consecutive entries of one series do.
+M3uContents M3uParser::merge(QList<M3uContents>& parts) {
+    M3uContents result;
+    qsizetype movieCount = 0;
+    qsizetype seriesCount = 0;
+    qsizetype channelCount = 0;
+    for (const M3uContents& part : parts) {
+        movieCount += part.movies.size();
+        seriesCount += part.series.size();
+        channelCount += part.channels.size();
+    }
+    result.movies.reserve(movieCount);
+    result.series.reserve(seriesCount);
+    result.channels.reserve(channelCount);
+    QSet<QString> movieCategoryIds;
+    QSet<QString> seriesCategoryIds;
+    QSet<QString> channelCategoryIds;
+    for (M3uContents& part : parts) {
+        appendNewCategories(result.movieCategories, part.movieCategories, movieCategoryIds);
+        appendNewCategories(result.seriesCategories, part.seriesCategories, seriesCategoryIds);
+        appendNewCategories(result.channelCategories, part.channelCategories, channelCategoryIds);
+        result.movies.append(std::move(part.movies));
+        result.channels.append(std::move(part.channels));
+        auto series = part.series.begin();
+        if (series != part.series.end() && !result.series.isEmpty() &&
+            result.series.last()->id == (*series)->id) {
+            ContentModel& last = *result.series.last();
+            for (std::shared_ptr<SeasonModel>& season : (*series)->seasons) {
+                if (last.seasons.isEmpty() || last.seasons.last()->seasonNumber != season->seasonNumber)
+                    last.seasons.append(std::move(season));
+            }
+            last.episodes.append(std::move((*series)->episodes));
+            ++series;
+        }
+        for (; series != part.series.end(); ++series)
+            result.series.append(std::move(*series));
+    }
     return result;
 }
 

@@ -32,5 +32,6 @@ private:
     template <typename View, typename Decode>
     static M3uContents parsePieces(View text, const Marks& marks, qsizetype pieceSize, Decode decode);
     static M3uContents parsePiece(QStringView piece, int firstIndex, const Marks& marks);
+    static M3uContents merge(QList<M3uContents>& parts);
     static void parseEntry(QStringView piece, int index, const Marks& marks, State& state);
 };
