@@ -271,7 +271,7 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
     }
     const M3uParser::Marks marks{readMarks(ContentsType::movie), readMarks(ContentsType::series),
                                  readMarks(ContentsType::episod), readMarks(ContentsType::channel)};
-    auto parsing =
-        QtConcurrent::run([text, marks] { return M3uParser::parse(QString::fromUtf8(text), marks); });
+    // Straight from the stored UTF-8: the parser decodes piece by piece, never the whole list.
+    auto parsing = QtConcurrent::run([text, marks] { return M3uParser::parse(QByteArrayView(text), marks); });
     co_return co_await parsing;
 }
