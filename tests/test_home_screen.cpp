@@ -37,17 +37,6 @@ private:
         home->start();
         return home;
     }
-    // Collects every backdrop the page shows.
-    static QStringList* recordBackdrops(HomeScreenController& home) {
-        auto* shown = new QStringList;
-        connect(&home, &HomeScreenController::stateChanged, &home, [&home, shown] {
-            if (shown->isEmpty() || shown->last() != home.backdrop())
-                shown->append(home.backdrop());
-        });
-        connect(&home, &QObject::destroyed, [shown] { delete shown; });
-        return shown;
-    }
-
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
@@ -145,7 +134,11 @@ private Q_SLOTS:
         QFETCH(bool, follows);
         auto home = newHome();
         QCoro::waitFor(home->choose(area));
-        QStringList* shown = recordBackdrops(*home);
+        QStringList shown;
+        connect(home.get(), &HomeScreenController::stateChanged, home.get(), [&] {
+            if (shown.isEmpty() || shown.last() != home->backdrop())
+                shown.append(home->backdrop());
+        });
         // The very first cover shows at once, wherever it comes from.
         home->setCoverImage(QStringLiteral("http://127.0.0.1:1/0.png"));
         QCOMPARE(home->backdrop(), QStringLiteral("http://127.0.0.1:1/0.png"));
@@ -158,7 +151,7 @@ private Q_SLOTS:
         const QStringList expected =
             follows ? QStringList{"http://127.0.0.1:1/0.png", "http://127.0.0.1:1/10.png"}
                     : QStringList{"http://127.0.0.1:1/0.png"};
-        QCOMPARE(*shown, expected);
+        QCOMPARE(shown, expected);
     }
 
     void updatePromptNamesTheAnnouncedVersion() {

@@ -6,12 +6,12 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/env_config.h"
 #include "shared/config/service_registry.h"
+#include "shared/focus/key_listener.h"
 #include "shared/utils/app_globals.h"
 #include "shared/utils/shell_log.h"
 #include "shared/widgets/dialog_service.h"
 #include "views/app/my_app.h"
 
-#include <QCoreApplication>
 #include <QCoroTimer>
 #include <QDateTime>
 
@@ -105,16 +105,6 @@ void HomeScreenController::start() {
     qCInfo(lcShell) << "home screen shown";
     AppGlobals::isStoreBuild =
         EnvConfig::value(QStringLiteral("IS_BUILD_FOR_STORE"), QStringLiteral("0")) == QLatin1String("1");
-    // Any dialog close ends the exit prompt, also a click outside it: the flag must not outlive
-    // the dialog, or a later Enter would end the program unasked.
-    if (DialogService* dialogs = DialogService::active()) {
-        connect(dialogs, &DialogService::yesNoChanged, this, [this, dialogs] {
-            if (!dialogs->yesNoVisible() && m_exitPromptOpen) {
-                m_exitPromptOpen = false;
-                Q_EMIT stateChanged();
-            }
-        });
-    }
 }
 
 void HomeScreenController::afterFirstLayout() {
@@ -196,15 +186,29 @@ void HomeScreenController::toggleMenuVisible() {
 }
 
 void HomeScreenController::onExit() {
+    if (!m_myApp)
+        return;
+    // Any close of the dialog ends the prompt, also a click outside it: the flag must not outlive
+    // the dialog, or a later Enter would end the program unasked.
+    if (DialogService* dialogs = DialogService::active())
+        connect(dialogs, &DialogService::yesNoChanged, this, &HomeScreenController::endExitPromptWhenClosed,
+                Qt::UniqueConnection);
     m_exitPromptOpen = true;
     Q_EMIT stateChanged();
-    locate<UtilRepository>().showYesNoAlertDialog([] { QCoreApplication::exit(0); },
-                                                  qtTrId("exit_description"), qtTrId("exit"), 250);
+    m_myApp->onExit();
+}
+
+void HomeScreenController::endExitPromptWhenClosed() {
+    const DialogService* dialogs = DialogService::active();
+    if (m_exitPromptOpen && !(dialogs && dialogs->yesNoVisible())) {
+        m_exitPromptOpen = false;
+        Q_EMIT stateChanged();
+    }
 }
 
 void HomeScreenController::handleKeyboard(int key) {
     if (key == Qt::Key_Escape)
         onExit();
-    else if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_exitPromptOpen)
-        QCoreApplication::exit(0);
+    else if (KeyListener::isEnter(key) && m_exitPromptOpen && m_myApp)
+        m_myApp->exitApp();
 }

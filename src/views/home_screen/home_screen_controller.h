@@ -90,6 +90,7 @@ Q_SIGNALS:
 
 private:
     void showPendingBackdrop();
+    void endExitPromptWhenClosed();
     void setContentPage(const QString& page, ContentsType type);
 
     QPointer<MyApp> m_myApp;
