@@ -22,7 +22,7 @@
 namespace {
 
 QByteArray fixture(const QString& path) {
-    QFile file(QStringLiteral(VEXORA_SHARED_DIR "/fixtures/realworld/") + path);
+    QFile file(QStringLiteral(VEXORA_FIXTURES_DIR "/realworld/") + path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -103,7 +103,7 @@ private slots:
 
     // Every element of the captured panel lists that the quick reader takes.
     void realWorldLists() {
-        QDir dir(QStringLiteral(VEXORA_SHARED_DIR "/fixtures/realworld/xtream"));
+        QDir dir(QStringLiteral(VEXORA_FIXTURES_DIR "/realworld/xtream"));
         int quick = 0;
         for (const QString& path : dir.entryList({"*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
             for (const QFileInfo& info :

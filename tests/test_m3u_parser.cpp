@@ -17,7 +17,7 @@ M3uContents parse(const QString& text, const M3uParser::Marks& marks = {}) {
 }
 
 QString readFixture(const QString& name) {
-    QFile file(QStringLiteral(VEXORA_SHARED_DIR "/fixtures/realworld/m3u/") + name);
+    QFile file(QStringLiteral(VEXORA_FIXTURES_DIR "/realworld/m3u/") + name);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());

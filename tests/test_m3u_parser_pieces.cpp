@@ -36,7 +36,7 @@ const QByteArray oddList =
     "#EXTINF:-1 tvg-name=\"last\",x\nhttp://h/live/20.ts";
 
 QByteArray readFixture(const QString& name) {
-    QFile file(QStringLiteral(VEXORA_SHARED_DIR "/fixtures/realworld/m3u/") + name);
+    QFile file(QStringLiteral(VEXORA_FIXTURES_DIR "/realworld/m3u/") + name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 QByteArray fixture(const QString& path) {
-    QFile file(QStringLiteral(VEXORA_SHARED_DIR "/fixtures/realworld/xtream/") + path);
+    QFile file(QStringLiteral(VEXORA_FIXTURES_DIR "/realworld/xtream/") + path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

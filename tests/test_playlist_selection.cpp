@@ -59,7 +59,7 @@ public:
 };
 
 QByteArray fixtureLogin() {
-    QFile file(QStringLiteral(VEXORA_SHARED_DIR "/fixtures/realworld/xtream/ektotv-xtream-api/login.json"));
+    QFile file(QStringLiteral(VEXORA_FIXTURES_DIR "/realworld/xtream/ektotv-xtream-api/login.json"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
