@@ -3,8 +3,9 @@
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
+#include "shared/config/app_configuration.h"
+#include "shared/session/device_session.h"
+#include "shared/session/panel_session.h"
 #include "store/box_error.h"
 #include "store/box_store.h"
 
@@ -96,11 +97,12 @@ int M3uCommand::run(const QStringList& args) {
         err << "vexora-cli: cannot create a temporary directory\n";
         return 1;
     }
-    AppGlobals::localDataPath = storeDir.path() + QStringLiteral("/localData");
-    ServiceRegistry& registry = ServiceRegistry::instance();
-    registry.registerLazySingleton<StorageRepository>();
-    registry.registerLazySingleton<ContentRepository>();
-    StorageRepository& storage = locate<StorageRepository>();
+    const AppConfiguration configuration({}, storeDir.path() + QStringLiteral("/localData"));
+    BoxStore boxes;
+    StorageRepository storage(boxes, configuration.localDataPath());
+    const PanelSession panel;
+    const DeviceSession device(configuration.appVersion(), configuration.tmdbKey());
+    ContentRepository contentRepository(storage, panel, device, configuration);
     try {
         QCoro::waitFor(storage.initCoreStorage());
         QCoro::waitFor(storage.initDataStroage(QStringLiteral("cli")));
@@ -118,8 +120,8 @@ int M3uCommand::run(const QStringList& args) {
         // The app parses what it finds cached; a local file takes the place of the download.
         storage.saveUtf8Data(StorageKeys::savedM3uData, file.readAll());
     }
-    const M3uContents contents = QCoro::waitFor(locate<ContentRepository>().parseM3U(source));
-    BoxStore::instance().closeAll();
+    const M3uContents contents = QCoro::waitFor(contentRepository.parseM3U(source));
+    boxes.closeAll();
 
     QJsonObject result;
     if (stats) {

@@ -39,7 +39,7 @@ QString ProbeCommand::usage() {
 
 int ProbeCommand::run(const QStringList& args) {
     QString url;
-    QString userAgent = AppConstants::USER_AGENT;
+    QString userAgent = AppConstants::USER_AGENT_DEFAULT;
     int seconds = kDefaultSeconds;
     for (int i = 0; i < args.size(); ++i) {
         const QString& arg = args[i];

@@ -1,13 +1,12 @@
 #include "models/cast_model.h"
 
 #include "models/json_reader.h"
-#include "shared/config/tmdb_config.h"
 
-std::shared_ptr<CastModel> CastModel::fromJson(const QJsonObject& json) {
+std::shared_ptr<CastModel> CastModel::fromJson(const QJsonObject& json, const QString& pictureBase) {
     JsonReader reader(json);
     auto model = std::make_shared<CastModel>();
     model->id = reader.textForm(QLatin1StringView("id"));
     model->name = reader.text(QLatin1StringView("name"));
-    model->icon = TmdbConfig::facePictureUrl() + reader.text(QLatin1StringView("profile_path"));
+    model->icon = pictureBase + reader.text(QLatin1StringView("profile_path"));
     return reader.ok() ? model : nullptr;
 }

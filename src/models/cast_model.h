@@ -10,5 +10,6 @@ struct CastModel {
     QString name;
     QString icon;
 
-    static std::shared_ptr<CastModel> fromJson(const QJsonObject& json);
+    // `pictureBase` is the TMDB picture prefix the profile path is appended to.
+    static std::shared_ptr<CastModel> fromJson(const QJsonObject& json, const QString& pictureBase);
 };

@@ -1,14 +1,13 @@
 #include "models/cast_movie_model.h"
 
 #include "models/json_reader.h"
-#include "shared/config/tmdb_config.h"
 
-std::shared_ptr<CastMovieModel> CastMovieModel::fromJson(const QJsonObject& json) {
+std::shared_ptr<CastMovieModel> CastMovieModel::fromJson(const QJsonObject& json, const QString& pictureBase) {
     JsonReader reader(json);
     auto model = std::make_shared<CastMovieModel>();
     model->id = reader.textForm(QLatin1StringView("id"));
     model->title = reader.text(QLatin1StringView("title"));
-    model->icon = TmdbConfig::facePictureUrl() + reader.text(QLatin1StringView("poster_path"));
+    model->icon = pictureBase + reader.text(QLatin1StringView("poster_path"));
     model->overview = reader.text(QLatin1StringView("overview"));
     model->releaseDate = reader.text(QLatin1StringView("release_date"));
     model->key = reader.text(QLatin1StringView("key"));

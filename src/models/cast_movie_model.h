@@ -14,5 +14,6 @@ struct CastMovieModel {
     QString key;
     QString voteAverage;
 
-    static std::shared_ptr<CastMovieModel> fromJson(const QJsonObject& json);
+    // `pictureBase` is the TMDB picture prefix the poster path is appended to.
+    static std::shared_ptr<CastMovieModel> fromJson(const QJsonObject& json, const QString& pictureBase);
 };

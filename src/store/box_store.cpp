@@ -1,10 +1,5 @@
 #include "store/box_store.h"
 
-BoxStore& BoxStore::instance() {
-    static BoxStore store;
-    return store;
-}
-
 std::shared_ptr<Box> BoxStore::open(const QString& directory, const QString& name) {
     const QString path = Box::filePath(directory, name, Box::frameExtension());
     std::lock_guard lock(m_mutex);

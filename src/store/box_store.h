@@ -7,11 +7,13 @@
 #include <memory>
 #include <mutex>
 
-// The process-wide set of open boxes: opening a box that is already open returns the same
-// box, and a box being opened on another thread is waited for.
+// The set of open boxes of one process (start-up owns it): opening a box that is already open
+// returns the same box, and a box being opened on another thread is waited for.
 class BoxStore {
 public:
-    static BoxStore& instance();
+    BoxStore() = default;
+    BoxStore(const BoxStore&) = delete;
+    BoxStore& operator=(const BoxStore&) = delete;
 
     // Throws BoxError when the box cannot be opened.
     std::shared_ptr<Box> open(const QString& directory, const QString& name);

@@ -4,7 +4,6 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
 
 #include <QCoroTimer>
 #include <QSet>
@@ -77,15 +76,9 @@ MarkedLists markRecord(const ContentState& state, ContentsType type, const QStri
 
 } // namespace
 
-ContentRepository& ContentBloc::contentRepository() {
-    return locate<ContentRepository>();
-}
-PlayerRepository& ContentBloc::playerRepository() {
-    return locate<PlayerRepository>();
-}
-StorageRepository& ContentBloc::storageRepository() {
-    return locate<StorageRepository>();
-}
+ContentBloc::ContentBloc(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
+                         QObject* parent)
+    : Bloc(ContentState(), parent), m_contents(contents), m_player(player), m_storage(storage) {}
 
 QCoro::Task<> ContentBloc::loadContents(QString m3uUrl) {
     QCoro::Task<> handler = onLoadContents(LoadContents{m3uUrl});
@@ -153,7 +146,7 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
         ContentList movies;
         ContentList series;
         ChannelList channels;
-        ContentRepository& repository = contentRepository();
+        ContentRepository& repository = m_contents;
         if (!event.m3uUrl.isEmpty()) {
             auto parsing = repository.parseM3U(event.m3uUrl);
             M3uContents parsed = co_await parsing;
@@ -213,7 +206,7 @@ QCoro::Task<> ContentBloc::onClearContentSearch(ClearContentSearch event) {
 
 QCoro::Task<> ContentBloc::onLikedContent(LikedContent event) {
     publish(state().copyWith(ContentProcessStatus::LIKE));
-    auto storing = playerRepository().liked(event.contentType, event.id);
+    auto storing = m_player.liked(event.contentType, event.id);
     co_await storing;
     MarkedLists lists = markRecord(state(), event.contentType, event.id,
                                    [&event](auto& record) { record.liked = event.liked; });
@@ -226,7 +219,7 @@ QCoro::Task<> ContentBloc::onLikedContent(LikedContent event) {
 
 QCoro::Task<> ContentBloc::onWatchedContent(WatchedContent event) {
     publish(state().copyWith(ContentProcessStatus::WATCH));
-    auto storing = playerRepository().watched(event.contentType, event.id);
+    auto storing = m_player.watched(event.contentType, event.id);
     co_await storing;
     MarkedLists lists =
         markRecord(state(), event.contentType, event.id, [](auto& record) { record.watched = true; });
@@ -239,7 +232,7 @@ QCoro::Task<> ContentBloc::onWatchedContent(WatchedContent event) {
 
 QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
     publish(state().copyWith(ContentProcessStatus::WATCH));
-    auto storing = playerRepository().saveToContinueWatching(ContentsType::movie, event.id, event.progress);
+    auto storing = m_player.saveToContinueWatching(ContentsType::movie, event.id, event.progress);
     co_await storing;
     ContentList movies = state().movies;
     const auto movie = findById(movies, event.id);
@@ -251,7 +244,7 @@ QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
 
 QCoro::Task<> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies event) {
     publish(state().copyWith(ContentProcessStatus::WATCH));
-    auto storing = playerRepository().removeFromContinueWatching(event.id);
+    auto storing = m_player.removeFromContinueWatching(event.id);
     co_await storing;
     ContentList movies = state().movies;
     const auto movie = findById(movies, event.id);
@@ -263,7 +256,7 @@ QCoro::Task<> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies e
 
 QCoro::Task<> ContentBloc::onClearLocalContent(ClearLocalContent event) {
     publish(state().copyWith(ContentProcessStatus::CLEAR));
-    StorageRepository& storage = storageRepository();
+    StorageRepository& storage = m_storage;
     // Without the playlist's data box there is no history to clear.
     if (!storage.dataHive())
         co_return;

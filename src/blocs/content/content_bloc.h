@@ -17,7 +17,8 @@ class ContentBloc : public Bloc<ContentState> {
     Q_OBJECT
 
 public:
-    explicit ContentBloc(QObject* parent = nullptr) : Bloc(ContentState(), parent) {}
+    ContentBloc(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
+                QObject* parent = nullptr);
 
     // Panel content when `m3uUrl` is empty, otherwise the M3U list at that address.
     QCoro::Task<> loadContents(QString m3uUrl = {});
@@ -51,8 +52,7 @@ private:
     QCoro::Task<> onSelectProgram(SelectProgram event);
     QCoro::Task<> onClearContents(ClearContents event);
 
-    // Looked up when used, so a holder can exist before the services are registered.
-    static ContentRepository& contentRepository();
-    static PlayerRepository& playerRepository();
-    static StorageRepository& storageRepository();
+    ContentRepository& m_contents;
+    PlayerRepository& m_player;
+    StorageRepository& m_storage;
 };

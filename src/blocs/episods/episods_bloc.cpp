@@ -5,8 +5,7 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
+#include "shared/session/panel_session.h"
 
 #include <QCoroTimer>
 
@@ -27,6 +26,11 @@ std::shared_ptr<EpisodModel> findById(const EpisodList& episods, const QString& 
 
 } // namespace
 
+EpisodsBloc::EpisodsBloc(ContentBloc& contentBloc, const StorageRepository& storage, PlayerRepository& player,
+                         const PanelSession& panel, QObject* parent)
+    : Bloc(EpisodsState(), parent), m_contentBloc(contentBloc), m_storage(storage), m_player(player),
+      m_panel(panel) {}
+
 QCoro::Task<> EpisodsBloc::loadEpisods(std::shared_ptr<ContentModel> series, QJsonObject details) {
     return onLoadEpisods(LoadEpisods{std::move(series), std::move(details)});
 }
@@ -35,8 +39,8 @@ QCoro::Task<> EpisodsBloc::selectEpisod(bool isSeason, int index) {
     return onSelectEpisod(SelectEpisod{isSeason, index});
 }
 
-QCoro::Task<> EpisodsBloc::watched(AppContext context, QString key) {
-    return onWatchedEpisod(WatchedEpisod{std::move(context), std::move(key)});
+QCoro::Task<> EpisodsBloc::watched(QString key) {
+    return onWatchedEpisod(WatchedEpisod{std::move(key)});
 }
 
 QCoro::Task<> EpisodsBloc::addToContinueEpisods(QString key, double progress) {
@@ -58,13 +62,13 @@ QCoro::Task<> EpisodsBloc::onLoadEpisods(LoadEpisods event) {
         publish(state().copyWith(EpisodsProcessStatus::FAILED));
         co_return;
     }
-    if (AppGlobals::isM3u) {
+    if (m_panel.isM3u()) {
         // The M3U parser already attached the series' seasons and episodes.
         publish(state().copyWith(EpisodsProcessStatus::LOADED,
                                  {.seasons = event.series->seasons, .episods = event.series->episodes}));
         co_return;
     }
-    const StorageRepository& storage = locate<StorageRepository>();
+    const StorageRepository& storage = m_storage;
     const SeriesEpisodes::Marks marks{storage.getFavoriteContents(ContentsType::episod),
                                       storage.getWatchedContents(ContentsType::episod),
                                       storage.getListData(StorageKeys::continueWatchEpisods)};
@@ -101,19 +105,19 @@ QCoro::Task<> EpisodsBloc::onWatchedEpisod(WatchedEpisod event) {
     const QString seriesId = event.key.section(QLatin1Char('-'), 0, 0);
     const QString episodeId = event.key.section(QLatin1Char('-'), -1);
 
-    const StorageRepository& storage = locate<StorageRepository>();
+    const StorageRepository& storage = m_storage;
     const QStringList watchedEpisods = storage.getWatchedContents(ContentsType::episod);
     const bool seriesSeen =
         storage.getWatchedContents(ContentsType::series).contains(seriesId) ||
         std::any_of(watchedEpisods.begin(), watchedEpisods.end(), [&seriesId](const QString& key) {
             return key.section(QLatin1Char('-'), 0, 0) == seriesId;
         });
-    if (!seriesSeen && event.context.contentBloc) {
+    if (!seriesSeen) {
         // Sent, not awaited: the series becomes watched with its first watched episode.
-        QCoro::Task<> marking = event.context.contentBloc->watched(ContentsType::series, seriesId);
+        QCoro::Task<> marking = m_contentBloc.watched(ContentsType::series, seriesId);
     }
 
-    auto storing = locate<PlayerRepository>().watched(ContentsType::episod, event.key);
+    auto storing = m_player.watched(ContentsType::episod, event.key);
     co_await storing;
     EpisodList episods = state().episods;
     const auto episod = findById(episods, episodeId);
@@ -126,7 +130,7 @@ QCoro::Task<> EpisodsBloc::onWatchedEpisod(WatchedEpisod event) {
 QCoro::Task<> EpisodsBloc::onAddToContinueEpisods(AddToContinueEpisods event) {
     publish(state().copyWith(EpisodsProcessStatus::WATCH));
     auto storing =
-        locate<PlayerRepository>().saveToContinueWatching(ContentsType::episod, event.key, event.progress);
+        m_player.saveToContinueWatching(ContentsType::episod, event.key, event.progress);
     co_await storing;
     EpisodList episods = state().episods;
     const auto episod = findById(episods, event.key.section(QLatin1Char(':'), -1));

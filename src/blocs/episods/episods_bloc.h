@@ -8,18 +8,24 @@
 
 // The seasons and episodes of the open series, the selected season and episode, and the episode
 // flags kept in step with the store. Senders return the handler's task; callers await or drop it.
+class ContentBloc;
+class PanelSession;
+class PlayerRepository;
+class StorageRepository;
+
 class EpisodsBloc : public Bloc<EpisodsState> {
     Q_OBJECT
 
 public:
-    explicit EpisodsBloc(QObject* parent = nullptr) : Bloc(EpisodsState(), parent) {}
+    EpisodsBloc(ContentBloc& contentBloc, const StorageRepository& storage, PlayerRepository& player,
+                const PanelSession& panel, QObject* parent = nullptr);
 
     // For an M3U playlist takes the series' own seasons and episodes; otherwise builds them from
     // the panel's series details (an empty map ends in FAILED).
     QCoro::Task<> loadEpisods(std::shared_ptr<ContentModel> series, QJsonObject details);
     QCoro::Task<> selectEpisod(bool isSeason, int index);
-    // The first watched episode of a series also marks the series watched in context.contentBloc.
-    QCoro::Task<> watched(AppContext context, QString key);
+    // The first watched episode of a series also marks the series watched in the content state.
+    QCoro::Task<> watched(QString key);
     QCoro::Task<> addToContinueEpisods(QString key, double progress);
     QCoro::Task<> searchTitle(QString title);
     QCoro::Task<> clear();
@@ -31,4 +37,9 @@ private:
     QCoro::Task<> onAddToContinueEpisods(AddToContinueEpisods event);
     QCoro::Task<> onSearchEpisodsTitle(SearchEpisodsTitle event);
     QCoro::Task<> onClearEpisods(ClearEpisods event);
+
+    ContentBloc& m_contentBloc;
+    const StorageRepository& m_storage;
+    PlayerRepository& m_player;
+    const PanelSession& m_panel;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "models/content_model.h"
-#include "shared/extensions/app_context.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -18,7 +17,6 @@ struct SelectEpisod {
 };
 
 struct WatchedEpisod {
-    AppContext context;
     QString key; // series id, "-", episode id
 };
 

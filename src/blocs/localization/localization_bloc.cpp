@@ -2,7 +2,9 @@
 
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
+
+LocalizationBloc::LocalizationBloc(StorageRepository& storage, QObject* parent)
+    : Bloc(LocalizationState(), parent), m_storage(storage) {}
 
 QCoro::Task<> LocalizationBloc::selectLanguage(QString code) {
     auto handler = onSelectLanguage(SelectLanguage{code});
@@ -12,7 +14,7 @@ QCoro::Task<> LocalizationBloc::selectLanguage(QString code) {
 QCoro::Task<> LocalizationBloc::onSelectLanguage(SelectLanguage event) {
     const QString code = event.code.toLower();
     publish(state().copyWith(LocalizationProcessStatus::SELECT));
-    locate<StorageRepository>().saveCoreData(StorageKeys::languageCode, code);
+    m_storage.saveCoreData(StorageKeys::languageCode, code);
     publish(state().copyWith(LocalizationProcessStatus::SELECTED, code));
     co_return;
 }

@@ -6,7 +6,8 @@
 
 #include <QCoroTask>
 
-// The device's playlists and which one is selected.
+// The device's playlists and which one is selected. The start-up flow carries out a selection
+// and then reports it here.
 class PlayListBloc : public Bloc<PlayListState> {
     Q_OBJECT
 
@@ -14,7 +15,7 @@ public:
     explicit PlayListBloc(QObject* parent = nullptr) : Bloc(PlayListState(), parent) {}
 
     QCoro::Task<> updatePlayLists(QList<PlayListModel> list);
-    QCoro::Task<> selectPlayList(AppContext context, QString playlistId, bool alreadySelected);
+    QCoro::Task<> selectPlayList(QString playlistId);
 
 private:
     QCoro::Task<> onUpdatePlayLists(UpdatePlayLists event);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "models/play_list_model.h"
-#include "shared/extensions/app_context.h"
 
 #include <QList>
 #include <QString>
@@ -11,7 +10,5 @@ struct UpdatePlayLists {
 };
 
 struct SelectPlayList {
-    AppContext context;
     QString playlistId;
-    bool alreadySelected = false; // the selection itself was already carried out by the caller
 };

@@ -37,15 +37,22 @@ LocaleParts splitLocale(const QString& name) {
 
 } // namespace
 
+const QStringList& AppLocalizations::selectableLanguageCodes() {
+    static const QStringList codes{"ar", "fr", "pt_BR", "es", "th", "tr", "el", "sk", "da",
+                                   "en", "it", "sr",    "hi", "de", "he", "pl", "pt", "sq",
+                                   "bg", "uk", "nl",    "id", "ru", "sv", "zh"};
+    return codes;
+}
+
 const QStringList& AppLocalizations::supportedLanguageCodes() {
-    static const QStringList codes = {
-        QStringLiteral("ar"), QStringLiteral("bg"), QStringLiteral("da"), QStringLiteral("de"),
-        QStringLiteral("el"), QStringLiteral("en"), QStringLiteral("es"), QStringLiteral("fr"),
-        QStringLiteral("he"), QStringLiteral("hi"), QStringLiteral("id"), QStringLiteral("it"),
-        QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt"), QStringLiteral("ru"),
-        QStringLiteral("sk"), QStringLiteral("sq"), QStringLiteral("sr"), QStringLiteral("sv"),
-        QStringLiteral("th"), QStringLiteral("tr"), QStringLiteral("uk"), QStringLiteral("zh"),
-    };
+    static const QStringList codes = [] {
+        QStringList languages;
+        for (const QString& code : selectableLanguageCodes())
+            languages.append(code.section(QLatin1Char('_'), 0, 0));
+        languages.removeDuplicates();
+        languages.sort();
+        return languages;
+    }();
     return codes;
 }
 

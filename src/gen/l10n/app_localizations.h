@@ -23,12 +23,14 @@
 //     if (AppLocalizations::isSupported(QLocale::system()))
 //         auto table = AppLocalizations::lookupAppLocalizations(QLocale::system());
 //     table->text("settings");                // C++ lookup in this table
-//     table->updateDescr(AppGlobals::latestVersion);
+//     table->updateDescr(announcedVersion);
 //
 // To make a table the one in force for qtTrId() and QML's qsTrId(), use LocaleSwitcher.
 class AppLocalizations {
 public:
-    // The 24 language codes with a catalogue, in this order; "pt" also has the variant "pt_BR".
+    // The 25 codes a user can choose, in the order the language list shows them.
+    static const QStringList& selectableLanguageCodes();
+    // The 24 language codes with a catalogue, sorted; "pt" also has the variant "pt_BR".
     static const QStringList& supportedLanguageCodes();
 
     // True when the locale's language has a catalogue; the country is not examined. Obsolete

@@ -2,19 +2,19 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QJSEngine>
 #include <QLibraryInfo>
 #include <QQmlEngine>
 
-LocaleSwitcher& LocaleSwitcher::instance() {
-    static LocaleSwitcher switcher;
-    return switcher;
-}
+LocaleSwitcher::LocaleSwitcher(QObject* parent) : QObject(parent) {}
 
-LocaleSwitcher* LocaleSwitcher::create(QQmlEngine*, QJSEngine*) {
-    LocaleSwitcher* switcher = &instance();
-    QJSEngine::setObjectOwnership(switcher, QJSEngine::CppOwnership);
-    return switcher;
+LocaleSwitcher::~LocaleSwitcher() {
+    // Leave no translator of this instance installed in the application.
+    if (m_current) {
+        for (const auto& translator : m_current->translators())
+            QCoreApplication::removeTranslator(translator.get());
+    }
+    if (m_toolkit)
+        QCoreApplication::removeTranslator(m_toolkit.get());
 }
 
 std::shared_ptr<const AppLocalizations> LocaleSwitcher::load(const QString& locale, QQmlEngine* engine) {

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-class QJSEngine;
 class QQmlEngine;
 
 // The table of texts in force for the whole application. load() installs a table's catalogues
@@ -16,24 +15,24 @@ class QQmlEngine;
 // in QML answer in its language, together with Qt's own texts for that language, and re-evaluates
 // every qsTrId binding of the given engine at once.
 //
-// The application shell calls, at start and whenever the chosen language changes:
-//     LocaleSwitcher::instance().load(displayLocale, qmlEngine(this));
-// A locale whose language has no catalogue is never loaded: English is shown instead.
+// Start-up owns the one instance; the application shell calls, at start and whenever the chosen
+// language changes, `load(displayLocale, qmlEngine(this))`. A locale whose language has no
+// catalogue is never loaded: English is shown instead.
 //
-// QML sees the instance as the singleton `LocaleSwitcher` (import Vexora). Arabic and Hebrew
-// texts are always shaped right to left; views whose layout follows the language bind
-// `LayoutMirroring.enabled: LocaleSwitcher.rightToLeft` (with childrenInherit), while views
+// QML reaches it as `myApp.localeSwitcher`. Arabic and Hebrew texts are always shaped right to
+// left; views whose layout follows the language bind
+// `LayoutMirroring.enabled: myApp.localeSwitcher.rightToLeft` (with childrenInherit), while views
 // designed to stay left to right whatever the language (page frame, dialogs) do not.
 class LocaleSwitcher : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    QML_UNCREATABLE("owned by the application")
     Q_PROPERTY(QString localeName READ localeName NOTIFY localeChanged)
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY localeChanged)
 
 public:
-    static LocaleSwitcher& instance();
-    static LocaleSwitcher* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+    explicit LocaleSwitcher(QObject* parent = nullptr);
+    ~LocaleSwitcher() override;
 
     // Installs the table of `locale` (English when the locale is not supported), sets the
     // application's layout direction to the table's and retranslates `engine` when given.
@@ -56,7 +55,6 @@ Q_SIGNALS:
     void localeChanged();
 
 private:
-    LocaleSwitcher() = default;
     void install(std::shared_ptr<const AppLocalizations> table);
 
     std::shared_ptr<const AppLocalizations> m_current;

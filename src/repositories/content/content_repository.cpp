@@ -4,18 +4,14 @@
 #include "repositories/content/panel_records.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/config/tmdb_config.h"
-#include "shared/extensions/my_http_overrides.h"
-#include "shared/utils/app_globals.h"
+#include "shared/config/app_configuration.h"
+#include "shared/session/device_session.h"
+#include "shared/session/panel_session.h"
 
 #include <QCoroFuture>
-#include <QCoroNetworkReply>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QtConcurrent>
 
 namespace {
@@ -54,24 +50,17 @@ QString encoded(const QString& value) {
 
 } // namespace
 
-ContentRepository::ContentRepository() : m_http(MyHttpOverrides::createHttpClient()) {}
+ContentRepository::ContentRepository(StorageRepository& storage, const PanelSession& panel,
+                                     const DeviceSession& device, const AppConfiguration& configuration)
+    : m_storage(storage), m_panel(panel), m_device(device), m_configuration(configuration) {}
 
-ContentRepository::~ContentRepository() {
-    delete m_http;
-}
+ContentRepository::~ContentRepository() = default;
 
 QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url) {
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         co_return std::nullopt;
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    QNetworkReply* reply = m_http->get(request);
-    co_await reply;
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (reply->error() != QNetworkReply::NoError || status < 200 || status > 299)
-        co_return std::nullopt;
-    co_return reply->readAll();
+    auto request = m_http.get(url, timeoutMs);
+    co_return co_await request;
 }
 
 QCoro::Task<QJsonObject> ContentRepository::fetchObject(QUrl url) {
@@ -81,12 +70,12 @@ QCoro::Task<QJsonObject> ContentRepository::fetchObject(QUrl url) {
     co_return QJsonDocument::fromJson(*body).object();
 }
 
-QUrl ContentRepository::panelUrl(const QString& query) {
-    return QUrl(AppGlobals::panelApiUrl + query);
+QUrl ContentRepository::panelUrl(const QString& query) const {
+    return QUrl(m_panel.apiUrl() + query);
 }
 
-ContentMarks ContentRepository::readMarks(ContentsType type) {
-    StorageRepository& storage = locate<StorageRepository>();
+ContentMarks ContentRepository::readMarks(ContentsType type) const {
+    StorageRepository& storage = m_storage;
     const QStringList favorites = storage.getFavoriteContents(type);
     const QStringList watched = storage.getWatchedContents(type);
     ContentMarks marks{
@@ -106,7 +95,7 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
     const QString key = cacheKey(type, categories);
     if (key.isEmpty())
         return {};
-    StorageRepository& storage = locate<StorageRepository>();
+    StorageRepository& storage = m_storage;
     bool periodOk = false;
     const int period = storage.getCoreData(StorageKeys::contentUpdatePeriod).toInt(&periodOk);
     const QDateTime now = QDateTime::currentDateTime();
@@ -148,7 +137,7 @@ QCoro::Task<QList<std::shared_ptr<CategoryModel>>> ContentRepository::getCategor
     if (!list)
         co_return {};
     if (answer.fetched && !list->isEmpty())
-        locate<StorageRepository>().saveUtf8Data(cacheKey(type, true), answer.body);
+        m_storage.saveUtf8Data(cacheKey(type, true), answer.body);
     co_return PanelRecords::pseudoCategories(type) + *list;
 }
 
@@ -169,7 +158,7 @@ QCoro::Task<QList<std::shared_ptr<ContentModel>>> ContentRepository::getContents
     if (!list)
         co_return {};
     if (answer.fetched && !list->isEmpty())
-        locate<StorageRepository>().saveUtf8Data(cacheKey(type, false), body);
+        m_storage.saveUtf8Data(cacheKey(type, false), body);
     co_return *list;
 }
 
@@ -183,7 +172,7 @@ QCoro::Task<QList<std::shared_ptr<ChannelModel>>> ContentRepository::getChannels
     if (!list)
         co_return {};
     if (answer.fetched && !list->isEmpty())
-        locate<StorageRepository>().saveUtf8Data(StorageKeys::savedChannels, body);
+        m_storage.saveUtf8Data(StorageKeys::savedChannels, body);
     co_return *list;
 }
 
@@ -204,8 +193,8 @@ QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(QString streamId, bo
             QDateTime::fromString(listing.value(QLatin1StringView("end")).toString(), epgTimeFormat);
         if (!start.isValid() || !stop.isValid())
             continue;
-        const qint64 startSeconds = start.toSecsSinceEpoch() + AppGlobals::panelTimeOffset;
-        const qint64 stopSeconds = stop.toSecsSinceEpoch() + AppGlobals::panelTimeOffset;
+        const qint64 startSeconds = start.toSecsSinceEpoch() + m_panel.timeOffset();
+        const qint64 stopSeconds = stop.toSecsSinceEpoch() + m_panel.timeOffset();
         listing.insert(QStringLiteral("start_timestamp"), QString::number(startSeconds));
         listing.insert(QStringLiteral("stop_timestamp"), QString::number(stopSeconds));
         auto program = ProgramModel::fromJson(listing);
@@ -227,40 +216,40 @@ QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QStrin
 }
 
 QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QString movieId) {
-    const QUrl url(TmdbConfig::apiUrl() + QStringLiteral("/3/movie/") + encoded(movieId) +
-                   QStringLiteral("/credits?api_key=") + encoded(AppGlobals::tmdbKey) +
+    const QUrl url(m_configuration.tmdbApiUrl() + QStringLiteral("/3/movie/") + encoded(movieId) +
+                   QStringLiteral("/credits?api_key=") + encoded(m_device.tmdbKey()) +
                    QStringLiteral("&language=en-US"));
     const QJsonObject answer = co_await fetchObject(url);
     QList<std::shared_ptr<CastModel>> result;
     for (const QJsonValue& element : answer.value(QLatin1StringView("cast")).toArray()) {
-        if (auto cast = CastModel::fromJson(element.toObject()))
+        if (auto cast = CastModel::fromJson(element.toObject(), m_configuration.facePictureUrl()))
             result.append(std::move(cast));
     }
     co_return result;
 }
 
 QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> ContentRepository::getMoviesOfCast(QString personId) {
-    const QUrl url(TmdbConfig::apiUrl() + QStringLiteral("/3/person/") + encoded(personId) +
-                   QStringLiteral("/movie_credits?api_key=") + encoded(AppGlobals::tmdbKey) +
+    const QUrl url(m_configuration.tmdbApiUrl() + QStringLiteral("/3/person/") + encoded(personId) +
+                   QStringLiteral("/movie_credits?api_key=") + encoded(m_device.tmdbKey()) +
                    QStringLiteral("&language=en-US"));
     const QJsonObject answer = co_await fetchObject(url);
     QList<std::shared_ptr<CastMovieModel>> result;
     for (const QJsonValue& element : answer.value(QLatin1StringView("cast")).toArray()) {
-        if (auto movie = CastMovieModel::fromJson(element.toObject()))
+        if (auto movie = CastMovieModel::fromJson(element.toObject(), m_configuration.facePictureUrl()))
             result.append(std::move(movie));
     }
     co_return result;
 }
 
 void ContentRepository::clearLocalContentsData() {
-    StorageRepository& storage = locate<StorageRepository>();
+    StorageRepository& storage = m_storage;
     for (const QString& key : allListKeys())
         storage.saveStringData(key, {});
     storage.saveStringData(StorageKeys::savedM3uData, {});
 }
 
 QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
-    StorageRepository& storage = locate<StorageRepository>();
+    StorageRepository& storage = m_storage;
     QByteArray text = storage.getUtf8Data(StorageKeys::savedM3uData);
     if (text.isEmpty()) {
         const std::optional<QByteArray> body = co_await fetch(QUrl(url));

@@ -8,6 +8,7 @@
 #include "repositories/content/channel_programs.h"
 #include "repositories/content/content_marks.h"
 #include "repositories/content/m3u_contents.h"
+#include "shared/extensions/http_client.h"
 #include "shared/utils/contents_type.h"
 
 #include <QByteArray>
@@ -18,15 +19,19 @@
 #include <QUrl>
 #include <optional>
 
-class QNetworkAccessManager;
+class AppConfiguration;
+class DeviceSession;
+class PanelSession;
+class StorageRepository;
 
 // The one client for content: the panel's categories, streams, EPG and details, TMDB cast data,
 // and M3U lists. Panel answers are cached raw in the playlist's data box until the refresh period
 // has passed. Every operation turns a failure into its empty result.
 class ContentRepository {
 public:
-    ContentRepository();
-    ~ContentRepository();
+    ContentRepository(StorageRepository& storage, const PanelSession& panel, const DeviceSession& device,
+                      const AppConfiguration& configuration);
+    virtual ~ContentRepository();
     ContentRepository(const ContentRepository&) = delete;
     ContentRepository& operator=(const ContentRepository&) = delete;
 
@@ -38,16 +43,17 @@ public:
         QByteArray data;
     };
 
-    QCoro::Task<QList<std::shared_ptr<CategoryModel>>> getCategories(ContentsType type);
-    QCoro::Task<QList<std::shared_ptr<ContentModel>>> getContents(ContentsType type);
-    QCoro::Task<QList<std::shared_ptr<ChannelModel>>> getChannels();
+    // The loads a state holder makes; virtual so its tests can stand in for the panel.
+    virtual QCoro::Task<QList<std::shared_ptr<CategoryModel>>> getCategories(ContentsType type);
+    virtual QCoro::Task<QList<std::shared_ptr<ContentModel>>> getContents(ContentsType type);
+    virtual QCoro::Task<QList<std::shared_ptr<ChannelModel>>> getChannels();
     SavedData getSavedData(ContentsType type, bool categories);
     QCoro::Task<ChannelPrograms> getPrograms(QString streamId, bool isOnlyReply = false);
     QCoro::Task<QJsonObject> getDetails(ContentsType type, QString id);
     QCoro::Task<QList<std::shared_ptr<CastModel>>> getCasts(QString movieId);
     QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);
     void clearLocalContentsData();
-    QCoro::Task<M3uContents> parseM3U(QString url);
+    virtual QCoro::Task<M3uContents> parseM3U(QString url);
 
 private:
     // Body of a successful (2xx) GET; std::nullopt on any failure.
@@ -58,10 +64,14 @@ private:
     };
     QCoro::Task<ListBody> listBody(ContentsType type, bool categories, QString action);
     QCoro::Task<QJsonObject> fetchObject(QUrl url);
-    static QUrl panelUrl(const QString& query);
-    static ContentMarks readMarks(ContentsType type);
+    QUrl panelUrl(const QString& query) const;
+    ContentMarks readMarks(ContentsType type) const;
 
-    QNetworkAccessManager* m_http;
+    StorageRepository& m_storage;
+    const PanelSession& m_panel;
+    const DeviceSession& m_device;
+    const AppConfiguration& m_configuration;
+    HttpClient m_http;
     // Lists still to be fetched because the refresh stamp was renewed during this content load.
     QSet<QString> m_pendingRefresh;
 };

@@ -4,8 +4,7 @@
 #include "player/media_engine_interface.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
+#include "shared/session/panel_session.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -64,14 +63,13 @@ qsizetype indexOfEntry(const QStringList& entries, const QString& id) {
 
 } // namespace
 
-PlayerRepository::PlayerRepository() : PlayerRepository(locate<StorageRepository>()) {}
-
-PlayerRepository::PlayerRepository(StorageRepository& storage) : m_storage(storage) {}
+PlayerRepository::PlayerRepository(StorageRepository& storage, const PanelSession& panel)
+    : m_storage(storage), m_panel(panel) {}
 
 QString PlayerRepository::getPlayUrl(const QString& kind, const QString& id, const QString& extension) const {
     const QString suffix = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
-    return AppGlobals::panelBaseUrl + QLatin1Char('/') + kind + QLatin1Char('/') +
-           encoded(AppGlobals::panelUsername) + QLatin1Char('/') + encoded(AppGlobals::panelPassword) +
+    return m_panel.baseUrl() + QLatin1Char('/') + kind + QLatin1Char('/') +
+           encoded(m_panel.username()) + QLatin1Char('/') + encoded(m_panel.password()) +
            QLatin1Char('/') + id + QLatin1Char('.') + suffix;
 }
 
@@ -80,12 +78,12 @@ QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const Prog
     const qint64 stop = program.stopTimestamp.toLongLong();
     // The panel names the start on its own wall clock, which runs panelTimeOffset ahead of ours.
     const QString startText =
-        QDateTime::fromSecsSinceEpoch(start - AppGlobals::panelTimeOffset, Qt::LocalTime)
+        QDateTime::fromSecsSinceEpoch(start - m_panel.timeOffset(), Qt::LocalTime)
             .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
     const qint64 minutes = (stop - start) * 1000 / 60000;
-    return AppGlobals::panelBaseUrl + QStringLiteral("/streaming/timeshift.php?username=") +
-           encoded(AppGlobals::panelUsername) + QStringLiteral("&password=") +
-           encoded(AppGlobals::panelPassword) + QStringLiteral("&stream=") + channelId +
+    return m_panel.baseUrl() + QStringLiteral("/streaming/timeshift.php?username=") +
+           encoded(m_panel.username()) + QStringLiteral("&password=") +
+           encoded(m_panel.password()) + QStringLiteral("&stream=") + channelId +
            QStringLiteral("&start=") + startText + QStringLiteral("&duration=") + QString::number(minutes);
 }
 

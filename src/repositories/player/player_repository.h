@@ -8,6 +8,7 @@
 #include <QString>
 
 class MediaEngineInterface;
+class PanelSession;
 struct ProgramModel;
 class StorageRepository;
 
@@ -16,8 +17,7 @@ class StorageRepository;
 // preferences, the fixed seek and volume steps and what the track choosers offer.
 class PlayerRepository {
 public:
-    PlayerRepository();
-    explicit PlayerRepository(StorageRepository& storage);
+    PlayerRepository(StorageRepository& storage, const PanelSession& panel);
 
     // kind is "live", "movie" or "series"; live streams are always served as ".ts".
     QString getPlayUrl(const QString& kind, const QString& id, const QString& extension) const;
@@ -49,4 +49,5 @@ private:
     bool canWriteLists() const;
 
     StorageRepository& m_storage;
+    const PanelSession& m_panel;
 };

@@ -1,56 +1,80 @@
 #pragma once
 
 #include "models/play_list_model.h"
-#include "shared/extensions/app_context.h"
+#include "repositories/playlist/panel_login.h"
+#include "repositories/playlist/portal_answer.h"
+#include "shared/extensions/http_client.h"
 
 #include <QCoroTask>
+#include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
-#include <functional>
-#include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
+class AppConfiguration;
+class DataEncodeRepository;
+class DeviceSession;
+class StorageRepository;
 
-// The device's exchange with the portal (identity, playlists, parental PIN) and the selection of
-// a playlist with the panel login that decides between panel and M3U. Failures never escape:
-// they fall back to the store, answer false, or end the step silently.
+// The device's exchange with the portal (identity, playlists, parental PIN), the stored playlist
+// list and the panel login that tells a panel from an M3U list. It fetches, parses, stores and
+// returns; the start-up flow decides what happens next. Failures never escape: they answer
+// nothing or false.
 class PlaylistRepository {
 public:
-    PlaylistRepository();
-    ~PlaylistRepository();
+    PlaylistRepository(StorageRepository& storage, const DataEncodeRepository& encoder,
+                       const AppConfiguration& configuration, const DeviceSession& device);
+    virtual ~PlaylistRepository();
+    PlaylistRepository(const PlaylistRepository&) = delete;
+    PlaylistRepository& operator=(const PlaylistRepository&) = delete;
 
-    // Authenticates the device, stores and publishes its playlists and selects one; without a
-    // usable answer falls back to loadLocalContents().
-    QCoro::Task<> load(AppContext context);
-    // Publishes the playlists of a decoded portal answer, or of the store when `isFromLocal`.
-    QCoro::Task<> loadData(AppContext context, bool isFromLocal, QJsonObject data = {});
-    QCoro::Task<> loadLocalContents(AppContext context);
-    // Shows the no-connection dialog through the shell's hook; its reload button runs `retry`.
-    void showNoConnectAlert(const AppContext& context, std::function<void()> retry);
+    static constexpr int portalTimeoutMs = 60000;
+    static constexpr int panelTimeoutMs = 60000;
+
+    // Authenticates the device; the decoded answer, whose MAC address and device key are stored
+    // when given. Nothing when the portal cannot be reached or answers something unreadable.
+    virtual QCoro::Task<std::optional<PortalAnswer>> authenticate();
     // Sends the parental PIN to the portal; true when the portal accepted the request.
-    QCoro::Task<bool> updatePin(QString code);
+    virtual QCoro::Task<bool> updatePin(QString code);
 
-    QCoro::Task<> select(AppContext context, QString playlistId, bool isFirst);
-    // Derives the panel addresses from `url` and answers whether it logs in as a panel.
-    QCoro::Task<bool> checkIsXtreme(AppContext context, QString url);
-    QCoro::Task<bool> login(AppContext context);
-    // The selected playlist of the current state; throws std::logic_error when there is none.
-    PlayListModel getCurrentPlaylst(const AppContext& context) const;
+    // The playlists of a portal answer, stored for the next start without the portal; nothing
+    // (and nothing stored) when an entry is malformed.
+    std::optional<QList<PlayListModel>> saveData(const QJsonArray& urls);
+    // The stored playlists; nothing when none are stored or the stored text is unreadable.
+    std::optional<QList<PlayListModel>> loadLocalContents() const;
+    // The stored MAC address and device key.
+    QString storedMacAddress() const;
+    QString storedDeviceKey() const;
 
-    // True when the announced version is newer than the running one.
-    static bool isNewerVersion(const QString& appVersion, const QString& latestVersion);
+    // The playlist to open: `playlistId`, else the one opened last, else the first; remembered
+    // as the one opened last. `playlists` must not be empty.
+    PlayListModel select(const QList<PlayListModel>& playlists, const QString& playlistId);
+    // Opens the playlist's data box; false when it cannot be opened.
+    QCoro::Task<bool> openPlaylistData(QString playlistId);
+    // The user agent the playlist's streams are opened with; empty for the default one.
+    QString playlistUserAgent() const;
+
+    // The panel account an address names, from its query form (username=…&password=…) or its
+    // path form (…/playlist/USER/PASS/…); any other address is taken whole as the panel base.
+    // Nothing for a path form without a password piece.
+    static std::optional<PanelSession::Account> panelAccount(const QString& url);
+    // The panel account and a successful login with it; nothing when the address is no panel.
+    QCoro::Task<std::optional<PanelLogin>> checkIsXtreme(QString url);
+    virtual QCoro::Task<std::optional<PanelLogin>> login(PanelSession::Account account);
+
     // Offset of the panel's clock against the local reading of its wall-clock time, in seconds;
     // nothing when the time cannot be read.
     static std::optional<qint64> panelTimeOffset(const QString& timeNow, qint64 timestampNow);
 
-    int retryCount() const { return m_retryCount; }
-
 private:
-    // POSTs {"data": customEncode(payload)} under apiUrl; nothing on any failure.
+    // POSTs {"data": customEncode(payload)} under the portal address; nothing on any failure.
     QCoro::Task<std::optional<QByteArray>> postScrambled(QString path, QJsonObject payload);
-    void applyIdentity(const QJsonObject& answer);
+    QString encodedDeviceId() const;
 
-    std::unique_ptr<QNetworkAccessManager> m_http;
-    int m_retryCount = 0;
+    StorageRepository& m_storage;
+    const DataEncodeRepository& m_encoder;
+    const AppConfiguration& m_configuration;
+    const DeviceSession& m_device;
+    HttpClient m_http;
 };

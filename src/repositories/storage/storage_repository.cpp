@@ -1,7 +1,6 @@
 #include "repositories/storage/storage_repository.h"
 
 #include "repositories/storage/storage_keys.h"
-#include "shared/utils/app_globals.h"
 #include "store/box_error.h"
 #include "store/box_store.h"
 
@@ -17,12 +16,16 @@ struct OpenResult {
 
 } // namespace
 
-QCoro::Task<std::shared_ptr<Box>> StorageRepository::openBox(const QString& name) {
-    const QString directory = AppGlobals::localDataPath;
+StorageRepository::StorageRepository(BoxStore& boxes, QString directory)
+    : m_boxes(boxes), m_directory(std::move(directory)) {}
+
+QCoro::Task<std::shared_ptr<Box>> StorageRepository::openBox(QString name) {
+    const QString directory = m_directory;
+    BoxStore* boxes = &m_boxes;
     // GCC 12 mishandles temporaries inside a co_await expression: keep the future named.
-    QFuture<OpenResult> opening = QtConcurrent::run([directory, name] {
+    QFuture<OpenResult> opening = QtConcurrent::run([boxes, directory, name] {
         try {
-            return OpenResult{BoxStore::instance().open(directory, name), {}};
+            return OpenResult{boxes->open(directory, name), {}};
         } catch (const BoxError& e) {
             return OpenResult{nullptr, e.message()};
         }

@@ -8,13 +8,15 @@
 #include <memory>
 
 class Box;
+class BoxStore;
 
 // The only way into the local store: the core box (device, playlists, preferences) and the
 // data box of the selected playlist (cached content, favourites, history). Writes are not
 // awaited: a read right after a write sees the new value; the disk catches up in the background.
 class StorageRepository {
 public:
-    StorageRepository() = default;
+    // Boxes live in `directory` (the local data folder) and are opened through `boxes`.
+    StorageRepository(BoxStore& boxes, QString directory);
 
     // Open the boxes off the UI thread; a failure is thrown as BoxError.
     QCoro::Task<> initCoreStorage();
@@ -43,8 +45,10 @@ public:
 
 private:
     QStringList splitNonEmpty(const QString& key) const;
-    static QCoro::Task<std::shared_ptr<Box>> openBox(const QString& name);
+    QCoro::Task<std::shared_ptr<Box>> openBox(QString name);
 
+    BoxStore& m_boxes;
+    const QString m_directory;
     std::shared_ptr<Box> m_coreHive;
     std::shared_ptr<Box> m_dataHive;
 };

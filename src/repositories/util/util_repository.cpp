@@ -3,14 +3,11 @@
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/device_identity.h"
-#include "shared/config/env_config.h"
-#include "shared/config/service_registry.h"
-#include "shared/extensions/my_http_overrides.h"
-#include "shared/utils/app_globals.h"
+#include "shared/config/app_configuration.h"
+#include "shared/session/device_session.h"
 #include "shared/widgets/dialog_service.h"
 
 #include <QCoreApplication>
-#include <QCoroNetworkReply>
 #include <QCoroProcess>
 #include <QCoroTimer>
 #include <QCryptographicHash>
@@ -19,8 +16,6 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QLocale>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -77,45 +72,41 @@ QSize UtilRepository::getDisplaySize() {
     return screen ? screen->size() : QSize();
 }
 
+UtilRepository::UtilRepository(StorageRepository& storage, DialogService& dialogs,
+                               const AppConfiguration& configuration, const DeviceSession& device)
+    : m_storage(storage), m_dialogs(dialogs), m_configuration(configuration), m_device(device) {}
+
 bool UtilRepository::isFullScreen(QSizeF windowSize) {
     return windowSize.width() > 1400 && windowSize.height() > 1000;
 }
 
 void UtilRepository::showToast(const QString& text, qreal bottomPadding, qreal width) const {
-    if (DialogService* dialogs = DialogService::active())
-        dialogs->showToast(text, bottomPadding, width);
+    m_dialogs.showToast(text, bottomPadding, width);
 }
 
 void UtilRepository::showYesNoAlertDialog(std::function<void()> onYes, const QString& description,
                                           const QString& title, qreal height,
                                           std::function<void()> onCancel) const {
-    if (DialogService* dialogs = DialogService::active())
-        dialogs->showYesNo(title, description, height, std::move(onYes), std::move(onCancel));
+    m_dialogs.showYesNo(title, description, height, std::move(onYes), std::move(onCancel));
 }
 
 void UtilRepository::showAlertDialog(const QUrl& content, const QString& title, qreal height,
                                      qreal width) const {
-    if (DialogService* dialogs = DialogService::active())
-        dialogs->showAlert(content, title, height, width, DialogService::AlertOptions());
+    m_dialogs.showAlert(content, title, height, width, DialogService::AlertOptions());
 }
 
 void UtilRepository::showLockAlert(std::function<void()> done) const {
-    DialogService* dialogs = DialogService::active();
-    if (!dialogs)
-        return;
-    dialogs->showAlert(QUrl(QStringLiteral("qrc:/Vexora/PinCodeWidget.qml")),
+    m_dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/PinCodeWidget.qml")),
                        qtTrId("parent_control").toUpper(), 350, 400, DialogService::AlertOptions());
-    dialogs->setAlertDone(std::move(done));
+    m_dialogs.setAlertDone(std::move(done));
 }
 
 void UtilRepository::showProgressing() const {
-    if (DialogService* dialogs = DialogService::active())
-        dialogs->showProgressing();
+    m_dialogs.showProgressing();
 }
 
 void UtilRepository::closeProgressing() const {
-    if (DialogService* dialogs = DialogService::active())
-        dialogs->closeProgressing();
+    m_dialogs.closeProgressing();
 }
 
 QString UtilRepository::timeFormatPattern(const QString& timeFormatSetting, bool visiableDate) {
@@ -125,7 +116,7 @@ QString UtilRepository::timeFormatPattern(const QString& timeFormatSetting, bool
 }
 
 QString UtilRepository::getTimeFormat(bool visiableDate) const {
-    return timeFormatPattern(locate<StorageRepository>().getCoreData(StorageKeys::timeFormat), visiableDate);
+    return timeFormatPattern(m_storage.getCoreData(StorageKeys::timeFormat), visiableDate);
 }
 
 QString UtilRepository::formatTime(const QDateTime& time, bool visiableDate) const {
@@ -151,9 +142,8 @@ QString UtilRepository::getTimeStrFromSeconds(qint64 seconds) {
 }
 
 QString UtilRepository::getLockCode() const {
-    const QString stored = locate<StorageRepository>().getCoreData(StorageKeys::lockCode);
-    return stored.isEmpty() ? EnvConfig::value(QStringLiteral("DEFAULT_LOCK_CODE"), QStringLiteral("9263"))
-                            : stored;
+    const QString stored = m_storage.getCoreData(StorageKeys::lockCode);
+    return stored.isEmpty() ? m_configuration.defaultLockCode() : stored;
 }
 
 bool UtilRepository::isAdult(const QString& name) {
@@ -193,32 +183,27 @@ bool UtilRepository::isEqualLists(const QStringList& a, const QStringList& b) {
 }
 
 QCoro::Task<UtilRepository::UpdateOutcome> UtilRepository::installUpdate() const {
-    if (AppGlobals::appVersion == AppGlobals::latestVersion)
+    if (m_configuration.appVersion() == m_device.latestVersion())
         co_return UpdateOutcome::AlreadyLatest;
-    if (AppGlobals::isStoreBuild) {
-        const QUrl storePage(EnvConfig::value(QStringLiteral("STORE_PAGE_URL")));
+    if (m_configuration.isStoreBuild()) {
+        const QUrl storePage(m_configuration.storePageUrl());
         if (storePage.isValid() && !storePage.isEmpty() && QDesktopServices::openUrl(storePage))
             co_return UpdateOutcome::StoreOpened;
         co_return UpdateOutcome::Failed;
     }
-    const QUrl link(AppGlobals::updateLink);
-    const QString expectedSha = AppGlobals::updateSha256.toLower();
-    const QString version = AppGlobals::latestVersion;
+    const QUrl link(m_device.updateLink());
+    const QString expectedSha = m_device.updateSha256().toLower();
+    const QString version = m_device.latestVersion();
     if (!isTrustedDownload(link) || !isSafeVersion(version) || !isSha256Hex(expectedSha))
         co_return UpdateOutcome::Failed;
 
     showProgressing();
-    std::unique_ptr<QNetworkAccessManager> client(MyHttpOverrides::createHttpClient());
-    QNetworkRequest request(link);
-    request.setTransferTimeout(updateTransferTimeoutMs);
-    QNetworkReply* reply = client->get(request);
-    co_await reply;
+    auto download = m_http.get(link, updateTransferTimeoutMs);
+    const std::optional<QByteArray> answer = co_await download;
     closeProgressing();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
-    reply->deleteLater();
-    if (reply->error() != QNetworkReply::NoError || status != 200)
+    if (!answer)
         co_return UpdateOutcome::Failed;
+    const QByteArray& body = *answer;
     if (QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() != expectedSha.toLatin1())
         co_return UpdateOutcome::Failed;
 
@@ -270,8 +255,8 @@ QCoro::Task<> UtilRepository::updateApp() const {
     }
 }
 
-QCoro::Task<bool> UtilRepository::getDeviceId() {
-    StorageRepository& storage = locate<StorageRepository>();
+QCoro::Task<QString> UtilRepository::getDeviceId() {
+    StorageRepository& storage = m_storage;
     QString id = storage.getCoreData(StorageKeys::deviceId);
     if (id.isEmpty()) {
         const DeviceIdentity identity;
@@ -279,6 +264,5 @@ QCoro::Task<bool> UtilRepository::getDeviceId() {
         id = co_await computed;
         storage.saveCoreData(StorageKeys::deviceId, id);
     }
-    AppGlobals::deviceId = id;
-    co_return true;
+    co_return id;
 }

@@ -10,16 +10,22 @@
 #include <functional>
 #include <optional>
 
+#include "shared/extensions/http_client.h"
+
+class AppConfiguration;
+class DeviceSession;
+class DialogService;
 class QScreen;
+class StorageRepository;
 
 // Display, time and dialog helpers shared by every screen.
 class UtilRepository {
 public:
-    UtilRepository() = default;
+    UtilRepository(StorageRepository& storage, DialogService& dialogs, const AppConfiguration& configuration,
+                   const DeviceSession& device);
 
-    // Sets AppGlobals::deviceId from the stored "device-id", or derives one and stores it, so it
-    // is never recomputed. Always answers true.
-    QCoro::Task<bool> getDeviceId();
+    // The stored "device-id", or one derived now and stored, so it is never recomputed.
+    QCoro::Task<QString> getDeviceId();
 
     // True when the display is at least 2200 × 1300; false when it cannot be queried.
     static bool isLargeDisplay(const QScreen* screen);
@@ -28,7 +34,7 @@ public:
     // Screens pick their larger layout in a window wider than 1400 and higher than 1000.
     static bool isFullScreen(QSizeF windowSize);
 
-    // Messages and dialogs, drawn by the window's dialog host; silently dropped without a window.
+    // Messages and dialogs, drawn by the window's dialog host.
     void showToast(const QString& text, qreal bottomPadding = -1, qreal width = 300) const;
     void showYesNoAlertDialog(std::function<void()> onYes, const QString& description, const QString& title,
                               qreal height, std::function<void()> onCancel = {}) const;
@@ -63,4 +69,11 @@ public:
     QCoro::Task<UpdateOutcome> installUpdate() const;
     // The user-facing update: installUpdate() and its toasts; ends the process after an install.
     QCoro::Task<> updateApp() const;
+
+private:
+    StorageRepository& m_storage;
+    DialogService& m_dialogs;
+    const AppConfiguration& m_configuration;
+    const DeviceSession& m_device;
+    mutable HttpClient m_http;
 };

@@ -1,14 +1,10 @@
 #include "shared/config/app_startup.h"
 
-#include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
+#include "shared/config/app_composition.h"
 #include "shared/config/env_config.h"
-#include "shared/config/service_registry.h"
-#include "shared/config/services.h"
 #include "shared/extensions/my_http_overrides.h"
-#include "shared/utils/app_globals.h"
 #include "store/box_error.h"
-#include "store/box_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,32 +46,29 @@ QString AppStartup::prepareLocalDataPath() {
     return path;
 }
 
-QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine) {
-    co_await Services::setup();
-    AppGlobals::appType = QStringLiteral("Windows");
-    AppGlobals::localDataPath = prepareLocalDataPath();
+QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_ptr<AppComposition>& root) {
+    QString configError;
+    const std::optional<QHash<QString, QString>> values = EnvConfig::load(&configError);
+    root = std::make_unique<AppComposition>(values.value_or(QHash<QString, QString>()), prepareLocalDataPath());
 
     try {
-        co_await locate<StorageRepository>().initCoreStorage();
+        auto opening = root->openStore();
+        co_await opening;
     } catch (const BoxError& e) {
         printError(e.message() + QStringLiteral(" (only one instance of the player can run)"));
         co_return 2;
     }
-
-    QString configError;
-    if (!EnvConfig::load(&configError)) {
+    if (!values) {
         printError(configError);
         co_return 1;
     }
-    AppGlobals::apiUrl = EnvConfig::value(QStringLiteral("API_URL"));
-    AppGlobals::tmdbKey = EnvConfig::value(QStringLiteral("TMDB_KEY"));
-    AppGlobals::appVersion = EnvConfig::value(QStringLiteral("APP_VERSION"));
 
     MyHttpOverrides::install(engine);
     // One look on every desktop: the stock controls in the plain style under the window's palette.
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     // The module's own files import Vexora for its C++ types.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&root->app())}});
     engine.load(QUrl(QStringLiteral("qrc:/Vexora/Main.qml")));
     auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {
@@ -87,12 +80,15 @@ QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine) {
 }
 
 int AppStartup::run(QGuiApplication& app) {
-    QQmlApplicationEngine engine;
-    const int startCode = QCoro::waitFor(start(engine));
-    int exitCode = startCode;
-    if (startCode == 0)
-        exitCode = app.exec();
-    BoxStore::instance().closeAll();
-    ServiceRegistry::instance().reset();
+    std::unique_ptr<AppComposition> root;
+    int exitCode = 0;
+    {
+        QQmlApplicationEngine engine;
+        exitCode = QCoro::waitFor(start(engine, root));
+        if (exitCode == 0)
+            exitCode = app.exec();
+    }
+    // The window goes first, then the services it used; their boxes flush on the way out.
+    root.reset();
     return exitCode;
 }

@@ -2,7 +2,9 @@
 
 #include <QCoroTask>
 #include <QSize>
+#include <memory>
 
+class AppComposition;
 class QGuiApplication;
 class QQmlApplicationEngine;
 class QWindow;
@@ -20,5 +22,5 @@ public:
     static QString prepareLocalDataPath();
 
 private:
-    static QCoro::Task<int> start(QQmlApplicationEngine& engine);
+    static QCoro::Task<int> start(QQmlApplicationEngine& engine, std::unique_ptr<AppComposition>& root);
 };

@@ -4,16 +4,6 @@
 #include <QFile>
 #include <QStandardPaths>
 
-QHash<QString, QString>& EnvConfig::values() {
-    static QHash<QString, QString> v;
-    return v;
-}
-
-QString& EnvConfig::path() {
-    static QString p;
-    return p;
-}
-
 QStringList EnvConfig::searchPaths() {
     const QString fromEnvironment = qEnvironmentVariable("VEXORA_ENV");
     if (!fromEnvironment.isEmpty())
@@ -27,7 +17,7 @@ QStringList EnvConfig::searchPaths() {
     return paths;
 }
 
-bool EnvConfig::load(QString* error) {
+std::optional<QHash<QString, QString>> EnvConfig::load(QString* error) {
     const QStringList paths = searchPaths();
     for (const QString& candidate : paths) {
         if (QFile::exists(candidate))
@@ -37,20 +27,18 @@ bool EnvConfig::load(QString* error) {
         *error = QStringLiteral("configuration is not initialised: no .env file found (looked in: %1; "
                                 "set VEXORA_ENV to its path)")
                      .arg(paths.join(QStringLiteral(", ")));
-    return false;
+    return std::nullopt;
 }
 
-bool EnvConfig::loadFile(const QString& filePath, QString* error) {
+std::optional<QHash<QString, QString>> EnvConfig::loadFile(const QString& filePath, QString* error) {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = QStringLiteral("configuration is not initialised: cannot read %1: %2")
                          .arg(filePath, file.errorString());
-        return false;
+        return std::nullopt;
     }
-    values() = parse(file.readAll());
-    path() = filePath;
-    return true;
+    return parse(file.readAll());
 }
 
 QHash<QString, QString> EnvConfig::parse(const QByteArray& text) {
@@ -73,11 +61,3 @@ QHash<QString, QString> EnvConfig::parse(const QByteArray& text) {
     }
     return result;
 }
-
-QString EnvConfig::value(const QString& key, const QString& defaultValue) {
-    return values().value(key, defaultValue);
-}
-
-QString EnvConfig::loadedPath() { return path(); }
-
-void EnvConfig::setValues(const QHash<QString, QString>& v) { values() = v; }

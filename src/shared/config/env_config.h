@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The `.env` configuration file: one KEY=value per line, '#' starts a comment line, values
 // may be wrapped in single or double quotes.
@@ -12,19 +13,9 @@ public:
     // executable, then the user's configuration directory (~/.config/vexora/.env).
     static QStringList searchPaths();
 
-    // Loads the first file of searchPaths(); false (with `error` set) when none can be read.
-    static bool load(QString* error = nullptr);
-    static bool loadFile(const QString& path, QString* error = nullptr);
-
-    static QString value(const QString& key, const QString& defaultValue = {});
-    static QString loadedPath();
-
-    // Tests replace the values directly.
-    static void setValues(const QHash<QString, QString>& values);
+    // The values of the first file of searchPaths(); nothing (with `error` set) when none can be read.
+    static std::optional<QHash<QString, QString>> load(QString* error = nullptr);
+    static std::optional<QHash<QString, QString>> loadFile(const QString& path, QString* error = nullptr);
 
     static QHash<QString, QString> parse(const QByteArray& text);
-
-private:
-    static QHash<QString, QString>& values();
-    static QString& path();
 };

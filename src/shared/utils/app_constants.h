@@ -3,8 +3,6 @@
 #include <QString>
 
 struct AppConstants {
+    // Every HTTP request carries it; streams too unless the playlist names its own agent.
     static inline const QString USER_AGENT_DEFAULT = QStringLiteral("Vexora 4K Player");
-    // Set by playlist selection; reaches the media player only. HTTP requests always carry
-    // USER_AGENT_DEFAULT.
-    static inline QString USER_AGENT = USER_AGENT_DEFAULT;
 };

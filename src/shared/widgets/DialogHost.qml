@@ -6,6 +6,8 @@ import QtQuick.Controls
 Item {
     id: root
 
+    required property DialogService dialogs
+
     anchors.fill: parent
 
     component ServicePopup: Popup {
@@ -21,12 +23,12 @@ Item {
 
     ServicePopup {
         id: yesNo
-        shown: DialogService.yesNoVisible
-        onDismissed: DialogService.dismissYesNo()
+        shown: root.dialogs.yesNoVisible
+        onDismissed: root.dialogs.dismissYesNo()
         x: (root.width - width) / 2
         y: 40
         width: 600
-        height: DialogService.yesNoHeight
+        height: root.dialogs.yesNoHeight
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.87) }
 
         contentItem: Rectangle {
@@ -48,7 +50,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: DialogService.yesNoTitle
+                    text: root.dialogs.yesNoTitle
                     color: "white"
                     font.family: AppFonts.headlineMedium.family
                     font.pixelSize: AppFonts.headlineMedium.pixelSize
@@ -58,7 +60,7 @@ Item {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
-                    text: DialogService.yesNoDescription
+                    text: root.dialogs.yesNoDescription
                     color: "white"
                     font.family: AppFonts.bodyLarge.family
                     font.pixelSize: AppFonts.bodyLarge.pixelSize
@@ -72,13 +74,13 @@ Item {
                         objectName: "yesButton"
                         text: qsTrId("yes")
                         color: "#3E3E3E"
-                        onTapped: DialogService.answerYes()
+                        onTapped: root.dialogs.answerYes()
                     }
                     NormalBtn {
                         objectName: "noButton"
                         text: qsTrId("no")
                         color: "#3E3E3E"
-                        onTapped: DialogService.answerNo()
+                        onTapped: root.dialogs.answerNo()
                     }
                 }
             }
@@ -87,17 +89,17 @@ Item {
 
     ServicePopup {
         id: alert
-        shown: DialogService.alertVisible
-        onDismissed: DialogService.dismissAlert()
+        shown: root.dialogs.alertVisible
+        onDismissed: root.dialogs.dismissAlert()
         x: (root.width - width) / 2
         y: 10
-        width: DialogService.alertWidth
-        height: DialogService.alertHeight
+        width: root.dialogs.alertWidth
+        height: root.dialogs.alertHeight
         Overlay.modal: Rectangle { color: "#EA000000" }
 
         contentItem: Rectangle {
             LayoutMirroring.enabled: false
-            color: DialogService.alertColor
+            color: root.dialogs.alertColor
             radius: 8
             border.width: 1.5
             border.color: "#141414"
@@ -116,21 +118,21 @@ Item {
                     readOnly: true
                     selectByMouse: true
                     horizontalAlignment: TextEdit.AlignHCenter
-                    text: DialogService.alertTitle
+                    text: root.dialogs.alertTitle
                     color: "white"
-                    font: DialogService.alertTitleFont
+                    font: root.dialogs.alertTitleFont
                 }
                 Item {
                     width: parent.width
                     height: parent.height - y
                     Loader {
                         anchors.fill: parent
-                        anchors.leftMargin: DialogService.alertPaddingLeft
-                        anchors.topMargin: DialogService.alertPaddingTop
-                        anchors.rightMargin: DialogService.alertPaddingRight
-                        anchors.bottomMargin: DialogService.alertPaddingBottom
-                        active: DialogService.alertVisible
-                        source: DialogService.alertContent
+                        anchors.leftMargin: root.dialogs.alertPaddingLeft
+                        anchors.topMargin: root.dialogs.alertPaddingTop
+                        anchors.rightMargin: root.dialogs.alertPaddingRight
+                        anchors.bottomMargin: root.dialogs.alertPaddingBottom
+                        active: root.dialogs.alertVisible
+                        source: root.dialogs.alertContent
                     }
                 }
             }
@@ -138,8 +140,8 @@ Item {
     }
 
     ServicePopup {
-        shown: DialogService.progressVisible
-        onDismissed: DialogService.closeProgressing()
+        shown: root.dialogs.progressVisible
+        onDismissed: root.dialogs.closeProgressing()
         anchors.centerIn: Overlay.overlay
         width: 80
         height: 80
@@ -149,12 +151,12 @@ Item {
     // A popup of its own so the toast also shows above an open dialog.
     Popup {
         id: toast
-        readonly property rect place: DialogService.toastRectIn(root.width, root.height, height)
-        visible: DialogService.toastVisible
+        readonly property rect place: root.dialogs.toastRectIn(root.width, root.height, height)
+        visible: root.dialogs.toastVisible
         closePolicy: Popup.NoAutoClose
         x: place.x
         y: place.y
-        width: DialogService.toastWidth
+        width: root.dialogs.toastWidth
         height: toastText.implicitHeight + 30
         padding: 15
         background: Rectangle {
@@ -166,7 +168,7 @@ Item {
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
-            text: DialogService.toastText
+            text: root.dialogs.toastText
             color: "white"
             font: AppFonts.bodyLarge
         }

@@ -3,7 +3,12 @@ import Vexora
 
 // The current local time in the user's format, refreshed every 10 seconds.
 Text {
-    TimeCounterController { id: clock }
+    id: root
+
+    // The date-time pattern of the user's time format (UtilRepository::getTimeFormat).
+    required property string pattern
+
+    TimeCounterController { id: clock; pattern: root.pattern }
 
     text: clock.text
     color: "white"

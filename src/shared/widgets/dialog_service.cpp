@@ -5,15 +5,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-namespace {
-
-QList<DialogService*>& instances() {
-    static QList<DialogService*> list;
-    return list;
-}
-
-} // namespace
-
 DialogService::DialogService(QObject* parent) : QObject(parent) {
     m_toastTimer.setSingleShot(true);
     m_toastTimer.setInterval(toastDurationMs);
@@ -23,15 +14,6 @@ DialogService::DialogService(QObject* parent) : QObject(parent) {
     });
     m_alertOptions.titleFont = AppFonts::titleMedium();
     m_alertOptions.titleFont.setPixelSize(20);
-    instances().append(this);
-}
-
-DialogService::~DialogService() {
-    instances().removeAll(this);
-}
-
-DialogService* DialogService::active() {
-    return instances().isEmpty() ? nullptr : instances().last();
 }
 
 QRectF DialogService::toastRect(QSizeF window, qreal width, qreal bottomPadding, qreal toastHeight) {

@@ -14,11 +14,11 @@
 
 // The toast and the modal dialogs of the window. C++ asks for a message or a dialog here; the
 // window's dialog host (DialogHost.qml) draws what these properties describe and reports the
-// user's answer back. The newest instance is the one UtilRepository talks to.
+// user's answer back. Start-up owns the one instance and hands it to UtilRepository and the host.
 class DialogService : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    QML_SINGLETON
+    QML_UNCREATABLE("owned by the application")
     Q_PROPERTY(bool toastVisible READ toastVisible NOTIFY toastChanged)
     Q_PROPERTY(QString toastText READ toastText NOTIFY toastChanged)
     Q_PROPERTY(qreal toastWidth READ toastWidth NOTIFY toastChanged)
@@ -47,10 +47,7 @@ public:
     static constexpr qreal defaultToastWidth = 300;
 
     explicit DialogService(QObject* parent = nullptr);
-    ~DialogService() override;
 
-    // The instance the window's dialog host shows, or null when no window exists.
-    static DialogService* active();
 
     // Where a toast of the given height sits in a window: `width` wide, centred horizontally,
     // `bottomPadding` above the bottom edge, or near the middle when none is given (negative).

@@ -1,9 +1,7 @@
 #include "shared/widgets/time_counter_controller.h"
 
-#include "repositories/util/util_repository.h"
-#include "shared/config/service_registry.h"
-
 #include <QDateTime>
+#include <QLocale>
 
 TimeCounterController::TimeCounterController(QObject* parent) : QObject(parent) {
     m_timerSubscription.setInterval(refreshMs);
@@ -12,8 +10,17 @@ TimeCounterController::TimeCounterController(QObject* parent) : QObject(parent) 
     refresh();
 }
 
+void TimeCounterController::setPattern(const QString& pattern) {
+    if (m_pattern == pattern)
+        return;
+    m_pattern = pattern;
+    Q_EMIT patternChanged();
+    refresh();
+}
+
 void TimeCounterController::refresh() {
-    const QString text = locate<UtilRepository>().formatTime(QDateTime::currentDateTime());
+    // Month names and AM/PM in English whatever the system locale, as everywhere else.
+    const QString text = QLocale::c().toString(QDateTime::currentDateTime(), m_pattern);
     if (text == m_text)
         return;
     m_text = text;

@@ -1,7 +1,6 @@
 #include "shared/widgets/util_bridge.h"
 
 #include "repositories/util/util_repository.h"
-#include "shared/utils/app_globals.h"
 
 #include <QSizeF>
 
@@ -9,10 +8,6 @@
 
 QUrl UtilBridge::asset(const QString& name) {
     return QUrl(QStringLiteral("qrc:/images/") + name);
-}
-
-QString UtilBridge::appVersion() {
-    return AppGlobals::appVersion;
 }
 
 bool UtilBridge::isSvgFile(const QString& path) {

@@ -8,6 +8,8 @@ import Vexora
 Window {
     id: root
 
+    required property MyApp app
+
     visible: false
     flags: Qt.Window | Qt.FramelessWindowHint
     color: "black"
@@ -25,12 +27,16 @@ Window {
     palette.highlight: "#B61A15"
     palette.highlightedText: "white"
 
-    MyApp {
-        id: app
-        Component.onCompleted: applyLocale()
-        onHomeScreenRequested: pages.replace(null, homeScreen, {}, StackView.Immediate)
-        onSplashScreenRequested: pages.replace(null, splashScreen, {}, StackView.Immediate)
-        onNoConnectRequested: noConnect.open()
+    Component.onCompleted: root.app.applyLocale()
+
+    Connections {
+        target: root.app
+        function onSplashScreenRequested() { pages.replace(null, splashScreen, {}, StackView.Immediate) }
+    }
+    Connections {
+        target: root.app.startupFlow
+        function onHomeScreenRequested() { pages.replace(null, homeScreen, {}, StackView.Immediate) }
+        function onNoConnectionRequested() { noConnect.open() }
     }
 
     onClosing: (close) => {
@@ -38,16 +44,16 @@ Window {
         if (pages.currentItem)
             pages.currentItem.requestExit()
         else
-            app.onExit()
+            root.app.onExit()
     }
 
     Component {
         id: splashScreen
-        SplashScreen { myApp: app }
+        SplashScreen { myApp: root.app }
     }
     Component {
         id: homeScreen
-        HomeScreen { myApp: app }
+        HomeScreen { myApp: root.app }
     }
 
     StackView {
@@ -59,9 +65,9 @@ Window {
 
     NoConnectView {
         id: noConnect
-        onReloadRequested: app.retryConnect()
-        onExitRequested: app.exitApp()
+        onReloadRequested: root.app.startupFlow.retry()
+        onExitRequested: root.app.exitApp()
     }
 
-    DialogHost {}
+    DialogHost { dialogs: root.app.dialogs }
 }

@@ -1,19 +1,20 @@
 #include "views/app/my_app.h"
 
+#include "blocs/localization/localization_bloc.h"
+#include "gen/l10n/app_localizations.h"
 #include "gen/l10n/locale_switcher.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
-#include "shared/config/service_registry.h"
+#include "shared/config/app_configuration.h"
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QPointer>
 #include <QQmlEngine>
 
-MyApp::MyApp(QObject* parent) : QObject(parent) {
-    StorageRepository& storage = locate<StorageRepository>();
+MyApp::MyApp(const AppServices& services, QObject* parent) : QObject(parent), m_services(services) {
+    StorageRepository& storage = m_services.storage;
     const QLocale system = QLocale::system();
     // The C locale is what Qt reports when the system gives none.
     const QString systemLanguage =
@@ -21,14 +22,11 @@ MyApp::MyApp(QObject* parent) : QObject(parent) {
     m_initialLanguageCode =
         chooseInitialLanguage(storage.getCoreData(StorageKeys::languageCode), systemLanguage);
     storage.saveCoreData(StorageKeys::languageCode, m_initialLanguageCode);
-    connect(&m_localizationBloc, &BlocBase::changed, this, &MyApp::applyLocale);
+    connect(&m_services.localizationBloc, &BlocBase::changed, this, &MyApp::applyLocale);
 }
 
 const QStringList& MyApp::supportedLanguageCodes() {
-    static const QStringList codes{"ar", "fr", "pt_BR", "es", "th", "tr", "el", "sk", "da",
-                                   "en", "it", "sr",    "hi", "de", "he", "pl", "pt", "sq",
-                                   "bg", "uk", "nl",    "id", "ru", "sv", "zh"};
-    return codes;
+    return AppLocalizations::selectableLanguageCodes();
 }
 
 QString MyApp::chooseInitialLanguage(const QString& stored, const QString& systemLanguage) {
@@ -49,38 +47,12 @@ QString MyApp::displayLocaleFor(const QString& selectedCode, const QString& init
 }
 
 QString MyApp::displayLocaleName() const {
-    return displayLocaleFor(m_localizationBloc.state().selectedCode, m_initialLanguageCode);
+    return displayLocaleFor(m_services.localizationBloc.state().selectedCode, m_initialLanguageCode);
 }
 
 void MyApp::applyLocale() {
-    LocaleSwitcher::instance().load(displayLocaleName(), qmlEngine(this));
+    m_services.localeSwitcher.load(displayLocaleName(), qmlEngine(this));
     Q_EMIT displayLocaleChanged();
-}
-
-AppContext MyApp::context() {
-    AppContext context;
-    context.playListBloc = &m_playListBloc;
-    context.userBloc = &m_userBloc;
-    context.contentBloc = &m_contentBloc;
-    const QPointer<MyApp> self(this);
-    context.showHomeScreen = [self] {
-        if (self)
-            Q_EMIT self->homeScreenRequested();
-    };
-    context.showNoConnectDialog = [self](std::function<void()> retry) {
-        if (!self)
-            return;
-        self->m_retry = std::move(retry);
-        Q_EMIT self->noConnectRequested();
-    };
-    return context;
-}
-
-void MyApp::retryConnect() {
-    const std::function<void()> retry = std::move(m_retry);
-    m_retry = nullptr;
-    if (retry)
-        retry();
 }
 
 void MyApp::exitApp() {
@@ -88,11 +60,15 @@ void MyApp::exitApp() {
 }
 
 void MyApp::reloadPortal() {
-    locate<ContentRepository>().clearLocalContentsData();
+    m_services.contents.clearLocalContentsData();
     Q_EMIT splashScreenRequested();
 }
 
 void MyApp::onExit() {
-    locate<UtilRepository>().showYesNoAlertDialog([] { QCoreApplication::exit(0); },
-                                                  qtTrId("exit_description"), qtTrId("exit"), 250);
+    m_services.util.showYesNoAlertDialog([] { QCoreApplication::exit(0); }, qtTrId("exit_description"),
+                                         qtTrId("exit"), 250);
+}
+
+QString MyApp::timeFormat(bool withDate) const {
+    return m_services.util.getTimeFormat(withDate);
 }

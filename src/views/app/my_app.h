@@ -1,27 +1,37 @@
 #pragma once
 
-#include "blocs/content/content_bloc.h"
-#include "blocs/episods/episods_bloc.h"
-#include "blocs/localization/localization_bloc.h"
-#include "blocs/playlist/play_list_bloc.h"
-#include "blocs/user/user_bloc.h"
-#include "shared/extensions/app_context.h"
+#include "gen/l10n/locale_switcher.h"
+#include "shared/config/app_configuration.h"
+#include "shared/config/app_services.h"
+#include "shared/session/device_session.h"
+#include "shared/session/panel_session.h"
+#include "shared/session/view_preferences.h"
+#include "shared/widgets/dialog_service.h"
+#include "views/app/startup_flow.h"
 
 #include <QObject>
+#include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
-#include <functional>
 
-// The root of the window: owns the state holders every screen shares for the whole run, picks
-// the display language, answers window-close requests with the exit confirmation and carries
-// the navigation requests of the repositories to the window's page stack.
+// The application as the window sees it: the services and shared state every screen uses, the
+// display language, the exit confirmation and the reload of the portal. Start-up builds it and
+// hands it to the window; pages and controllers take it as their `myApp` property.
 class MyApp : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("built by start-up")
     Q_PROPERTY(QString initialLanguageCode READ initialLanguageCode CONSTANT)
     Q_PROPERTY(QString displayLocaleName READ displayLocaleName NOTIFY displayLocaleChanged)
+    Q_PROPERTY(AppConfiguration* configuration READ configuration CONSTANT)
+    Q_PROPERTY(DeviceSession* deviceSession READ deviceSession CONSTANT)
+    Q_PROPERTY(PanelSession* panelSession READ panelSession CONSTANT)
+    Q_PROPERTY(ViewPreferences* preferences READ preferences CONSTANT)
+    Q_PROPERTY(DialogService* dialogs READ dialogs CONSTANT)
+    Q_PROPERTY(LocaleSwitcher* localeSwitcher READ localeSwitcher CONSTANT)
+    Q_PROPERTY(StartupFlow* startupFlow READ startupFlow CONSTANT)
 public:
-    explicit MyApp(QObject* parent = nullptr);
+    explicit MyApp(const AppServices& services, QObject* parent = nullptr);
 
     static const QStringList& supportedLanguageCodes();
     // The stored code when there is one; else the system language when supported (empty when
@@ -30,35 +40,33 @@ public:
     // "pt_br" is Portuguese of Brazil, "pt" of Portugal, any other code its language alone.
     static QString displayLocaleFor(const QString& selectedCode, const QString& initialCode);
 
+    const AppServices& services() const { return m_services; }
+
     QString initialLanguageCode() const { return m_initialLanguageCode; }
     QString displayLocaleName() const;
-
-    LocalizationBloc& localizationBloc() { return m_localizationBloc; }
-    EpisodsBloc& episodsBloc() { return m_episodsBloc; }
-    AppContext context();
+    AppConfiguration* configuration() const { return &m_services.configuration; }
+    DeviceSession* deviceSession() const { return &m_services.device; }
+    PanelSession* panelSession() const { return &m_services.panel; }
+    ViewPreferences* preferences() const { return &m_services.preferences; }
+    DialogService* dialogs() const { return &m_services.dialogs; }
+    LocaleSwitcher* localeSwitcher() const { return &m_services.localeSwitcher; }
+    StartupFlow* startupFlow() const { return &m_services.startupFlow; }
 
     // Asks `exit` / `exit_description`; Yes ends the process with exit code 0.
     Q_INVOKABLE void onExit();
     // Installs the texts of the current display locale (at start and after each language change).
     Q_INVOKABLE void applyLocale();
-    // The no-connection dialog's reload button: runs the retry action the portal client gave.
-    Q_INVOKABLE void retryConnect();
     Q_INVOKABLE void exitApp();
     // Starts everything again from a new splash screen (the home menu's reload).
     Q_INVOKABLE void reloadPortal();
+    // The date-time pattern of the user's time format, for clocks.
+    Q_INVOKABLE QString timeFormat(bool withDate = false) const;
 
 Q_SIGNALS:
     void displayLocaleChanged();
-    void homeScreenRequested();
     void splashScreenRequested();
-    void noConnectRequested();
 
 private:
+    AppServices m_services;
     QString m_initialLanguageCode;
-    LocalizationBloc m_localizationBloc;
-    PlayListBloc m_playListBloc;
-    UserBloc m_userBloc;
-    ContentBloc m_contentBloc;
-    EpisodsBloc m_episodsBloc;
-    std::function<void()> m_retry;
 };

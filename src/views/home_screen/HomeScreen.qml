@@ -73,7 +73,7 @@ BackgroundWidget {
             visible: controller.menuVisible
             selectedIndex: controller.selectedIndex
             expanded: controller.menuExpanded
-            hasUpdate: controller.hasUpdate
+            hasUpdate: root.myApp.deviceSession.hasUpdate
             onExpandRequested: (expanded) => controller.menuExpanded = expanded
             onChosen: (index) => controller.onClick(index)
         }
@@ -81,8 +81,8 @@ BackgroundWidget {
 
     AccountDialog {
         id: account
-        macAddress: controller.macAddress
-        deviceKey: controller.deviceKey
+        macAddress: root.myApp.deviceSession.macAddress
+        deviceKey: root.myApp.deviceSession.deviceKey
         expiryText: controller.playlistExpiryText
     }
 }

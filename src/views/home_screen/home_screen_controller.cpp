@@ -1,13 +1,12 @@
 #include "views/home_screen/home_screen_controller.h"
 
 #include "blocs/content/content_bloc.h"
+#include "blocs/localization/localization_bloc.h"
 #include "blocs/user/user_bloc.h"
 #include "gen/l10n/app_localizations.h"
 #include "repositories/util/util_repository.h"
-#include "shared/config/env_config.h"
-#include "shared/config/service_registry.h"
 #include "shared/focus/key_listener.h"
-#include "shared/utils/app_globals.h"
+#include "shared/session/device_session.h"
 #include "shared/utils/shell_log.h"
 #include "shared/widgets/dialog_service.h"
 #include "views/app/my_app.h"
@@ -36,9 +35,8 @@ void HomeScreenController::setMyApp(MyApp* app) {
         return;
     m_myApp = app;
     if (app) {
-        if (UserBloc* user = app->context().userBloc)
-            connect(user, &BlocBase::changed, this, &HomeScreenController::stateChanged);
-        connect(&app->localizationBloc(), &BlocBase::changed, this, &HomeScreenController::stateChanged);
+        connect(&app->services().userBloc, &BlocBase::changed, this, &HomeScreenController::stateChanged);
+        connect(&app->services().localizationBloc, &BlocBase::changed, this, &HomeScreenController::stateChanged);
     }
     Q_EMIT myAppChanged();
     Q_EMIT stateChanged();
@@ -54,20 +52,7 @@ void HomeScreenController::setMenuExpanded(bool expanded) {
 QString HomeScreenController::playlistExpiryText() const {
     if (!m_myApp)
         return expiryText({});
-    const UserBloc* user = m_myApp->context().userBloc;
-    return expiryText(user ? user->state().expireAt : QString());
-}
-
-bool HomeScreenController::hasUpdate() const {
-    return AppGlobals::hasUpdate;
-}
-
-QString HomeScreenController::macAddress() const {
-    return AppGlobals::macAddress;
-}
-
-QString HomeScreenController::deviceKey() const {
-    return AppGlobals::deviceKey;
+    return expiryText(m_myApp->services().userBloc.state().expireAt);
 }
 
 QString HomeScreenController::expiryText(const QString& expireAt) {
@@ -103,17 +88,15 @@ QString HomeScreenController::pageOf(int index) {
 
 void HomeScreenController::start() {
     qCInfo(lcShell) << "home screen shown";
-    AppGlobals::isStoreBuild =
-        EnvConfig::value(QStringLiteral("IS_BUILD_FOR_STORE"), QStringLiteral("0")) == QLatin1String("1");
 }
 
 void HomeScreenController::afterFirstLayout() {
-    if (!AppGlobals::hasUpdate)
+    if (!m_myApp || !m_myApp->services().device.hasUpdate())
         return;
     const QString description =
-        AppLocalizations::replaceVersion(qtTrId("update_descr"), AppGlobals::latestVersion);
-    locate<UtilRepository>().showYesNoAlertDialog([] { locate<UtilRepository>().updateApp(); }, description,
-                                                  qtTrId("update_title"), 300);
+        AppLocalizations::replaceVersion(qtTrId("update_descr"), m_myApp->services().device.latestVersion());
+    UtilRepository& util = m_myApp->services().util;
+    util.showYesNoAlertDialog([&util] { util.updateApp(); }, description, qtTrId("update_title"), 300);
 }
 
 void HomeScreenController::onClick(int index) {
@@ -124,10 +107,8 @@ QCoro::Task<> HomeScreenController::choose(int index) {
     QPointer<HomeScreenController> self(this);
     if (index != accountIndex) {
         if (m_myApp) {
-            if (ContentBloc* content = m_myApp->context().contentBloc) {
-                content->clearSearch(true);
-                content->clearSearch(false);
-            }
+            m_myApp->services().contentBloc.clearSearch(false);
+            m_myApp->services().contentBloc.clearSearch(true);
         }
         co_await QCoro::sleepFor(50ms);
         if (!self)
@@ -190,24 +171,24 @@ void HomeScreenController::onExit() {
         return;
     // Any close of the dialog ends the prompt, also a click outside it: the flag must not outlive
     // the dialog, or a later Enter would end the program unasked.
-    if (DialogService* dialogs = DialogService::active())
-        connect(dialogs, &DialogService::yesNoChanged, this, &HomeScreenController::endExitPromptWhenClosed,
-                Qt::UniqueConnection);
+    connect(&m_myApp->services().dialogs, &DialogService::yesNoChanged, this,
+            &HomeScreenController::endExitPromptWhenClosed, Qt::UniqueConnection);
     m_exitPromptOpen = true;
     Q_EMIT stateChanged();
     m_myApp->onExit();
 }
 
 void HomeScreenController::endExitPromptWhenClosed() {
-    const DialogService* dialogs = DialogService::active();
-    if (m_exitPromptOpen && !(dialogs && dialogs->yesNoVisible())) {
+    if (m_exitPromptOpen && !(m_myApp && m_myApp->services().dialogs.yesNoVisible())) {
         m_exitPromptOpen = false;
         Q_EMIT stateChanged();
     }
 }
 
 void HomeScreenController::handleKeyboard(int key) {
-    if (key == Qt::Key_Escape)
+    if (key == Qt::Key_Escape && m_exitPromptOpen && m_myApp)
+        m_myApp->services().dialogs.answerNo();
+    else if (key == Qt::Key_Escape)
         onExit();
     else if (KeyListener::isEnter(key) && m_exitPromptOpen && m_myApp)
         m_myApp->exitApp();

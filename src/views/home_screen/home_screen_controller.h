@@ -16,7 +16,7 @@ class MyApp;
 class HomeScreenController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged)
+    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY stateChanged)
     Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY stateChanged)
     Q_PROPERTY(bool menuVisible READ menuVisible NOTIFY stateChanged)
@@ -26,9 +26,6 @@ class HomeScreenController : public QObject {
     Q_PROPERTY(QString backgroundAsset READ backgroundAsset NOTIFY stateChanged)
     Q_PROPERTY(QString backdrop READ backdrop NOTIFY stateChanged)
     Q_PROPERTY(QString playlistExpiryText READ playlistExpiryText NOTIFY stateChanged)
-    Q_PROPERTY(bool hasUpdate READ hasUpdate NOTIFY stateChanged)
-    Q_PROPERTY(QString macAddress READ macAddress NOTIFY stateChanged)
-    Q_PROPERTY(QString deviceKey READ deviceKey NOTIFY stateChanged)
 public:
     static constexpr int backdropDelayMs = 400;
     static constexpr int searchIndex = 0;
@@ -57,9 +54,6 @@ public:
     QString backgroundAsset() const { return m_backgroundAsset; }
     QString backdrop() const { return m_backdrop; }
     QString playlistExpiryText() const;
-    bool hasUpdate() const;
-    QString macAddress() const;
-    QString deviceKey() const;
 
     // The account dialog's text: the local date of an expiry given in seconds since the epoch,
     // "Unlimited" when there is none.
@@ -80,6 +74,8 @@ public:
     // Lets the live TV area hide and show the menu.
     Q_INVOKABLE void toggleMenuVisible();
     Q_INVOKABLE void onExit();
+    // Escape asks whether to leave, or closes that question when it is open; Enter while it is
+    // open leaves.
     Q_INVOKABLE void handleKeyboard(int key);
 
 Q_SIGNALS:

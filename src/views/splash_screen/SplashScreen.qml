@@ -29,7 +29,7 @@ BackgroundWidget {
         x: 20
         y: 20
         spacing: 6
-        visible: controller.showsIdentity
+        visible: root.myApp.deviceSession.macAddress !== "" && root.myApp.deviceSession.deviceKey !== ""
 
         component IdentityLine: TextEdit {
             readOnly: true
@@ -39,7 +39,7 @@ BackgroundWidget {
             font.weight: AppFonts.titleLarge.weight
             font.pixelSize: 18
         }
-        IdentityLine { text: qsTrId("mac_address") + " : " + controller.macAddress }
-        IdentityLine { text: qsTrId("device_key") + " : " + controller.deviceKey }
+        IdentityLine { text: qsTrId("mac_address") + " : " + root.myApp.deviceSession.macAddress }
+        IdentityLine { text: qsTrId("device_key") + " : " + root.myApp.deviceSession.deviceKey }
     }
 }

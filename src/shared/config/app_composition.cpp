@@ -1,0 +1,45 @@
+#include "shared/config/app_composition.h"
+
+#include <QJSEngine>
+
+AppComposition::AppComposition(QHash<QString, QString> configurationValues, QString localDataPath)
+    : m_configuration(std::move(configurationValues), std::move(localDataPath)),
+      m_storage(m_boxes, m_configuration.localDataPath()),
+      m_device(m_configuration.appVersion(), m_configuration.tmdbKey()), m_preferences(m_storage),
+      m_util(m_storage, m_dialogs, m_configuration, m_device),
+      m_playlists(m_storage, m_encoder, m_configuration, m_device),
+      m_contents(m_storage, m_panel, m_device, m_configuration), m_player(m_storage, m_panel),
+      m_localizationBloc(m_storage), m_contentBloc(m_contents, m_player, m_storage),
+      m_episodsBloc(m_contentBloc, m_storage, m_player, m_panel),
+      m_startupFlow(m_playlists, m_util, m_device, m_panel, m_preferences, m_playListBloc, m_userBloc,
+                    m_contentBloc) {}
+
+AppComposition::~AppComposition() {
+    m_app.reset();
+    // Every queued write reaches the disk before the process ends.
+    m_boxes.closeAll();
+}
+
+QCoro::Task<> AppComposition::openStore() {
+    auto opening = m_storage.initCoreStorage();
+    co_await opening;
+}
+
+AppServices AppComposition::services() {
+    return AppServices{m_configuration, m_storage,        m_util,           m_playlists,      m_contents,
+                       m_player,        m_dialogs,        m_localeSwitcher, m_device,         m_panel,
+                       m_preferences,   m_localizationBloc, m_playListBloc, m_userBloc,       m_contentBloc,
+                       m_episodsBloc,   m_startupFlow};
+}
+
+MyApp& AppComposition::app() {
+    if (!m_app) {
+        m_app = std::make_unique<MyApp>(services());
+        // QML reads these through properties; it must never think it owns them.
+        const QList<QObject*> shared{m_app.get(), &m_configuration, &m_device,         &m_panel,
+                                     &m_preferences, &m_dialogs,   &m_localeSwitcher, &m_startupFlow};
+        for (QObject* object : shared)
+            QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    }
+    return *m_app;
+}

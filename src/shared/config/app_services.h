@@ -1,0 +1,41 @@
+#pragma once
+
+class AppConfiguration;
+class ContentBloc;
+class ContentRepository;
+class DeviceSession;
+class DialogService;
+class EpisodsBloc;
+class LocaleSwitcher;
+class LocalizationBloc;
+class PanelSession;
+class PlayerRepository;
+class PlayListBloc;
+class PlaylistRepository;
+class StartupFlow;
+class StorageRepository;
+class UserBloc;
+class UtilRepository;
+class ViewPreferences;
+
+// What the screens may use, as the composition root built it. Views receive it through the
+// application object (their required `myApp` property); nothing else looks services up.
+struct AppServices {
+    AppConfiguration& configuration;
+    StorageRepository& storage;
+    UtilRepository& util;
+    PlaylistRepository& playlists;
+    ContentRepository& contents;
+    PlayerRepository& player;
+    DialogService& dialogs;
+    LocaleSwitcher& localeSwitcher;
+    DeviceSession& device;
+    PanelSession& panel;
+    ViewPreferences& preferences;
+    LocalizationBloc& localizationBloc;
+    PlayListBloc& playListBloc;
+    UserBloc& userBloc;
+    ContentBloc& contentBloc;
+    EpisodsBloc& episodsBloc;
+    StartupFlow& startupFlow;
+};
