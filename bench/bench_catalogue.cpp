@@ -5,8 +5,9 @@
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
+#include "shared/config/app_configuration.h"
+#include "shared/session/device_session.h"
+#include "shared/session/panel_session.h"
 #include "store/box_store.h"
 
 #include <QCoreApplication>
@@ -55,12 +56,9 @@ void buildCache(StorageRepository& storage, QTextStream& out) {
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
 }
 
-void load(QTextStream& out) {
-    // Nothing must be fetched: any panel request would fail fast.
-    AppGlobals::panelApiUrl = QStringLiteral("http://127.0.0.1:1/player_api.php?username=u&password=p");
+void load(ContentRepository& repo, QTextStream& out) {
     out << "loading process, data box open, before loading: resident " << statusMb("VmRSS") << " MB, peak "
         << statusMb("VmHWM") << " MB\n";
-    ContentRepository& repo = locate<ContentRepository>();
     QElapsedTimer timer;
     timer.start();
     qint64 mark = 0;
@@ -101,19 +99,23 @@ int main(int argc, char* argv[]) {
     const QStringList args = QCoreApplication::arguments();
     const bool loading = args.size() == 3 && args.at(1) == QLatin1String("--load");
     QTemporaryDir dir;
-    AppGlobals::localDataPath = (loading ? args.at(2) : dir.path()) + QStringLiteral("/localData");
-    ServiceRegistry::instance().registerLazySingleton<StorageRepository>();
-    ServiceRegistry::instance().registerLazySingleton<ContentRepository>();
-    StorageRepository& storage = locate<StorageRepository>();
+    const AppConfiguration configuration({}, (loading ? args.at(2) : dir.path()) + QStringLiteral("/localData"));
+    BoxStore boxes;
+    StorageRepository storage(boxes, configuration.localDataPath());
     QCoro::waitFor(storage.initCoreStorage());
     QCoro::waitFor(storage.initDataStroage(QStringLiteral("bench")));
     if (loading) {
-        load(out);
-        BoxStore::instance().closeAll();
+        // Nothing must be fetched: any panel request would fail fast.
+        PanelSession panel;
+        panel.setAccount({QStringLiteral("http://127.0.0.1:1"), QStringLiteral("u"), QStringLiteral("p")});
+        const DeviceSession device(configuration.appVersion(), configuration.tmdbKey());
+        ContentRepository repo(storage, panel, device, configuration);
+        load(repo, out);
+        boxes.closeAll();
         return 0;
     }
     buildCache(storage, out);
-    BoxStore::instance().closeAll();
+    boxes.closeAll();
     out.flush();
     QProcess loader;
     loader.setProcessChannelMode(QProcess::ForwardedChannels);

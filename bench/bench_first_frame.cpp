@@ -38,7 +38,7 @@ double engineRun(const QString& url) {
     QTimer::singleShot(kTimeoutMs, &loop, [&] { loop.exit(1); });
     QElapsedTimer clock;
     clock.start();
-    engine.open(MediaItem{url, {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT}}});
+    engine.open(MediaItem{url, {{QStringLiteral("http-user-agent"), AppConstants::USER_AGENT_DEFAULT}}});
     if (loop.exec() != 0)
         return -1;
     return double(clock.nsecsElapsed()) / 1e6;

@@ -5,9 +5,7 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
-#include "store/box_store.h"
+#include "support/test_composition.h"
 
 #include <QCoroTask>
 #include <QHttpServer>
@@ -34,8 +32,8 @@ public:
         m_port = m_server.listen(QHostAddress::LocalHost, 0);
     }
 
-    QString apiUrl() const {
-        return QStringLiteral("http://127.0.0.1:%1/player_api.php?username=u&password=p").arg(m_port);
+    PanelSession::Account account() const {
+        return {QStringLiteral("http://127.0.0.1:%1").arg(m_port), QStringLiteral("u"), QStringLiteral("p")};
     }
 
 private:
@@ -76,11 +74,12 @@ class TestContentBloc : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<TestComposition> m_app;
     std::unique_ptr<ContentBloc> m_bloc;
     Statuses m_published;
 
-    StorageRepository& storage() { return locate<StorageRepository>(); }
+    StorageRepository& storage() { return m_app->services().storage; }
+    PanelSession& panelSession() { return m_app->services().panel; }
 
     // Records every status the holder publishes from now on.
     void record() {
@@ -97,31 +96,23 @@ private:
                          {"get_series", items("series_id", {"21", "21"})},
                          {"get_live_categories", categories({"1", "2"})},
                          {"get_live_streams", items("stream_id", {"1", "1", "2"})}};
-        AppGlobals::panelApiUrl = panel.apiUrl();
+        panelSession().setAccount(panel.account());
         QCoro::waitFor(m_bloc->loadContents());
         QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
     }
 
 private Q_SLOTS:
     void init() {
-        QVERIFY(m_dir.isValid());
-        AppGlobals::localDataPath = m_dir.path() + QStringLiteral("/localData");
-        AppGlobals::isM3u = false;
-        ServiceRegistry& registry = ServiceRegistry::instance();
-        registry.registerLazySingleton<StorageRepository>();
-        registry.registerLazySingleton<PlayerRepository>();
-        registry.registerLazySingleton<ContentRepository>();
-        QCoro::waitFor(storage().initCoreStorage());
+        m_app = std::make_unique<TestComposition>();
         QCoro::waitFor(storage().initDataStroage(QStringLiteral("P1")));
-        m_bloc = std::make_unique<ContentBloc>();
+        const AppServices services = m_app->services();
+        m_bloc = std::make_unique<ContentBloc>(services.contents, services.player, services.storage);
         m_published.clear();
     }
 
     void cleanup() {
         m_bloc.reset();
-        ServiceRegistry::instance().reset();
-        BoxStore::instance().closeAll();
-        QDir(AppGlobals::localDataPath).removeRecursively();
+        m_app.reset();
     }
 
     void stateEquality_data() {
@@ -177,8 +168,7 @@ private Q_SLOTS:
         DevPortalServer server(options);
         PanelApi::install(server);
         QVERIFY(server.listen() != 0);
-        AppGlobals::panelApiUrl =
-            server.baseUrl() + QStringLiteral("player_api.php?username=demo&password=demo");
+        panelSession().setAccount({server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
         QCoro::waitFor(m_bloc->searchTitle(true, "old"));
         QCoro::waitFor(m_bloc->searchTitle(false, "older"));
         QCoro::waitFor(m_bloc->selectChannel(true, 2));
@@ -234,7 +224,7 @@ private Q_SLOTS:
         panel.answers.insert(actions[kind].first, categories(categoryIds));
         panel.answers.insert(actions[kind].second,
                              items(kind == "series" ? "series_id" : "stream_id", itemCategories));
-        AppGlobals::panelApiUrl = panel.apiUrl();
+        panelSession().setAccount(panel.account());
 
         QCoro::waitFor(m_bloc->loadContents());
 

@@ -6,7 +6,6 @@
 #include "models/episod_model.h"
 #include "models/program_model.h"
 #include "models/season_model.h"
-#include "shared/config/env_config.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -14,6 +13,9 @@
 // Each record is reduced to a map of its fields (flags as "true"/"false"), so one table can
 // check every conversion rule; a record that fails conversion becomes the empty map.
 namespace {
+
+// The picture prefix the repository passes: the configured TMDB picture server's face size.
+const QString facePictures = QStringLiteral("http://127.0.0.1:9/t/p/w220_and_h330_face");
 
 QString flag(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
@@ -83,10 +85,10 @@ QVariantMap fields(const QString& record, const QJsonObject& json) {
                  : QVariantMap();
     }
     if (record == "cast") {
-        const auto m = CastModel::fromJson(json);
+        const auto m = CastModel::fromJson(json, facePictures);
         return m ? QVariantMap{{"id", m->id}, {"name", m->name}, {"icon", m->icon}} : QVariantMap();
     }
-    const auto m = CastMovieModel::fromJson(json);
+    const auto m = CastMovieModel::fromJson(json, facePictures);
     return m ? QVariantMap{{"id", m->id},
                            {"title", m->title},
                            {"icon", m->icon},
@@ -107,8 +109,6 @@ class TestContentModels : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { EnvConfig::setValues({{"TMDB_IMAGE_URL", "http://127.0.0.1:9"}}); }
-
     void conversion_data() {
         QTest::addColumn<QString>("record");
         QTest::addColumn<QJsonObject>("json");

@@ -3,10 +3,7 @@
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/env_config.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
-#include "store/box_store.h"
+#include "support/test_composition.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -98,12 +95,13 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<FixtureServer> m_fixture;
     std::unique_ptr<DevPortalServer> m_simulator;
+    std::unique_ptr<TestComposition> m_app;
 
-    ContentRepository& repo() { return locate<ContentRepository>(); }
-    StorageRepository& storage() { return locate<StorageRepository>(); }
+    ContentRepository& repo() { return m_app->services().contents; }
+    StorageRepository& storage() { return m_app->services().storage; }
 
     void usePanel(const QString& base, const QString& user = "demo", const QString& password = "demo") {
-        AppGlobals::panelApiUrl = base + "/player_api.php?username=" + user + "&password=" + password;
+        m_app->services().panel.setAccount({base, user, password});
     }
 
     // The content load as the content state runs it.
@@ -137,14 +135,8 @@ private Q_SLOTS:
     }
 
     void init() {
-        AppGlobals::localDataPath = m_dir.path() + "/localData";
-        AppGlobals::panelTimeOffset = 0;
-        AppGlobals::tmdbKey = "k3y";
-        EnvConfig::setValues({{"TMDB_API_URL", m_fixture->base()}, {"TMDB_IMAGE_URL", "http://127.0.0.1:9"}});
-        ServiceRegistry::instance().reset();
-        ServiceRegistry::instance().registerLazySingleton<StorageRepository>();
-        ServiceRegistry::instance().registerLazySingleton<ContentRepository>();
-        QCoro::waitFor(storage().initCoreStorage());
+        m_app = std::make_unique<TestComposition>(QHash<QString, QString>{
+            {"TMDB_KEY", "k3y"}, {"TMDB_API_URL", m_fixture->base()}, {"TMDB_IMAGE_URL", "http://127.0.0.1:9"}});
         QCoro::waitFor(storage().initDataStroage("P1"));
         m_fixture->bodies.clear();
         m_fixture->hits.clear();
@@ -153,9 +145,7 @@ private Q_SLOTS:
     }
 
     void cleanup() {
-        ServiceRegistry::instance().reset();
-        BoxStore::instance().closeAll();
-        QDir(AppGlobals::localDataPath).removeRecursively();
+        m_app.reset();
     }
 
     void simulatorCatalogue() {
@@ -481,7 +471,7 @@ private Q_SLOTS:
         QCOMPARE(replay.currentProgram->id, QStringLiteral("onAir"));
 
         // The panel's clock runs 15 minutes behind its wall-clock text.
-        AppGlobals::panelTimeOffset = -900;
+        m_app->services().panel.setTimeOffset(-900);
         const ChannelPrograms shifted = QCoro::waitFor(repo().getPrograms("12"));
         QCOMPARE(shifted.programs[0]->startTimestamp, QString::number(now - 7200 - 900));
         QVERIFY(shifted.currentProgram);

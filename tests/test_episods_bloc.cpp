@@ -7,9 +7,7 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
-#include "store/box_store.h"
+#include "support/test_composition.h"
 
 #include <QCoreApplication>
 #include <QCoroTask>
@@ -58,13 +56,18 @@ class TestEpisodsBloc : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<TestComposition> m_app;
+    std::unique_ptr<LocaleSwitcher> m_locale;
     std::unique_ptr<EpisodsBloc> m_bloc;
     std::unique_ptr<ContentBloc> m_contentBloc;
     Statuses m_published;
     QList<ContentProcessStatus> m_contentPublished;
 
-    StorageRepository& storage() { return locate<StorageRepository>(); }
+    StorageRepository& storage() { return m_app->services().storage; }
+    PanelSession& panelSession() { return m_app->services().panel; }
+    void useDemoPanel(const DevPortalServer& server) {
+        panelSession().setAccount({server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+    }
 
     void record() {
         m_published.clear();
@@ -75,40 +78,26 @@ private:
                 [this] { m_contentPublished.append(m_contentBloc->state().status); });
     }
 
-    AppContext context() {
-        AppContext context;
-        context.contentBloc = m_contentBloc.get();
-        return context;
-    }
-
 private Q_SLOTS:
     void initTestCase() {
         // Made-up seasons carry the localized word; German shows that it is not a fixed text.
-        LocaleSwitcher::instance().load(QStringLiteral("de"), nullptr);
+        m_locale = std::make_unique<LocaleSwitcher>();
+        m_locale->load(QStringLiteral("de"), nullptr);
         QCOMPARE(qtTrId("season"), QStringLiteral("Staffel"));
     }
 
     void init() {
-        QVERIFY(m_dir.isValid());
-        AppGlobals::localDataPath = m_dir.path() + QStringLiteral("/localData");
-        AppGlobals::isM3u = false;
-        ServiceRegistry& registry = ServiceRegistry::instance();
-        registry.registerLazySingleton<StorageRepository>();
-        registry.registerLazySingleton<PlayerRepository>();
-        registry.registerLazySingleton<ContentRepository>();
-        QCoro::waitFor(storage().initCoreStorage());
+        m_app = std::make_unique<TestComposition>();
         QCoro::waitFor(storage().initDataStroage(QStringLiteral("P1")));
-        m_bloc = std::make_unique<EpisodsBloc>();
-        m_contentBloc = std::make_unique<ContentBloc>();
+        const AppServices services = m_app->services();
+        m_contentBloc = std::make_unique<ContentBloc>(services.contents, services.player, services.storage);
+        m_bloc = std::make_unique<EpisodsBloc>(*m_contentBloc, services.storage, services.player, services.panel);
     }
 
     void cleanup() {
-        AppGlobals::isM3u = false;
         m_bloc.reset();
         m_contentBloc.reset();
-        ServiceRegistry::instance().reset();
-        BoxStore::instance().closeAll();
-        QDir(AppGlobals::localDataPath).removeRecursively();
+        m_app.reset();
     }
 
     void panelDetails_data() {
@@ -191,7 +180,7 @@ private Q_SLOTS:
     }
 
     void m3uSeriesKeepsItsRecords() {
-        AppGlobals::isM3u = true;
+        panelSession().setIsM3u(true);
         auto series = show();
         series->seasons = {std::make_shared<SeasonModel>()};
         series->episodes = {std::make_shared<EpisodModel>(), std::make_shared<EpisodModel>()};
@@ -237,15 +226,14 @@ private Q_SLOTS:
         DevPortalServer server(options);
         PanelApi::install(server);
         QVERIFY(server.listen() != 0);
-        AppGlobals::panelApiUrl =
-            server.baseUrl() + QStringLiteral("player_api.php?username=demo&password=demo");
+        useDemoPanel(server);
         QCoro::waitFor(m_contentBloc->loadContents());
         const ContentList& allSeries = m_contentBloc->state().series;
         const auto found = std::find_if(allSeries.begin(), allSeries.end(),
                                         [&](const auto& s) { return s->id == seriesId; });
         QVERIFY(found != allSeries.end());
         const QJsonObject details =
-            QCoro::waitFor(locate<ContentRepository>().getDetails(ContentsType::series, seriesId));
+            QCoro::waitFor(m_app->services().contents.getDetails(ContentsType::series, seriesId));
 
         QCoro::waitFor(m_bloc->loadEpisods(*found, details));
 
@@ -272,8 +260,7 @@ private Q_SLOTS:
         DevPortalServer server(options);
         PanelApi::install(server);
         QVERIFY(server.listen() != 0);
-        AppGlobals::panelApiUrl =
-            server.baseUrl() + QStringLiteral("player_api.php?username=demo&password=demo");
+        useDemoPanel(server);
         QCoro::waitFor(m_contentBloc->loadContents());
         const auto series = m_contentBloc->state().series.first();
         QCOMPARE(series->id, QStringLiteral("1"));
@@ -285,7 +272,7 @@ private Q_SLOTS:
         storage().saveStringData(StorageKeys::watchedEpisods, QStringLiteral("10-1"));
         record();
 
-        QCoro::waitFor(m_bloc->watched(context(), QStringLiteral("1-100")));
+        QCoro::waitFor(m_bloc->watched(QStringLiteral("1-100")));
         QCOMPARE(m_published, (Statuses{EpisodsProcessStatus::WATCH, EpisodsProcessStatus::WATCHED}));
         QVERIFY(episods[0]->watched);
         QVERIFY(!episods[1]->watched);
@@ -297,7 +284,7 @@ private Q_SLOTS:
 
         // Clearing the series history forgets the series, yet its watched episode still counts.
         storage().saveStringData(StorageKeys::watchedSeries, QString());
-        QCoro::waitFor(m_bloc->watched(context(), QStringLiteral("1-101")));
+        QCoro::waitFor(m_bloc->watched(QStringLiteral("1-101")));
         QVERIFY(episods[1]->watched);
         QCOMPARE(m_contentPublished.size(), 2);
         QCOMPARE(storage().getStringData(StorageKeys::watchedEpisods), QStringLiteral("1-101,1-100,10-1"));
@@ -306,7 +293,7 @@ private Q_SLOTS:
     void seriesAlreadyWatchedIsNotSentAgain() {
         storage().saveStringData(StorageKeys::watchedSeries, QStringLiteral("7"));
         record();
-        QCoro::waitFor(m_bloc->watched(context(), QStringLiteral("7-100")));
+        QCoro::waitFor(m_bloc->watched(QStringLiteral("7-100")));
         QVERIFY(m_contentPublished.isEmpty());
         // No episode loaded: the handler stops after the store step.
         QCOMPARE(m_published, Statuses{EpisodsProcessStatus::WATCH});

@@ -1,66 +1,38 @@
-#include "blocs/playlist/play_list_bloc.h"
 #include "blocs/user/user_bloc.h"
-#include "gen/l10n/locale_switcher.h"
-#include "repositories/content/content_repository.h"
-#include "repositories/data_encode/data_encode_repository.h"
-#include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "repositories/util/util_repository.h"
-#include "shared/config/env_config.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
-#include "shared/widgets/dialog_service.h"
-#include "store/box_store.h"
-#include "views/app/my_app.h"
+#include "support/test_composition.h"
 #include "views/home_screen/home_screen_controller.h"
-#include "views/splash_screen/splash_screen_controller.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-// The shell's page logic without a window: the home screen controller, the splash screen's
-// identity lines and the navigation hooks the root hands to the repositories.
+// The home page's logic without a window: menu entries, backdrop, account, update and exit prompts.
 class TestHomeScreen : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<MyApp> m_app;
-    std::unique_ptr<DialogService> m_dialogs;
+    std::unique_ptr<TestComposition> m_root;
+    MyApp* m_app = nullptr;
+    DialogService* m_dialogs = nullptr;
 
     std::unique_ptr<HomeScreenController> newHome() {
         auto home = std::make_unique<HomeScreenController>();
-        home->setMyApp(m_app.get());
+        home->setMyApp(m_app);
         home->start();
         return home;
     }
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        AppGlobals::localDataPath = m_dir.filePath(QStringLiteral("localData"));
-        ServiceRegistry& registry = ServiceRegistry::instance();
-        registry.registerLazySingleton<StorageRepository>();
-        registry.registerLazySingleton<UtilRepository>();
-        registry.registerLazySingleton<ContentRepository>();
-        registry.registerLazySingleton<PlaylistRepository>();
-        registry.registerLazySingleton<DataEncodeRepository>();
-        // Nothing listens there: the splash screen's portal exchange fails at once.
-        EnvConfig::setValues({{QStringLiteral("API_URL"), QStringLiteral("http://127.0.0.1:1/api/")}});
-        QCoro::waitFor(locate<StorageRepository>().initCoreStorage());
-        QCoro::waitFor(locate<StorageRepository>().initDataStroage(QStringLiteral("7")));
-        m_app = std::make_unique<MyApp>();
-        LocaleSwitcher::instance().load(QStringLiteral("en"), nullptr);
-        m_dialogs = std::make_unique<DialogService>();
+        m_root = std::make_unique<TestComposition>(QHash<QString, QString>{{"APP_VERSION", "2.3.0"}});
+        QCoro::waitFor(m_root->services().storage.initDataStroage(QStringLiteral("7")));
+        m_app = &m_root->app();
+        m_root->services().localeSwitcher.load(QStringLiteral("en"), nullptr);
+        m_dialogs = &m_root->services().dialogs;
     }
-    void cleanupTestCase() {
-        m_dialogs.reset();
-        m_app.reset();
-        ServiceRegistry::instance().reset();
-        BoxStore::instance().closeAll();
-    }
+    void cleanupTestCase() { m_root.reset(); }
 
     void expiryText_data() {
         QTest::addColumn<QString>("expireAt");
@@ -85,10 +57,10 @@ private Q_SLOTS:
         auto home = newHome();
         QCOMPARE(home->playlistExpiryText(), QStringLiteral("Unlimited"));
         QSignalSpy changed(home.get(), &HomeScreenController::stateChanged);
-        QCoro::waitFor(m_app->context().userBloc->updateExpired(QStringLiteral("1798804800")));
+        QCoro::waitFor(m_root->services().userBloc.updateExpired(QStringLiteral("1798804800")));
         QVERIFY(!changed.isEmpty());
         QCOMPARE(home->playlistExpiryText(), QStringLiteral("2027-01-01"));
-        QCoro::waitFor(m_app->context().userBloc->updateExpired(QString()));
+        QCoro::waitFor(m_root->services().userBloc.updateExpired(QString()));
     }
 
     void choosingEntries() {
@@ -156,12 +128,12 @@ private Q_SLOTS:
 
     void updatePromptNamesTheAnnouncedVersion() {
         auto home = newHome();
-        AppGlobals::hasUpdate = false;
+        DeviceSession& device = m_root->services().device;
+        device.announceUpdate(QStringLiteral("2.3.0"), QString(), QString());
         home->afterFirstLayout();
         QVERIFY(!m_dialogs->yesNoVisible());
 
-        AppGlobals::hasUpdate = true;
-        AppGlobals::latestVersion = QStringLiteral("2.4.0");
+        device.announceUpdate(QStringLiteral("2.4.0"), QString(), QString());
         home->afterFirstLayout();
         QVERIFY(m_dialogs->yesNoVisible());
         QVERIFY2(m_dialogs->yesNoDescription().contains(QStringLiteral("2.4.0")),
@@ -169,7 +141,7 @@ private Q_SLOTS:
         QVERIFY(!m_dialogs->yesNoDescription().contains(QStringLiteral("@version")));
         QCOMPARE(m_dialogs->yesNoHeight(), 300.0);
         m_dialogs->answerNo();
-        AppGlobals::hasUpdate = false;
+        device.announceUpdate(QString(), QString(), QString());
     }
 
     void exitPromptEndsWithItsDialog_data() {
@@ -192,50 +164,28 @@ private Q_SLOTS:
         QVERIFY(!home->exitPromptOpen());
     }
 
+    void secondEscapeClosesTheExitPrompt() {
+        auto home = newHome();
+        home->handleKeyboard(Qt::Key_Escape);
+        QVERIFY(home->exitPromptOpen());
+        home->handleKeyboard(Qt::Key_Escape);
+        QVERIFY(!home->exitPromptOpen());
+        QVERIFY(!m_dialogs->yesNoVisible());
+        home->handleKeyboard(Qt::Key_Escape);
+        QVERIFY(home->exitPromptOpen());
+        m_dialogs->answerNo();
+    }
+
     void reloadClearsTheCacheAndStartsOver() {
-        StorageRepository& storage = locate<StorageRepository>();
+        StorageRepository& storage = m_root->services().storage;
         storage.saveStringData(StorageKeys::savedMovies, QStringLiteral("[{\"name\":\"A\"}]"));
         storage.saveStringData(StorageKeys::savedM3uData, QStringLiteral("#EXTM3U"));
         auto home = newHome();
-        QSignalSpy splash(m_app.get(), &MyApp::splashScreenRequested);
+        QSignalSpy splash(m_app, &MyApp::splashScreenRequested);
         QCoro::waitFor(home->choose(HomeScreenController::reloadIndex));
         QCOMPARE(splash.size(), 1);
         QVERIFY(storage.getStringData(StorageKeys::savedMovies).isEmpty());
         QVERIFY(storage.getStringData(StorageKeys::savedM3uData).isEmpty());
-    }
-
-    void navigationHooks() {
-        const AppContext context = m_app->context();
-        QSignalSpy home(m_app.get(), &MyApp::homeScreenRequested);
-        QSignalSpy noConnect(m_app.get(), &MyApp::noConnectRequested);
-        context.showHomeScreen();
-        QCOMPARE(home.size(), 1);
-
-        int retries = 0;
-        context.showNoConnectDialog([&retries] { ++retries; });
-        QCOMPARE(noConnect.size(), 1);
-        m_app->retryConnect();
-        m_app->retryConnect();
-        QCOMPARE(retries, 1);
-    }
-
-    void splashShowsTheIdentityOnceKnown() {
-        StorageRepository& storage = locate<StorageRepository>();
-        storage.saveCoreData(StorageKeys::macAddress, QString());
-        storage.saveCoreData(StorageKeys::deviceKey, QString());
-        storage.saveCoreData(StorageKeys::deviceId, QStringLiteral("test-device"));
-        SplashScreenController splash;
-        splash.setMyApp(m_app.get());
-        splash.start();
-        QVERIFY(!splash.showsIdentity());
-
-        // What the portal exchange does on a first start before it publishes the playlists.
-        AppGlobals::macAddress = QStringLiteral("00:1a:2b:3c:4d:5e");
-        AppGlobals::deviceKey = QStringLiteral("482913");
-        QCoro::waitFor(m_app->context().playListBloc->updatePlayLists({}));
-        QVERIFY(splash.showsIdentity());
-        QCOMPARE(splash.macAddress(), QStringLiteral("00:1a:2b:3c:4d:5e"));
-        QCOMPARE(splash.deviceKey(), QStringLiteral("482913"));
     }
 };
 

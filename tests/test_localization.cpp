@@ -443,15 +443,16 @@ private Q_SLOTS:
     // at once.
     void switchingRetranslatesAtOnce() {
         QQmlEngine engine;
+        LocaleSwitcher switcher;
         QQmlComponent component(&engine);
-        component.setData(
-            "import QtQuick\nimport Vexora\n"
-            "Text { text: qsTrId(\"settings\"); property bool rtl: LocaleSwitcher.rightToLeft }",
-            QUrl(QStringLiteral("qrc:/TestLocalization.qml")));
-        std::unique_ptr<QObject> text(component.create());
+        component.setData("import QtQuick\nimport Vexora\n"
+                          "Text { required property LocaleSwitcher switcher\n"
+                          "text: qsTrId(\"settings\"); property bool rtl: switcher.rightToLeft }",
+                          QUrl(QStringLiteral("qrc:/TestLocalization.qml")));
+        std::unique_ptr<QObject> text(
+            component.createWithInitialProperties({{QStringLiteral("switcher"), QVariant::fromValue(&switcher)}}));
         QVERIFY2(text, qPrintable(component.errorString()));
 
-        LocaleSwitcher& switcher = LocaleSwitcher::instance();
         QSignalSpy changed(&switcher, &LocaleSwitcher::localeChanged);
         const auto expectSettings = [&](const QString& locale, const QString& expected) {
             switcher.load(locale, &engine);

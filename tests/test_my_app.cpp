@@ -1,9 +1,7 @@
 #include "blocs/localization/localization_bloc.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
-#include "store/box_store.h"
+#include "support/test_composition.h"
 #include "views/app/my_app.h"
 
 #include <QCoroTask>
@@ -15,19 +13,13 @@ class TestMyApp : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<TestComposition> m_app;
+
+    StorageRepository& storage() { return m_app->services().storage; }
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        AppGlobals::localDataPath = m_dir.filePath(QStringLiteral("localData"));
-        ServiceRegistry::instance().registerLazySingleton<StorageRepository>();
-        QCoro::waitFor(locate<StorageRepository>().initCoreStorage());
-    }
-    void cleanupTestCase() {
-        ServiceRegistry::instance().reset();
-        BoxStore::instance().closeAll();
-    }
+    void initTestCase() { m_app = std::make_unique<TestComposition>(); }
+    void cleanupTestCase() { m_app.reset(); }
 
     void initialLanguage_data() {
         QTest::addColumn<QString>("stored");
@@ -90,7 +82,7 @@ private Q_SLOTS:
     }
 
     void selectingALanguageStoresItLowerCased() {
-        LocalizationBloc bloc;
+        LocalizationBloc bloc(storage());
         QList<LocalizationState> states;
         connect(&bloc, &BlocBase::changed, this, [&] { states << bloc.state(); });
         QCoro::waitFor(bloc.selectLanguage(QStringLiteral("pt_BR")));
@@ -99,16 +91,16 @@ private Q_SLOTS:
         QCOMPARE(states[0].selectedCode, QString());
         QCOMPARE(states[1].status, LocalizationProcessStatus::SELECTED);
         QCOMPARE(states[1].selectedCode, QStringLiteral("pt_br"));
-        QCOMPARE(locate<StorageRepository>().getCoreData(StorageKeys::languageCode), QStringLiteral("pt_br"));
+        QCOMPARE(storage().getCoreData(StorageKeys::languageCode), QStringLiteral("pt_br"));
     }
 
     void firstStartStoresTheInitialCode() {
-        locate<StorageRepository>().saveCoreData(StorageKeys::languageCode, QString());
-        MyApp app;
-        QCOMPARE(locate<StorageRepository>().getCoreData(StorageKeys::languageCode),
+        storage().saveCoreData(StorageKeys::languageCode, QString());
+        MyApp app(m_app->services());
+        QCOMPARE(storage().getCoreData(StorageKeys::languageCode),
                  app.initialLanguageCode());
-        locate<StorageRepository>().saveCoreData(StorageKeys::languageCode, QStringLiteral("sv"));
-        MyApp again;
+        storage().saveCoreData(StorageKeys::languageCode, QStringLiteral("sv"));
+        MyApp again(m_app->services());
         QCOMPARE(again.initialLanguageCode(), QStringLiteral("sv"));
         QCOMPARE(again.displayLocaleName(), QStringLiteral("sv"));
     }

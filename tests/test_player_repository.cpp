@@ -3,7 +3,7 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/utils/app_globals.h"
+#include "shared/session/panel_session.h"
 #include "store/box_store.h"
 
 #include <QCoroTask>
@@ -89,30 +89,34 @@ class TestPlayerRepository : public QObject {
 
 private:
     QTemporaryDir m_dir;
+    BoxStore m_boxes;
+    PanelSession m_panel;
     std::unique_ptr<StorageRepository> m_storage;
     std::unique_ptr<PlayerRepository> m_player;
+
+    QString dataPath() const { return m_dir.path() + QStringLiteral("/localData"); }
+    void setCredentials(const QString& user, const QString& password) {
+        m_panel.setAccount({QStringLiteral("http://127.0.0.1:8080"), user, password});
+    }
 
     QString stored(const QString& key) const { return m_storage->getStringData(key); }
 
 private Q_SLOTS:
     void init() {
         QVERIFY(m_dir.isValid());
-        AppGlobals::localDataPath = m_dir.path() + QStringLiteral("/localData");
-        AppGlobals::panelBaseUrl = QStringLiteral("http://127.0.0.1:8080");
-        AppGlobals::panelUsername = QStringLiteral("user");
-        AppGlobals::panelPassword = QStringLiteral("pass");
-        AppGlobals::panelTimeOffset = 0;
-        m_storage = std::make_unique<StorageRepository>();
+        setCredentials(QStringLiteral("user"), QStringLiteral("pass"));
+        m_panel.setTimeOffset(0);
+        m_storage = std::make_unique<StorageRepository>(m_boxes, dataPath());
         QCoro::waitFor(m_storage->initCoreStorage());
         QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("P1")));
-        m_player = std::make_unique<PlayerRepository>(*m_storage);
+        m_player = std::make_unique<PlayerRepository>(*m_storage, m_panel);
     }
 
     void cleanup() {
         m_player.reset();
         m_storage.reset();
-        BoxStore::instance().closeAll();
-        QDir(AppGlobals::localDataPath).removeRecursively();
+        m_boxes.closeAll();
+        QDir(dataPath()).removeRecursively();
     }
 
     void playAddresses_data() {
@@ -158,8 +162,7 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QFETCH(QString, extension);
         QFETCH(QString, expected);
-        AppGlobals::panelUsername = user;
-        AppGlobals::panelPassword = password;
+        setCredentials(user, password);
         const QString url = m_player->getPlayUrl(kind, id, extension);
         QCOMPARE(url, expected);
         const QUrl parsed(url);
@@ -200,7 +203,7 @@ private Q_SLOTS:
         QFETCH(QString, startText);
         QFETCH(int, minutes);
         TimeZoneScope scope(zone);
-        AppGlobals::panelTimeOffset = offset;
+        m_panel.setTimeOffset(offset);
         ProgramModel program;
         program.startTimestamp = QString::number(start);
         program.stopTimestamp = QString::number(start + lengthSeconds);
@@ -213,14 +216,13 @@ private Q_SLOTS:
     }
 
     void timeshiftCredentialsStayQueryValues() {
-        AppGlobals::panelUsername = QStringLiteral("u&stream=9");
-        AppGlobals::panelPassword = QStringLiteral("p=1#x");
+        setCredentials(QStringLiteral("u&stream=9"), QStringLiteral("p=1#x"));
         ProgramModel program;
         program.startTimestamp = QStringLiteral("1714593600");
         program.stopTimestamp = QStringLiteral("1714597200");
         const QUrlQuery query(QUrl(m_player->getProgramPlayUrl("42", program)));
-        QCOMPARE(query.queryItemValue("username", QUrl::FullyDecoded), AppGlobals::panelUsername);
-        QCOMPARE(query.queryItemValue("password", QUrl::FullyDecoded), AppGlobals::panelPassword);
+        QCOMPARE(query.queryItemValue("username", QUrl::FullyDecoded), m_panel.username());
+        QCOMPARE(query.queryItemValue("password", QUrl::FullyDecoded), m_panel.password());
         QCOMPARE(query.allQueryItemValues("stream"), QStringList{"42"});
         QCOMPARE(query.queryItemValue("duration"), QStringLiteral("60"));
     }
@@ -301,8 +303,8 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(m_player->liked(ContentsType::channel, "8")));
         m_player.reset();
         m_storage.reset();
-        BoxStore::instance().closeAll();
-        m_storage = std::make_unique<StorageRepository>();
+        m_boxes.closeAll();
+        m_storage = std::make_unique<StorageRepository>(m_boxes, dataPath());
         QCoro::waitFor(m_storage->initCoreStorage());
         QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("P1")));
         QCOMPARE(stored(StorageKeys::watchedMovies), QStringLiteral("5,"));
@@ -323,9 +325,9 @@ private Q_SLOTS:
     }
 
     void listsWithoutAnOpenPlaylistFail() {
-        StorageRepository noPlaylist;
+        StorageRepository noPlaylist(m_boxes, dataPath());
         QCoro::waitFor(noPlaylist.initCoreStorage());
-        PlayerRepository player(noPlaylist);
+        PlayerRepository player(noPlaylist, m_panel);
         QVERIFY(!QCoro::waitFor(player.liked(ContentsType::movie, "1")));
         QVERIFY(!QCoro::waitFor(player.watched(ContentsType::movie, "1")));
         QVERIFY(!QCoro::waitFor(player.saveToContinueWatching(ContentsType::movie, "1", 0.5)));

@@ -1,17 +1,6 @@
-#include "blocs/content/content_bloc.h"
-#include "blocs/playlist/play_list_bloc.h"
-#include "blocs/user/user_bloc.h"
 #include "models/play_list_model.h"
-#include "repositories/content/content_repository.h"
-#include "repositories/player/player_repository.h"
-#include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
-#include "repositories/util/util_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_constants.h"
-#include "shared/utils/app_globals.h"
-#include "store/box_store.h"
+#include "support/test_composition.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -84,44 +73,31 @@ class TestPlaylistSelection : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<PlayListBloc> m_playListBloc;
-    std::unique_ptr<UserBloc> m_userBloc;
-    std::unique_ptr<ContentBloc> m_contentBloc;
-    AppContext m_context;
+    std::unique_ptr<TestComposition> m_root;
     int m_homeShown = 0;
     QByteArray m_savedTz;
 
-    PlaylistRepository& repository() { return locate<PlaylistRepository>(); }
-    StorageRepository& storage() { return locate<StorageRepository>(); }
+    PlaylistRepository& repository() { return m_root->services().playlists; }
+    StorageRepository& storage() { return m_root->services().storage; }
+    PanelSession& panelSession() { return m_root->services().panel; }
+    PlayListBloc& playListBloc() { return m_root->services().playListBloc; }
+    UserBloc& userBloc() { return m_root->services().userBloc; }
+    StartupFlow& flow() { return m_root->services().startupFlow; }
 
     void publish(const QList<PlayListModel>& playlists) {
-        QCoro::waitFor(m_playListBloc->updatePlayLists(playlists));
+        QCoro::waitFor(playListBloc().updatePlayLists(playlists));
+    }
+    static PanelSession::Account account(const FakePanel& panel) {
+        return {panel.base, QStringLiteral("user1"), QStringLiteral("pass1")};
     }
 
 private Q_SLOTS:
     void initTestCase() { m_savedTz = qgetenv("TZ"); }
 
     void init() {
-        QVERIFY(m_dir.isValid());
-        BoxStore::instance().closeAll();
-        ServiceRegistry& registry = ServiceRegistry::instance();
-        registry.reset();
-        registry.registerLazySingleton<UtilRepository>();
-        registry.registerLazySingleton<PlaylistRepository>();
-        registry.registerLazySingleton<StorageRepository>();
-        registry.registerLazySingleton<PlayerRepository>();
-        registry.registerLazySingleton<ContentRepository>();
-        AppGlobals::localDataPath = m_dir.filePath(QStringLiteral("localData"));
-        QDir(AppGlobals::localDataPath).removeRecursively();
-        QCoro::waitFor(storage().initCoreStorage());
-        AppGlobals::panelTimeOffset = 0;
-        m_playListBloc = std::make_unique<PlayListBloc>();
-        m_userBloc = std::make_unique<UserBloc>();
-        m_contentBloc = std::make_unique<ContentBloc>();
+        m_root = std::make_unique<TestComposition>();
         m_homeShown = 0;
-        m_context = AppContext{
-            m_playListBloc.get(), m_userBloc.get(), m_contentBloc.get(), {}, [this] { ++m_homeShown; }};
+        connect(&flow(), &StartupFlow::homeScreenRequested, this, [this] { ++m_homeShown; });
     }
 
     void cleanup() {
@@ -130,8 +106,7 @@ private Q_SLOTS:
         else
             qputenv("TZ", m_savedTz);
         tzset();
-        BoxStore::instance().closeAll();
-        ServiceRegistry::instance().reset();
+        m_root.reset();
     }
 
     void playlistFromJson_data() {
@@ -250,23 +225,25 @@ private Q_SLOTS:
         QFETCH(bool, isPanel);
         FakePanel panel(fixtureLogin());
         panel.password = password;
+        url.replace("{panel}", panel.base);
 
-        const bool answer = QCoro::waitFor(
-            repository().checkIsXtreme(m_context, QString(url).replace("{panel}", panel.base)));
+        const std::optional<PanelSession::Account> derived = PlaylistRepository::panelAccount(url);
+        QVERIFY(derived);
+        QCOMPARE(derived->baseUrl, baseUrl.replace("{panel}", panel.base));
+        QCOMPARE(PanelSession::apiUrlOf(*derived), apiUrl.replace("{panel}", panel.base));
+        QCOMPARE(derived->username, panelUsername);
+        QCOMPARE(derived->password, panelPassword);
 
-        QCOMPARE(AppGlobals::panelBaseUrl, baseUrl.replace("{panel}", panel.base));
-        QCOMPARE(AppGlobals::panelApiUrl, apiUrl.replace("{panel}", panel.base));
-        QCOMPARE(AppGlobals::panelUsername, panelUsername);
-        QCOMPARE(AppGlobals::panelPassword, panelPassword);
-        QCOMPARE(answer, isPanel);
+        const std::optional<PanelLogin> login = QCoro::waitFor(repository().checkIsXtreme(url));
+        QCOMPARE(login.has_value(), isPanel);
+        if (login)
+            QCOMPARE(login->account, *derived);
     }
 
     void pathFormWithoutPasswordIsNoPanel() {
         FakePanel panel(fixtureLogin());
-        AppGlobals::panelApiUrl =
-            panel.base + QStringLiteral("/player_api.php?username=user1&password=pass1");
-        QVERIFY(!QCoro::waitFor(
-            repository().checkIsXtreme(m_context, panel.base + QStringLiteral("/playlist/user1"))));
+        QVERIFY(!PlaylistRepository::panelAccount(panel.base + QStringLiteral("/playlist/user1")));
+        QVERIFY(!QCoro::waitFor(repository().checkIsXtreme(panel.base + QStringLiteral("/playlist/user1"))));
         QCOMPARE(panel.logins, 0);
     }
 
@@ -289,16 +266,12 @@ private Q_SLOTS:
         QFETCH(qint64, offset);
         setTimeZone(zone);
         FakePanel panel(loginAt("2024-01-01 12:00:00", timestampNow, "1767542400"));
-        AppGlobals::panelApiUrl =
-            panel.base + QStringLiteral("/player_api.php?username=user1&password=pass1");
-        QSignalSpy userStates(m_userBloc.get(), &BlocBase::changed);
 
-        QVERIFY(QCoro::waitFor(repository().login(m_context)));
+        const std::optional<PanelLogin> login = QCoro::waitFor(repository().login(account(panel)));
 
-        QCOMPARE(AppGlobals::panelTimeOffset, offset);
-        QTRY_COMPARE(m_userBloc->state().status, UserProcessStatus::EXPIRE_UPDATED);
-        QCOMPARE(m_userBloc->state().expireAt, QStringLiteral("1767542400"));
-        QCOMPARE(userStates.size(), 2);
+        QVERIFY(login);
+        QCOMPARE(login->timeOffset, offset);
+        QCOMPARE(login->expireAt, QStringLiteral("1767542400"));
     }
 
     void loginFailures_data() {
@@ -318,21 +291,14 @@ private Q_SLOTS:
         QFETCH(int, status);
         FakePanel panel(answer);
         panel.status = status;
-        AppGlobals::panelApiUrl =
-            panel.base + QStringLiteral("/player_api.php?username=user1&password=pass1");
-        AppGlobals::panelTimeOffset = 77;
-        QVERIFY(!QCoro::waitFor(repository().login(m_context)));
-        QCOMPARE(AppGlobals::panelTimeOffset, 77);
-        QCOMPARE(m_userBloc->state().status, UserProcessStatus::INIT);
+        QVERIFY(!QCoro::waitFor(repository().login(account(panel))));
     }
 
     void nullExpiryLeavesTheUserStateAlone() {
         FakePanel panel(loginAt("2024-01-01 12:00:00", 1704110400, QJsonValue::Null));
-        AppGlobals::panelApiUrl =
-            panel.base + QStringLiteral("/player_api.php?username=user1&password=pass1");
-        QVERIFY(QCoro::waitFor(repository().login(m_context)));
-        QTest::qWait(100);
-        QCOMPARE(m_userBloc->state().status, UserProcessStatus::INIT);
+        const std::optional<PanelLogin> login = QCoro::waitFor(repository().login(account(panel)));
+        QVERIFY(login);
+        QVERIFY(!login->expireAt);
     }
 
     void selection_data() {
@@ -365,19 +331,22 @@ private Q_SLOTS:
                  PlayListModel{"2", panel.base + "/lists/two.m3u", "Two"},
                  PlayListModel{"3", panel.base + "/playlist/user1/pass1/m3u", "Three"}});
         storage().saveCoreData(StorageKeys::recentPlaylistId, recentId);
-        QSignalSpy contents(m_contentBloc.get(), &ContentBloc::contentsRequested);
+        QSignalSpy contents(&m_root->services().contentBloc, &ContentBloc::contentsRequested);
 
-        QCoro::waitFor(repository().select(m_context, requestedId, true));
+        QCoro::waitFor(flow().select(requestedId, true));
 
         QCOMPARE(storage().getCoreData(StorageKeys::recentPlaylistId), selectedId);
         QCOMPARE(storage().dataHive() != nullptr, true);
-        QCOMPARE(m_playListBloc->state().status, PlayListProcessStatus::SELECTED);
-        QCOMPARE(m_playListBloc->state().selectedPlaylistId, selectedId);
-        QCOMPARE(repository().getCurrentPlaylst(m_context).id, selectedId);
+        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::SELECTED);
+        QCOMPARE(playListBloc().state().selectedPlaylistId, selectedId);
+        QCOMPARE(playListBloc().getCurrentPlaylst().id, selectedId);
         QCOMPARE(m_homeShown, 1);
         QCOMPARE(contents.size(), 1);
         const bool isM3u = selectedId == QLatin1String("2");
-        QCOMPARE(AppGlobals::isM3u, isM3u);
+        QCOMPARE(panelSession().isM3u(), isM3u);
+        QCOMPARE(panelSession().username(), isM3u ? QString() : QStringLiteral("user1"));
+        // A panel login hands the account's expiry on to the account dialog.
+        QCOMPARE(m_root->services().userBloc.state().expireAt.isEmpty(), isM3u);
         QCOMPARE(contents.first().at(0).toBool(), isM3u);
         QCOMPARE(contents.first().at(1).toString(), isM3u ? panel.base + "/lists/two.m3u" : QString());
     }
@@ -386,52 +355,55 @@ private Q_SLOTS:
         FakePanel panel(fixtureLogin());
         publish({PlayListModel{"1", panel.base + "/lists/one.m3u", "One"},
                  PlayListModel{"2", panel.base + "/get.php?username=user1&password=pass1", "Two"}});
-        QCoro::waitFor(repository().select(m_context, QString(), true));
+        QCoro::waitFor(flow().select(QString(), true));
         QCOMPARE(m_homeShown, 1);
 
-        QSignalSpy contents(m_contentBloc.get(), &ContentBloc::contentsRequested);
+        QSignalSpy contents(&m_root->services().contentBloc, &ContentBloc::contentsRequested);
+        QSignalSpy agents(&panelSession(), &PanelSession::userAgentChanged);
         storage().saveStringData(StorageKeys::userAgent, QStringLiteral("one-agent"));
-        QCoro::waitFor(m_playListBloc->selectPlayList(m_context, QStringLiteral("2"), false));
-        QCOMPARE(m_playListBloc->state().selectedPlaylistId, QStringLiteral("2"));
+        QCoro::waitFor(flow().selectPlaylist(QStringLiteral("2")));
+        QCOMPARE(playListBloc().state().selectedPlaylistId, QStringLiteral("2"));
         QCOMPARE(m_homeShown, 1);
         QCOMPARE(contents.size(), 1);
-        QVERIFY(!AppGlobals::isM3u);
+        QVERIFY(!panelSession().isM3u());
         // The data box of the new playlist has no user agent: back to the default.
-        QCOMPARE(AppConstants::USER_AGENT, AppConstants::USER_AGENT_DEFAULT);
+        QCOMPARE(panelSession().userAgent(), AppConstants::USER_AGENT_DEFAULT);
+        QCOMPARE(agents.size(), 0);
 
         storage().saveStringData(StorageKeys::userAgent, QStringLiteral("two-agent"));
-        QCoro::waitFor(m_playListBloc->selectPlayList(m_context, QStringLiteral("2"), false));
-        QCOMPARE(AppConstants::USER_AGENT, QStringLiteral("two-agent"));
-        AppConstants::USER_AGENT = AppConstants::USER_AGENT_DEFAULT;
+        QCoro::waitFor(flow().selectPlaylist(QStringLiteral("2")));
+        QCOMPARE(panelSession().userAgent(), QStringLiteral("two-agent"));
+        QCOMPARE(agents.size(), 1);
     }
 
     void noPlaylistsNoSelection() {
-        QCoro::waitFor(repository().select(m_context, QString(), true));
+        QCoro::waitFor(flow().select(QString(), true));
         publish({});
-        QCoro::waitFor(repository().select(m_context, QString(), true));
-        QCOMPARE(m_playListBloc->state().status, PlayListProcessStatus::UPDATED);
+        QCoro::waitFor(flow().select(QString(), true));
+        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::UPDATED);
         QCOMPARE(storage().getCoreData(StorageKeys::recentPlaylistId), QString());
         QCOMPARE(m_homeShown, 0);
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, repository().getCurrentPlaylst(m_context));
+        QCOMPARE(flow().stage(), StartupFlow::Stage::NoPlaylist);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, playListBloc().getCurrentPlaylst());
     }
 
     void equalStatesAreNotRepublished() {
-        QSignalSpy changes(m_playListBloc.get(), &BlocBase::changed);
+        QSignalSpy changes(&playListBloc(), &BlocBase::changed);
         const QList<PlayListModel> list{PlayListModel{"1", "http://a", "A"}};
         publish(list);
         publish(list);
         QCOMPARE(changes.size(), 1);
         publish({PlayListModel{"1", "http://a", "B"}});
         QCOMPARE(changes.size(), 2);
-        QCoro::waitFor(m_playListBloc->selectPlayList(m_context, QStringLiteral("1"), true));
-        QCoro::waitFor(m_playListBloc->selectPlayList(m_context, QStringLiteral("1"), true));
+        QCoro::waitFor(playListBloc().selectPlayList(QStringLiteral("1")));
+        QCoro::waitFor(playListBloc().selectPlayList(QStringLiteral("1")));
         QCOMPARE(changes.size(), 3);
         // An update keeps the selected id.
         publish(list);
-        QCOMPARE(m_playListBloc->state().selectedPlaylistId, QStringLiteral("1"));
-        QCOMPARE(m_playListBloc->state().status, PlayListProcessStatus::UPDATED);
+        QCOMPARE(playListBloc().state().selectedPlaylistId, QStringLiteral("1"));
+        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::UPDATED);
     }
 };
 
-QTEST_GUILESS_MAIN(TestPlaylistSelection)
+QTEST_MAIN(TestPlaylistSelection)
 #include "test_playlist_selection.moc"

@@ -1,20 +1,9 @@
-#include "blocs/content/content_bloc.h"
-#include "blocs/playlist/play_list_bloc.h"
-#include "blocs/user/user_bloc.h"
 #include "dev_portal_server.h"
 #include "portal_api.h"
 #include "portal_database.h"
-#include "repositories/content/content_repository.h"
-#include "repositories/data_encode/data_encode_repository.h"
-#include "repositories/player/player_repository.h"
-#include "repositories/playlist/playlist_repository.h"
 #include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
 #include "repositories/util/device_identity.h"
-#include "repositories/util/util_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
-#include "store/box_store.h"
+#include "support/test_composition.h"
 
 #include <QCoroTask>
 #include <QFile>
@@ -79,17 +68,30 @@ class TestPortalClient : public QObject {
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<PlayListBloc> m_playListBloc;
-    std::unique_ptr<UserBloc> m_userBloc;
-    std::unique_ptr<ContentBloc> m_contentBloc;
-    AppContext m_context;
+    std::unique_ptr<TestComposition> m_root;
     int m_homeShown = 0;
-    QList<std::function<void()>> m_dialogRetries;
+    int m_noConnection = 0;
 
-    StorageRepository& storage() { return locate<StorageRepository>(); }
-    PlaylistRepository& repository() { return locate<PlaylistRepository>(); }
+    // The program's graph talking to the portal at `apiUrl`, as a device with a fixed id.
+    void build(const QString& apiUrl, const QString& appVersion = QStringLiteral("1.0.9")) {
+        m_root.reset();
+        m_root = std::make_unique<TestComposition>(QHash<QString, QString>{
+            {"API_URL", apiUrl}, {"APP_VERSION", appVersion}, {"TMDB_KEY", "configured-key"}});
+        device().setDeviceId(QStringLiteral("00:1A:2B:3C:4D:5E"));
+        m_homeShown = 0;
+        m_noConnection = 0;
+        connect(&flow(), &StartupFlow::homeScreenRequested, this, [this] { ++m_homeShown; });
+        connect(&flow(), &StartupFlow::noConnectionRequested, this, [this] { ++m_noConnection; });
+    }
+    void build(const FakePortal& portal) { build(QStringLiteral("http://127.0.0.1:%1/api/").arg(portal.port)); }
 
-    void runLoad() { QCoro::waitFor(repository().load(m_context)); }
+    StorageRepository& storage() { return m_root->services().storage; }
+    PlaylistRepository& repository() { return m_root->services().playlists; }
+    DeviceSession& device() { return m_root->services().device; }
+    StartupFlow& flow() { return m_root->services().startupFlow; }
+    PlayListBloc& playListBloc() { return m_root->services().playListBloc; }
+
+    void runLoad() { QCoro::waitFor(flow().load()); }
 
     QJsonObject baseAnswer() const {
         return {{"mac_address", "0a:1b:2c:3d:4e:5f"},
@@ -101,44 +103,8 @@ private:
     }
 
 private Q_SLOTS:
-    void init() {
-        QVERIFY(m_dir.isValid());
-        BoxStore::instance().closeAll();
-        ServiceRegistry& registry = ServiceRegistry::instance();
-        registry.reset();
-        registry.registerLazySingleton<UtilRepository>();
-        registry.registerLazySingleton<PlaylistRepository>();
-        registry.registerLazySingleton<StorageRepository>();
-        registry.registerLazySingleton<PlayerRepository>();
-        registry.registerLazySingleton<ContentRepository>();
-        registry.registerLazySingleton<DataEncodeRepository>();
-
-        AppGlobals::localDataPath = m_dir.filePath(QStringLiteral("localData"));
-        QDir(AppGlobals::localDataPath).removeRecursively();
-        AppGlobals::appType = QStringLiteral("Windows");
-        AppGlobals::appVersion = QStringLiteral("1.0.9");
-        AppGlobals::deviceId = QStringLiteral("00:1A:2B:3C:4D:5E");
-        AppGlobals::tmdbKey = QStringLiteral("configured-key");
-        AppGlobals::macAddress.clear();
-        AppGlobals::deviceKey.clear();
-        AppGlobals::hasUpdate = false;
-        QCoro::waitFor(storage().initCoreStorage());
-
-        m_playListBloc = std::make_unique<PlayListBloc>();
-        m_userBloc = std::make_unique<UserBloc>();
-        m_contentBloc = std::make_unique<ContentBloc>();
-        m_homeShown = 0;
-        m_dialogRetries.clear();
-        m_context =
-            AppContext{m_playListBloc.get(), m_userBloc.get(), m_contentBloc.get(),
-                       [this](std::function<void()> retry) { m_dialogRetries.append(std::move(retry)); },
-                       [this] { ++m_homeShown; }};
-    }
-
-    void cleanup() {
-        BoxStore::instance().closeAll();
-        ServiceRegistry::instance().reset();
-    }
+    void init() { QVERIFY(m_dir.isValid()); }
+    void cleanup() { m_root.reset(); }
 
     // The real demo portal, in-process: first contact registers the device.
     void authenticateWithTheDemoPortal() {
@@ -148,20 +114,19 @@ private Q_SLOTS:
         DevPortalServer server(options);
         QVERIFY(PortalApi::install(server));
         QVERIFY(server.listen() != 0);
-        AppGlobals::apiUrl = server.baseUrl() + QStringLiteral("api/");
-        QSignalSpy contents(m_contentBloc.get(), &ContentBloc::contentsRequested);
+        build(server.baseUrl() + QStringLiteral("api/"));
+        QSignalSpy contents(&m_root->services().contentBloc, &ContentBloc::contentsRequested);
 
         runLoad();
 
-        QVERIFY(
-            QRegularExpression("^[0-9a-f]{2}(:[0-9a-f]{2}){5}$").match(AppGlobals::macAddress).hasMatch());
-        QVERIFY(QRegularExpression("^[0-9]{6}$").match(AppGlobals::deviceKey).hasMatch());
-        QCOMPARE(storage().getCoreData(StorageKeys::macAddress), AppGlobals::macAddress);
-        QCOMPARE(storage().getCoreData(StorageKeys::deviceKey), AppGlobals::deviceKey);
-        QCOMPARE(AppGlobals::tmdbKey, QStringLiteral("configured-key"));
-        QVERIFY(!AppGlobals::hasUpdate);
+        QVERIFY(QRegularExpression("^[0-9a-f]{2}(:[0-9a-f]{2}){5}$").match(device().macAddress()).hasMatch());
+        QVERIFY(QRegularExpression("^[0-9]{6}$").match(device().deviceKey()).hasMatch());
+        QCOMPARE(storage().getCoreData(StorageKeys::macAddress), device().macAddress());
+        QCOMPARE(storage().getCoreData(StorageKeys::deviceKey), device().deviceKey());
+        QCOMPARE(device().tmdbKey(), QStringLiteral("configured-key"));
+        QVERIFY(!device().hasUpdate());
 
-        const PlayListState& state = m_playListBloc->state();
+        const PlayListState& state = playListBloc().state();
         QCOMPARE(state.status, PlayListProcessStatus::SELECTED);
         QCOMPARE(state.playlists->size(), 2);
         QCOMPARE(state.playlists->at(0).name, QStringLiteral("Demo panel"));
@@ -173,24 +138,25 @@ private Q_SLOTS:
         QCOMPARE(m_homeShown, 1);
         QCOMPARE(contents.size(), 1);
         QCOMPARE(contents.first().at(1).toString(), unreachable("demo"));
-        QVERIFY(AppGlobals::isM3u);
+        QVERIFY(m_root->services().panel.isM3u());
+        QCOMPARE(flow().stage(), StartupFlow::Stage::Home);
 
         // The portal did not hold a PIN, so the default lock code was sent and stored (hashed).
         PortalDatabase db(options.dataDir, {});
         QVERIFY(db.open());
-        const QString sentId = QString::fromLatin1(AppGlobals::deviceId.toUtf8().toBase64());
-        const std::optional<PortalDevice> device = db.deviceById(sentId);
-        QVERIFY(device.has_value());
-        QVERIFY(device->pinSynced);
-        QVERIFY(db.checkPin(device->rowId, QStringLiteral("9263")));
-        QVERIFY(!db.checkPin(device->rowId, QStringLiteral("0000")));
+        const QString sentId = QString::fromLatin1(device().deviceId().toUtf8().toBase64());
+        const std::optional<PortalDevice> registered = db.deviceById(sentId);
+        QVERIFY(registered.has_value());
+        QVERIFY(registered->pinSynced);
+        QVERIFY(db.checkPin(registered->rowId, QStringLiteral("9263")));
+        QVERIFY(!db.checkPin(registered->rowId, QStringLiteral("0000")));
 
         // The next start: same identity, and the recent playlist is selected again.
-        const QString mac = AppGlobals::macAddress;
+        const QString mac = device().macAddress();
         storage().saveCoreData(StorageKeys::recentPlaylistId, state.playlists->at(1).id);
         runLoad();
-        QCOMPARE(AppGlobals::macAddress, mac);
-        QCOMPARE(m_playListBloc->state().selectedPlaylistId, m_playListBloc->state().playlists->at(1).id);
+        QCOMPARE(device().macAddress(), mac);
+        QCOMPARE(playListBloc().state().selectedPlaylistId, playListBloc().state().playlists->at(1).id);
         QCOMPARE(contents.last().at(1).toString(), unreachable("news"));
     }
 
@@ -210,21 +176,21 @@ private Q_SLOTS:
         QFETCH(QJsonValue, announced);
         QFETCH(bool, hasUpdate);
         FakePortal portal;
-        AppGlobals::apiUrl = QStringLiteral("http://127.0.0.1:%1/api/").arg(portal.port);
-        AppGlobals::appVersion = appVersion;
+        build(QStringLiteral("http://127.0.0.1:%1/api/").arg(portal.port), appVersion);
         portal.answer = baseAnswer();
         QJsonObject windows{{"link", "http://127.0.0.1:9/setup.deb"}, {"sha256", "ab12"}};
         if (!announced.isUndefined())
             windows.insert("version", announced);
         portal.answer.insert("windows", windows);
-        AppGlobals::hasUpdate = !hasUpdate;
+        QSignalSpy announcement(&device(), &DeviceSession::updateChanged);
 
         runLoad();
 
-        QCOMPARE(AppGlobals::hasUpdate, hasUpdate);
-        QCOMPARE(AppGlobals::latestVersion, announced.toString());
-        QCOMPARE(AppGlobals::updateLink, QStringLiteral("http://127.0.0.1:9/setup.deb"));
-        QCOMPARE(AppGlobals::updateSha256, QStringLiteral("ab12"));
+        QCOMPARE(device().hasUpdate(), hasUpdate);
+        QCOMPARE(device().latestVersion(), announced.toString());
+        QCOMPARE(device().updateLink(), QStringLiteral("http://127.0.0.1:9/setup.deb"));
+        QCOMPARE(device().updateSha256(), QStringLiteral("ab12"));
+        QCOMPARE(announcement.size(), 1);
     }
 
     void answerMembers_data() {
@@ -243,22 +209,22 @@ private Q_SLOTS:
         QFETCH(QString, tmdbKey);
         QFETCH(int, pinRequests);
         FakePortal portal;
-        AppGlobals::apiUrl = QStringLiteral("http://127.0.0.1:%1/api/").arg(portal.port);
+        build(portal);
         portal.answer = baseAnswer();
         for (auto it = changes.begin(); it != changes.end(); ++it)
             portal.answer.insert(it.key(), it.value());
 
         runLoad();
 
-        QCOMPARE(AppGlobals::tmdbKey, tmdbKey);
+        QCOMPARE(device().tmdbKey(), tmdbKey);
         QCOMPARE(portal.hits.value("pin"), pinRequests);
-        QCOMPARE(m_playListBloc->state().status, PlayListProcessStatus::SELECTED);
-        QCOMPARE(AppGlobals::deviceKey, QStringLiteral("654321"));
+        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::SELECTED);
+        QCOMPARE(device().deviceKey(), QStringLiteral("654321"));
     }
 
     void missingSyncFlagSendsThePinOnEveryStart() {
         FakePortal portal;
-        AppGlobals::apiUrl = QStringLiteral("http://127.0.0.1:%1/api/").arg(portal.port);
+        build(portal);
         portal.answer = baseAnswer();
         portal.answer.remove("parent_synced");
         storage().saveCoreData(StorageKeys::lockCode, QStringLiteral("4711"));
@@ -278,18 +244,19 @@ private Q_SLOTS:
 
     void emptyUrlsPublishAnEmptyList() {
         FakePortal portal;
-        AppGlobals::apiUrl = QStringLiteral("http://127.0.0.1:%1/api/").arg(portal.port);
+        build(portal);
         portal.answer = baseAnswer();
         portal.answer.insert("urls", QJsonArray());
 
         runLoad();
 
         QCOMPARE(storage().getCoreData(StorageKeys::playlists), QStringLiteral("[]"));
-        QCOMPARE(m_playListBloc->state().status, PlayListProcessStatus::UPDATED);
-        QVERIFY(m_playListBloc->state().playlists->isEmpty());
-        QVERIFY(!m_playListBloc->state().selectedPlaylistId.has_value());
+        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::UPDATED);
+        QVERIFY(playListBloc().state().playlists->isEmpty());
+        QVERIFY(!playListBloc().state().selectedPlaylistId.has_value());
         QCOMPARE(m_homeShown, 0);
-        QCOMPARE(AppGlobals::macAddress, QStringLiteral("0a:1b:2c:3d:4e:5f"));
+        QCOMPARE(flow().stage(), StartupFlow::Stage::NoPlaylist);
+        QCOMPARE(device().macAddress(), QStringLiteral("0a:1b:2c:3d:4e:5f"));
     }
 
     // Without portal and without cache: three attempts, then the dialog; each retry allows three more.
@@ -307,51 +274,53 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QJsonObject, answer);
         FakePortal portal;
-        AppGlobals::apiUrl = QStringLiteral("http://127.0.0.1:%1/api/").arg(portal.port);
+        build(portal);
         portal.status = status;
         portal.answer = answer;
 
         runLoad();
         QCOMPARE(portal.hits.value("authenticate"), 3);
-        QCOMPARE(m_dialogRetries.size(), 1);
-        QCOMPARE(repository().retryCount(), 0);
-        QCOMPARE(m_playListBloc->state().status, PlayListProcessStatus::INIT);
+        QCOMPARE(m_noConnection, 1);
+        QCOMPARE(flow().stage(), StartupFlow::Stage::NoConnection);
+        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::INIT);
 
-        m_dialogRetries.first()();
-        QTRY_COMPARE(m_dialogRetries.size(), 2);
+        flow().retry();
+        QTRY_COMPARE(m_noConnection, 2);
         QCOMPARE(portal.hits.value("authenticate"), 6);
 
         // Once the portal is back, the retry goes through.
         portal.status = 200;
         portal.answer = baseAnswer();
-        m_dialogRetries.last()();
+        flow().retry();
         QTRY_COMPARE_WITH_TIMEOUT(m_homeShown, 1, 5000);
         QCOMPARE(portal.hits.value("authenticate"), 7);
     }
 
     void portalUnreachableUsesTheCache() {
+        build(QStringLiteral("http://127.0.0.1:9/api/"));
         storage().saveCoreData(
             StorageKeys::playlists,
             QString::fromUtf8(QJsonDocument(QJsonArray{playlistJson("5", "Cached", unreachable("cached"))})
                                   .toJson(QJsonDocument::Compact)));
         storage().saveCoreData(StorageKeys::macAddress, QStringLiteral("11:22:33:44:55:66"));
         storage().saveCoreData(StorageKeys::deviceKey, QStringLiteral("112233"));
-        AppGlobals::apiUrl = QStringLiteral("http://127.0.0.1:9/api/");
 
         runLoad();
 
-        QVERIFY(m_dialogRetries.isEmpty());
-        QCOMPARE(repository().retryCount(), 0);
-        QCOMPARE(AppGlobals::macAddress, QStringLiteral("11:22:33:44:55:66"));
-        QCOMPARE(AppGlobals::deviceKey, QStringLiteral("112233"));
-        QCOMPARE(m_playListBloc->state().selectedPlaylistId, QStringLiteral("5"));
+        QCOMPARE(m_noConnection, 0);
+        QCOMPARE(device().macAddress(), QStringLiteral("11:22:33:44:55:66"));
+        QCOMPARE(device().deviceKey(), QStringLiteral("112233"));
+        QCOMPARE(playListBloc().state().selectedPlaylistId, QStringLiteral("5"));
         QCOMPARE(m_homeShown, 1);
     }
 
     void brokenCacheIsIgnored() {
+        build(QStringLiteral("http://127.0.0.1:9/api/"));
         storage().saveCoreData(StorageKeys::playlists, QStringLiteral("[{\"id\":1,\"name\":\"no url\"}]"));
-        QCoro::waitFor(repository().loadData(m_context, true));
-        QCOMPARE(m_playListBloc->state().status, PlayListProcessStatus::INIT);
+        QVERIFY(!repository().loadLocalContents());
+        runLoad();
+        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::INIT);
+        QCOMPARE(m_noConnection, 1);
         QCOMPARE(m_homeShown, 0);
     }
 
@@ -418,18 +387,18 @@ private Q_SLOTS:
         const QByteArray oldPath = qgetenv("PATH");
         qputenv("PATH", bin.toLocal8Bit() + ':' + oldPath);
 
-        UtilRepository& util = locate<UtilRepository>();
-        QVERIFY(QCoro::waitFor(util.getDeviceId()));
-        QCOMPARE(AppGlobals::deviceId, QStringLiteral("00:11:22:33:44:55"));
+        build(QStringLiteral("http://127.0.0.1:9/api/"));
+        UtilRepository& util = m_root->services().util;
+        const QString first = QCoro::waitFor(util.getDeviceId());
+        QCOMPARE(first, QStringLiteral("00:11:22:33:44:55"));
         QCOMPARE(storage().getCoreData(StorageKeys::deviceId), QStringLiteral("00:11:22:33:44:55"));
 
         writeGetmac("66-77-88-99-AA-BB");
-        AppGlobals::deviceId.clear();
-        QVERIFY(QCoro::waitFor(util.getDeviceId()));
+        const QString again = QCoro::waitFor(util.getDeviceId());
         qputenv("PATH", oldPath);
-        QCOMPARE(AppGlobals::deviceId, QStringLiteral("00:11:22:33:44:55"));
+        QCOMPARE(again, QStringLiteral("00:11:22:33:44:55"));
     }
 };
 
-QTEST_GUILESS_MAIN(TestPortalClient)
+QTEST_MAIN(TestPortalClient)
 #include "test_portal_client.moc"

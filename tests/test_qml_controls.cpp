@@ -1,11 +1,8 @@
-#include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
 #include "shared/widgets/dialog_service.h"
 #include "shared/widgets/track_choice_model.h"
 #include "shared/widgets/util_bridge.h"
-#include "store/box_store.h"
+#include "support/test_composition.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
@@ -33,27 +30,37 @@ void collectMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 
 } // namespace
 
-// Every shared control and the dialog host, each created in an offscreen view: any QML
-// warning (unknown property, failed binding, missing picture) fails the test.
+// Every shared control, page and the dialog host, each created in an offscreen view over the
+// program's real object graph: any QML warning (unknown property, failed binding, missing
+// picture) fails the test.
 class TestQmlControls : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    std::unique_ptr<TestComposition> m_root;
+
+    // Creates `body` inside an item that has the application as its `app` property.
+    std::unique_ptr<QObject> create(QQuickView& view, const QString& body) {
+        QQmlComponent component(view.engine());
+        component.setData(("import QtQuick\nimport Vexora\nItem { id: root; required property MyApp app\n"
+                           "anchors.fill: parent\n" +
+                           body + "\n}")
+                              .toUtf8(),
+                          QUrl(QStringLiteral("qrc:/test/Control.qml")));
+        if (!component.isReady())
+            qWarning().noquote() << component.errorString();
+        return std::unique_ptr<QObject>(
+            component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&m_root->app())}}));
+    }
 
 private Q_SLOTS:
     void initTestCase() {
-        QVERIFY(m_dir.isValid());
-        AppGlobals::localDataPath = m_dir.filePath(QStringLiteral("localData"));
-        ServiceRegistry::instance().registerLazySingleton<StorageRepository>();
-        ServiceRegistry::instance().registerLazySingleton<UtilRepository>();
-        QCoro::waitFor(locate<StorageRepository>().initCoreStorage());
+        m_root = std::make_unique<TestComposition>();
         qInstallMessageHandler(collectMessages);
     }
     void cleanupTestCase() {
         qInstallMessageHandler(nullptr);
-        ServiceRegistry::instance().reset();
-        BoxStore::instance().closeAll();
+        m_root.reset();
     }
 
     void loadsWithoutWarnings_data() {
@@ -78,7 +85,7 @@ private Q_SLOTS:
         QTest::newRow("BackgroundWidget") << "BackgroundWidget { anchors.fill: parent; backdrop: ''; "
                                              "Text { text: 'page' } }";
         QTest::newRow("WindowButtons") << "WindowButtons { window: root.Window.window }";
-        QTest::newRow("TimeCounter") << "TimeCounter {}";
+        QTest::newRow("TimeCounter") << "TimeCounter { pattern: root.app.timeFormat(true) }";
         QTest::newRow("LoadingWidget") << "LoadingWidget {}";
         QTest::newRow("LoadingGifWidget") << "LoadingGifWidget {}";
         QTest::newRow("LiveMarkWidget") << "LiveMarkWidget {}";
@@ -90,9 +97,10 @@ private Q_SLOTS:
         QTest::newRow("NetworkPicture") << "NetworkPicture { width: 100; height: 150; source: '' }";
         QTest::newRow("LikedWatchdWidget") << "LikedWatchdWidget { rating: 'n/a'; liked: true }";
         QTest::newRow("MarqueeText") << "MarqueeText { width: 50; height: 20; text: 'scrolling text' }";
-        QTest::newRow("DialogHost") << "DialogHost {}";
+        QTest::newRow("DialogHost") << "DialogHost { dialogs: root.app.dialogs }";
         QTest::newRow("HeaderView") << "HeaderView { title: 'Settings'; leftInset: 40; topInset: 30 }";
-        QTest::newRow("AppVersionWidget") << "AppVersionWidget { label: 'Version' }";
+        QTest::newRow("AppVersionWidget")
+            << "AppVersionWidget { label: 'Version'; version: root.app.configuration.appVersion }";
         QTest::newRow("HomeMenuBtn")
             << "HomeMenuBtn { title: 'Live TV'; iconName: 'menu_live.svg'; selected: true; expanded: true }";
         QTest::newRow("HomeMenuBtn with notice")
@@ -105,10 +113,13 @@ private Q_SLOTS:
                "expiryText: 'Unlimited' }";
         for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "ReplyScreen",
                                  "PlaylistScreen", "SettingScreen"})
-            QTest::newRow(pane) << QString::fromLatin1(pane) + " { home: HomeScreenController {} }";
-        QTest::newRow("ContentsScreen")
-            << "ContentsScreen { contentType: ContentsType.series; home: HomeScreenController {} }";
-        QTest::newRow("HomeScreen") << "HomeScreen { anchors.fill: parent; myApp: MyApp {} }\nDialogHost {}";
+            QTest::newRow(pane) << QString::fromLatin1(pane) +
+                                       " { home: HomeScreenController { myApp: root.app } }";
+        QTest::newRow("ContentsScreen") << "ContentsScreen { contentType: ContentsType.series; "
+                                           "home: HomeScreenController { myApp: root.app } }";
+        QTest::newRow("HomeScreen") << "HomeScreen { anchors.fill: parent; myApp: root.app }\n"
+                                       "DialogHost { dialogs: root.app.dialogs }";
+        QTest::newRow("SplashScreen") << "SplashScreen { anchors.fill: parent; myApp: root.app }";
     }
     void loadsWithoutWarnings() {
         QFETCH(QString, body);
@@ -116,14 +127,8 @@ private Q_SLOTS:
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         view.resize(1300, 800);
-        QQmlComponent component(view.engine());
-        component.setData(
-            ("import QtQuick\nimport Vexora\nItem { id: root; anchors.fill: parent\n" + body + "\n}")
-                .toUtf8(),
-            QUrl(QStringLiteral("qrc:/test/Control.qml")));
-        QVERIFY2(component.isReady(), qPrintable(component.errorString()));
-        std::unique_ptr<QObject> object(component.create());
-        QVERIFY(object);
+        std::unique_ptr<QObject> object = create(view, body);
+        QVERIFY2(object, qPrintable(messages().join('\n')));
         auto* item = qobject_cast<QQuickItem*>(object.get());
         item->setParentItem(view.contentItem());
         item->setSize(QSizeF(1300, 800));
@@ -180,27 +185,36 @@ private Q_SLOTS:
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         view.resize(1300, 1000);
-        QQmlComponent component(view.engine());
-        component.setData("import QtQuick\nimport Vexora\nDialogHost {}",
-                          QUrl(QStringLiteral("qrc:/test/Host.qml")));
-        std::unique_ptr<QObject> object(component.create());
+        std::unique_ptr<QObject> object = create(view, "DialogHost { dialogs: root.app.dialogs }");
         QVERIFY(object);
         qobject_cast<QQuickItem*>(object.get())->setParentItem(view.contentItem());
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
-        DialogService* dialogs = DialogService::active();
-        QVERIFY(dialogs);
+        DialogService& dialogs = m_root->services().dialogs;
+        UtilRepository& util = m_root->services().util;
 
         int yes = 0;
-        locate<UtilRepository>().showYesNoAlertDialog([&] { ++yes; }, "Do you want to exit?", "Exit", 250);
-        locate<UtilRepository>().showToast("saved");
-        locate<UtilRepository>().showProgressing();
+        util.showYesNoAlertDialog([&] { ++yes; }, "Do you want to exit?", "Exit", 250);
+        util.showToast("saved");
+        util.showProgressing();
         QTest::qWait(100);
-        dialogs->answerYes();
-        locate<UtilRepository>().closeProgressing();
+        dialogs.answerYes();
+        util.closeProgressing();
         QTest::qWait(100);
         QCOMPARE(yes, 1);
         QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
+    }
+
+    // A dialog whose content C++ names by address must exist and compile, or the dialog opens empty.
+    void lockAlertContentLoads() {
+        DialogService& dialogs = m_root->services().dialogs;
+        m_root->services().util.showLockAlert([] {});
+        QVERIFY(dialogs.alertVisible());
+        QQmlEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        QQmlComponent content(&engine, dialogs.alertContent());
+        QVERIFY2(content.isReady(), qPrintable(dialogs.alertContent().toString() + ": " + content.errorString()));
+        dialogs.dismissAlert();
     }
 };
 

@@ -1,3 +1,4 @@
+#include "shared/config/app_configuration.h"
 #include "shared/config/app_startup.h"
 #include "shared/config/env_config.h"
 #include "store/box.h"
@@ -44,11 +45,15 @@ private Q_SLOTS:
         f.write("TMDB_KEY=k\nAPP_VERSION=1.0.0\n");
         f.close();
         qputenv("VEXORA_ENV", path.toUtf8());
-        QVERIFY(EnvConfig::load());
-        QCOMPARE(EnvConfig::loadedPath(), path);
-        QVERIFY(EnvConfig::value("API_URL").isEmpty());
-        QCOMPARE(EnvConfig::value("APP_VERSION"), QStringLiteral("1.0.0"));
+        const auto values = EnvConfig::load();
         qunsetenv("VEXORA_ENV");
+        QVERIFY(values);
+        const AppConfiguration configuration(*values, dir.path());
+        QVERIFY(configuration.apiUrl().isEmpty());
+        QCOMPARE(configuration.appVersion(), QStringLiteral("1.0.0"));
+        QCOMPARE(configuration.tmdbKey(), QStringLiteral("k"));
+        QCOMPARE(configuration.defaultLockCode(), QStringLiteral("9263"));
+        QCOMPARE(configuration.tmdbApiUrl(), QStringLiteral("https://api.themoviedb.org"));
     }
 
     void windowSizeFollowsTheDisplay() {

@@ -1,6 +1,5 @@
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/utils/app_globals.h"
 #include "store/box.h"
 #include "store/box_store.h"
 
@@ -13,11 +12,14 @@ class TestStorageRepository : public QObject {
 
 private:
     QTemporaryDir m_dir;
+    BoxStore m_boxes;
     std::unique_ptr<StorageRepository> m_repo;
 
+    QString dataPath() const { return m_dir.path() + QStringLiteral("/localData"); }
+
     void reopen() {
-        BoxStore::instance().closeAll();
-        m_repo = std::make_unique<StorageRepository>();
+        m_boxes.closeAll();
+        m_repo = std::make_unique<StorageRepository>(m_boxes, dataPath());
         QCoro::waitFor(m_repo->initCoreStorage());
         QCoro::waitFor(m_repo->initDataStroage(QStringLiteral("P1")));
     }
@@ -25,12 +27,11 @@ private:
 private Q_SLOTS:
     void init() {
         QVERIFY(m_dir.isValid());
-        AppGlobals::localDataPath = m_dir.path() + QStringLiteral("/localData");
         reopen();
     }
     void cleanup() {
-        BoxStore::instance().closeAll();
-        QDir(AppGlobals::localDataPath).removeRecursively();
+        m_boxes.closeAll();
+        QDir(dataPath()).removeRecursively();
     }
 
     void absentAndEmptyKeys() {

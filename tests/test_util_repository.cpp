@@ -1,9 +1,8 @@
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
-#include "shared/config/env_config.h"
-#include "shared/config/service_registry.h"
-#include "shared/utils/app_globals.h"
+#include "shared/config/app_configuration.h"
+#include "shared/session/device_session.h"
 #include "shared/widgets/dialog_service.h"
 #include "store/box_store.h"
 
@@ -16,18 +15,42 @@
 
 using Outcome = UtilRepository::UpdateOutcome;
 
+namespace {
+
+// A utility service over the test's store, with its own configuration, device and dialogs.
+struct UtilUnderTest {
+    UtilUnderTest(StorageRepository& storage, QHash<QString, QString> values)
+        : configuration(std::move(values), QString()), device(configuration.appVersion(), QString()),
+          util(storage, dialogs, configuration, device) {}
+
+    AppConfiguration configuration;
+    DeviceSession device;
+    DialogService dialogs;
+    UtilRepository util;
+};
+
+const QHash<QString, QString> runningVersion{{"APP_VERSION", "1.0.0"}};
+
+} // namespace
+
 class TestUtilRepository : public QObject {
     Q_OBJECT
 
 private:
     QTemporaryDir m_dir;
+    BoxStore m_boxes;
+    std::unique_ptr<StorageRepository> m_storage;
+    std::unique_ptr<UtilUnderTest> m_under;
     QHttpServer m_server;
     quint16 m_port = 0;
     QByteArray m_installer;
     int m_installerStatus = 200;
 
-    UtilRepository& util() { return locate<UtilRepository>(); }
-    StorageRepository& storage() { return locate<StorageRepository>(); }
+    UtilRepository& util() { return m_under->util; }
+    StorageRepository& storage() { return *m_storage; }
+    void rebuild(const QHash<QString, QString>& configuration) {
+        m_under = std::make_unique<UtilUnderTest>(*m_storage, configuration);
+    }
 
     QString marker() const { return m_dir.filePath(QStringLiteral("installer-ran")); }
 
@@ -38,10 +61,7 @@ private:
 
     void announceUpdate(const QByteArray& installer, const QString& link, const QString& sha256) {
         m_installer = installer;
-        AppGlobals::appVersion = QStringLiteral("1.0.0");
-        AppGlobals::latestVersion = QStringLiteral("1.1.0");
-        AppGlobals::updateLink = link;
-        AppGlobals::updateSha256 = sha256;
+        m_under->device.announceUpdate(QStringLiteral("1.1.0"), link, sha256);
     }
 
     QString installerUrl() const { return QStringLiteral("http://127.0.0.1:%1/installer").arg(m_port); }
@@ -52,9 +72,7 @@ private:
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
-        AppGlobals::localDataPath = m_dir.filePath(QStringLiteral("localData"));
-        ServiceRegistry::instance().registerLazySingleton<StorageRepository>();
-        ServiceRegistry::instance().registerLazySingleton<UtilRepository>();
+        m_storage = std::make_unique<StorageRepository>(m_boxes, m_dir.filePath(QStringLiteral("localData")));
         QCoro::waitFor(storage().initCoreStorage());
         m_server.route("/installer", [this] {
             return QHttpServerResponse("application/octet-stream", m_installer,
@@ -63,9 +81,10 @@ private Q_SLOTS:
         m_port = m_server.listen(QHostAddress::LocalHost, 0);
         QVERIFY(m_port != 0);
     }
+    void init() { rebuild(runningVersion); }
     void cleanupTestCase() {
-        ServiceRegistry::instance().reset();
-        BoxStore::instance().closeAll();
+        m_under.reset();
+        m_boxes.closeAll();
     }
 
     void timeFormats_data() {
@@ -171,13 +190,11 @@ private Q_SLOTS:
 
     void lockCode() {
         storage().saveCoreData(StorageKeys::lockCode, QString());
-        EnvConfig::setValues({});
         QCOMPARE(util().getLockCode(), QStringLiteral("9263"));
-        EnvConfig::setValues({{"DEFAULT_LOCK_CODE", "1111"}});
+        rebuild({{"DEFAULT_LOCK_CODE", "1111"}});
         QCOMPARE(util().getLockCode(), QStringLiteral("1111"));
         storage().saveCoreData(StorageKeys::lockCode, QStringLiteral("4321"));
         QCOMPARE(util().getLockCode(), QStringLiteral("4321"));
-        EnvConfig::setValues({});
     }
 
     void toastGeometry_data() {
@@ -199,7 +216,7 @@ private Q_SLOTS:
     }
 
     void toastShowsForOneSecond() {
-        DialogService dialogs;
+        DialogService& dialogs = m_under->dialogs;
         util().showToast(QStringLiteral("hello"));
         QVERIFY(dialogs.toastVisible());
         QCOMPARE(dialogs.toastText(), QStringLiteral("hello"));
@@ -210,7 +227,7 @@ private Q_SLOTS:
     }
 
     void yesNoDialogAnswers() {
-        DialogService dialogs;
+        DialogService& dialogs = m_under->dialogs;
         QStringList events;
         const auto open = [&] {
             util().showYesNoAlertDialog(
@@ -231,7 +248,7 @@ private Q_SLOTS:
     }
 
     void lockAlertRunsDoneOnlyWhenFinished() {
-        DialogService dialogs;
+        DialogService& dialogs = m_under->dialogs;
         int done = 0;
         util().showLockAlert([&] { ++done; });
         QVERIFY(dialogs.alertVisible());
@@ -281,25 +298,24 @@ private Q_SLOTS:
         QFETCH(int, outcome);
         QFETCH(bool, ran);
         QFile::remove(marker());
+        rebuild({{"APP_VERSION", "1.0.0"}, {"IS_BUILD_FOR_STORE", storeBuild ? "1" : "0"}});
         const QByteArray script = installerScript(exitCode);
-        announceUpdate(script, link == "loopback" ? installerUrl() : link,
-                       sha256Of(rightChecksum ? script : QByteArray("other")));
-        AppGlobals::latestVersion = latest;
-        AppGlobals::isStoreBuild = storeBuild;
+        m_installer = script;
+        m_under->device.announceUpdate(latest, link == "loopback" ? installerUrl() : link,
+                                       sha256Of(rightChecksum ? script : QByteArray("other")));
         m_installerStatus = status;
-        DialogService dialogs;
+        DialogService& dialogs = m_under->dialogs;
         QCOMPARE(int(QCoro::waitFor(util().installUpdate())), outcome);
         QCOMPARE(QFile::exists(marker()), ran);
         QVERIFY(!dialogs.progressVisible());
-        AppGlobals::isStoreBuild = false;
     }
 
     void failedUpdateShowsTheToast() {
-        DialogService dialogs;
+        DialogService& dialogs = m_under->dialogs;
         announceUpdate(installerScript(0), installerUrl(), sha256Of("other"));
         QCoro::waitFor(util().updateApp());
         QCOMPARE(dialogs.toastText(), QStringLiteral("Faild to update the version"));
-        AppGlobals::latestVersion = AppGlobals::appVersion;
+        m_under->device.announceUpdate(QStringLiteral("1.0.0"), installerUrl(), sha256Of("other"));
         QCoro::waitFor(util().updateApp());
         QCOMPARE(dialogs.toastText(), QStringLiteral("current_is_latest_version"));
         QCOMPARE(dialogs.toastBottomPadding(), 50.0);

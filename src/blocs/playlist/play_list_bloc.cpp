@@ -1,5 +1,6 @@
 #include "blocs/playlist/play_list_bloc.h"
 
+#include <stdexcept>
 
 QCoro::Task<> PlayListBloc::updatePlayLists(QList<PlayListModel> list) {
     return onUpdatePlayLists(UpdatePlayLists{std::move(list)});
@@ -17,4 +18,12 @@ QCoro::Task<> PlayListBloc::onUpdatePlayLists(UpdatePlayLists event) {
 QCoro::Task<> PlayListBloc::onSelectPlayList(SelectPlayList event) {
     publish(state().copyWith(PlayListProcessStatus::SELECTED, std::nullopt, event.playlistId));
     co_return;
+}
+
+PlayListModel PlayListBloc::getCurrentPlaylst() const {
+    for (const PlayListModel& playlist : state().playlists.value_or(QList<PlayListModel>())) {
+        if (state().selectedPlaylistId && playlist.id == *state().selectedPlaylistId)
+            return playlist;
+    }
+    throw std::logic_error("no selected playlist");
 }

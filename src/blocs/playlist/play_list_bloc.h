@@ -17,6 +17,9 @@ public:
     QCoro::Task<> updatePlayLists(QList<PlayListModel> list);
     QCoro::Task<> selectPlayList(QString playlistId);
 
+    // The selected playlist; throws std::logic_error when none is selected.
+    PlayListModel getCurrentPlaylst() const;
+
 private:
     QCoro::Task<> onUpdatePlayLists(UpdatePlayLists event);
     QCoro::Task<> onSelectPlayList(SelectPlayList event);
