@@ -45,6 +45,7 @@ bool DeviceSession::isNewerVersion(const QString& appVersion, const QString& lat
     if (latestVersion.isEmpty() || latestVersion == appVersion)
         return false;
     // Removing the dots and comparing integers would call 1.2.10 newer than 1.3.0.
-    return QVersionNumber::compare(QVersionNumber::fromString(appVersion),
-                                   QVersionNumber::fromString(latestVersion)) < 0;
+    // Trailing zeros do not count: 2.0 and 2.0.0 are the same version.
+    return QVersionNumber::compare(QVersionNumber::fromString(appVersion).normalized(),
+                                   QVersionNumber::fromString(latestVersion).normalized()) < 0;
 }

@@ -42,7 +42,8 @@ void StartupFlow::setStage(Stage stage) {
 }
 
 void StartupFlow::start() {
-    if (isRunning())
+    // While the no-connection dialog is up, only its buttons go on.
+    if (isRunning() || m_stage == Stage::NoConnection)
         return;
     // A first start learns its identity only from the portal; until then the stored one shows.
     m_device.setIdentity(m_playlists.storedMacAddress(), m_playlists.storedDeviceKey());
