@@ -1,3 +1,4 @@
+#include "portal_database.h"
 #include "repositories/data_encode/data_encode_repository.h"
 
 #include <QCoroNetworkReply>
@@ -180,6 +181,16 @@ private Q_SLOTS:
             m_client.send(api("authenticate"), "{\"data\":\"not scrambled!\"}", "application/json").status,
             400);
         QCOMPARE(m_client.send(api("authenticate"), "", "application/json").status, 400);
+    }
+
+    // Locally administered unicast: first byte x2, x6, xA or xE, never a multicast address.
+    void newMacAddressesAreLocalUnicast() {
+        for (int i = 0; i < 2000; ++i) {
+            const QString mac = PortalDatabase::newMacAddress();
+            QVERIFY2(QRegularExpression("^[0-9a-f]{2}(:[0-9a-f]{2}){5}$").match(mac).hasMatch(), qPrintable(mac));
+            const int first = mac.left(2).toInt(nullptr, 16);
+            QVERIFY2((first & 0x03) == 0x02, qPrintable(mac));
+        }
     }
 
     void playlistAndPinRequests() {

@@ -243,7 +243,8 @@ private Q_SLOTS:
         QVERIFY2(!window.isEmpty(), "the player window was not found");
         QVERIFY(xdotool({"windowfocus", "--sync", window}));
         QVERIFY(xdotool({"key", "Escape"}));
-        QTest::qWait(500);
+        QVERIFY2(QTest::qWaitFor([this] { return playerSaid("vexora.shell: exit prompt shown"); }, 10000),
+                 "Escape did not ask whether to leave");
         QVERIFY(xdotool({"key", "Return"}));
         QVERIFY2(QTest::qWaitFor([this] { return !running(m_player); }, 10000), "the player did not end");
         QCOMPARE(m_player.exitStatus(), QProcess::NormalExit);

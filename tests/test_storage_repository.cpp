@@ -79,7 +79,12 @@ private Q_SLOTS:
         for (const QString& key : allKeys)
             m_repo->saveStringData(key, key + ",x");
         const auto t = ContentsType(type);
-        auto expected = [](const QString& key) { return key.isEmpty() ? QStringList() : QStringList{key, "x"}; };
+        auto expected = [](const QString& key) {
+            QStringList list;
+            if (!key.isEmpty())
+                list << key << QStringLiteral("x");
+            return list;
+        };
         QCOMPARE(m_repo->getFavoriteContents(t), expected(favoriteKey));
         QCOMPARE(m_repo->getWatchedContents(t), expected(watchedKey));
         QCOMPARE(m_repo->getLockedCategories(t), expected(lockedKey));

@@ -14,14 +14,22 @@ QSqlDatabase connection(const QString& name) {
     return QSqlDatabase::database(name, false);
 }
 
-// MAC addresses and device keys are credentials: drawn from the system generator.
-QString randomMacAddress() {
+} // namespace
+
+QString PortalDatabase::newMacAddress() {
     QStringList bytes;
-    for (int i = 0; i < 6; ++i)
-        bytes.append(
-            QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(256), 2, 16, QLatin1Char('0')));
+    for (int i = 0; i < 6; ++i) {
+        quint32 value = QRandomGenerator::system()->bounded(256);
+        // The first byte says "unicast" (bit 0 clear) and "locally administered" (bit 1 set), so the
+        // address can never pass for a multicast group or a maker's registered range.
+        if (i == 0)
+            value = (value & 0xFC) | 0x02;
+        bytes.append(QStringLiteral("%1").arg(value, 2, 16, QLatin1Char('0')));
+    }
     return bytes.join(QLatin1Char(':'));
 }
+
+namespace {
 
 QString randomDeviceKey() {
     return QStringLiteral("%1").arg(QRandomGenerator::system()->bounded(1000000), 6, 10, QLatin1Char('0'));
@@ -123,7 +131,7 @@ std::optional<PortalDevice> PortalDatabase::registerDevice(const QString& appDev
         insert.prepare(
             QStringLiteral("INSERT INTO devices (app_device_id, mac_address, device_key) VALUES (?, ?, ?)"));
         insert.addBindValue(appDeviceId);
-        insert.addBindValue(randomMacAddress());
+        insert.addBindValue(newMacAddress());
         insert.addBindValue(randomDeviceKey());
         if (!insert.exec()) {
             if (deviceById(appDeviceId))

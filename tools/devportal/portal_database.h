@@ -20,6 +20,9 @@ public:
 
     bool open(QString* error = nullptr);
 
+    // A fresh MAC address for a new device, from the system's secure random source.
+    static QString newMacAddress();
+
     std::optional<PortalDevice> deviceById(const QString& appDeviceId) const;
     // MAC address compared without regard to case; the key exactly.
     std::optional<PortalDevice> deviceByCredentials(const QString& macAddress,

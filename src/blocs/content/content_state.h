@@ -38,18 +38,18 @@ using ProgramList = QList<std::shared_ptr<ProgramModel>>;
 
 // The fields copyWith may replace; designated initializers name them: {.searchTitle = text}.
 struct ContentChanges {
-    std::optional<CategoryList> movieCategories;
-    std::optional<CategoryList> seriesCategories;
-    std::optional<CategoryList> channelCategories;
-    std::optional<ContentList> movies;
-    std::optional<ContentList> series;
-    std::optional<ChannelList> channels;
-    std::optional<QString> searchTitle;
-    std::optional<QString> secondSearchTitle;
-    std::optional<int> selectedChannelCategoryIndex;
-    std::optional<int> selectedChannelIndex;
-    std::optional<ProgramList> programs;
-    std::optional<int> selectedProgramIndex;
+    std::optional<CategoryList> movieCategories{};
+    std::optional<CategoryList> seriesCategories{};
+    std::optional<CategoryList> channelCategories{};
+    std::optional<ContentList> movies{};
+    std::optional<ContentList> series{};
+    std::optional<ChannelList> channels{};
+    std::optional<QString> searchTitle{};
+    std::optional<QString> secondSearchTitle{};
+    std::optional<int> selectedChannelCategoryIndex{};
+    std::optional<int> selectedChannelIndex{};
+    std::optional<ProgramList> programs{};
+    std::optional<int> selectedProgramIndex{};
 };
 
 // The loaded content of the current playlist. Lists hold shared records: a state holder changes a

@@ -2,6 +2,7 @@
 
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/series_episodes.h"
+#include "models/episode_keys.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
@@ -102,15 +103,15 @@ QCoro::Task<> EpisodsBloc::onSelectEpisod(SelectEpisod event) {
 
 QCoro::Task<> EpisodsBloc::onWatchedEpisod(WatchedEpisod event) {
     publish(state().copyWith(EpisodsProcessStatus::WATCH));
-    const QString seriesId = event.key.section(QLatin1Char('-'), 0, 0);
-    const QString episodeId = event.key.section(QLatin1Char('-'), -1);
+    const QString seriesId = EpisodeKeys::seriesIdOf(event.key);
+    const QString episodeId = EpisodeKeys::episodeIdOf(event.key);
 
     const StorageRepository& storage = m_storage;
     const QStringList watchedEpisods = storage.getWatchedContents(ContentsType::episod);
     const bool seriesSeen =
         storage.getWatchedContents(ContentsType::series).contains(seriesId) ||
         std::any_of(watchedEpisods.begin(), watchedEpisods.end(), [&seriesId](const QString& key) {
-            return key.section(QLatin1Char('-'), 0, 0) == seriesId;
+            return EpisodeKeys::seriesIdOf(key) == seriesId;
         });
     if (!seriesSeen) {
         // Sent, not awaited: the series becomes watched with its first watched episode.
@@ -133,7 +134,7 @@ QCoro::Task<> EpisodsBloc::onAddToContinueEpisods(AddToContinueEpisods event) {
         m_player.saveToContinueWatching(ContentsType::episod, event.key, event.progress);
     co_await storing;
     EpisodList episods = state().episods;
-    const auto episod = findById(episods, event.key.section(QLatin1Char(':'), -1));
+    const auto episod = findById(episods, EpisodeKeys::episodeIdOfResumeKey(event.key));
     if (!episod)
         co_return;
     episod->progress = event.progress;

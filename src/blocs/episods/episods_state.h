@@ -27,11 +27,11 @@ using EpisodList = QList<std::shared_ptr<EpisodModel>>;
 
 // The fields copyWith may replace, named with designated initializers: {.searchTitle = text}.
 struct EpisodsChanges {
-    std::optional<SeasonList> seasons;
-    std::optional<EpisodList> episods;
-    std::optional<QString> searchTitle;
-    std::optional<int> selectedSeasonIndex;
-    std::optional<int> selectedEpisodIndex;
+    std::optional<SeasonList> seasons{};
+    std::optional<EpisodList> episods{};
+    std::optional<QString> searchTitle{};
+    std::optional<int> selectedSeasonIndex{};
+    std::optional<int> selectedEpisodIndex{};
 };
 
 // The seasons and episodes of the one series that is open.

@@ -1,6 +1,8 @@
 #include "blocs/episods/series_episodes.h"
 
+#include "models/episode_keys.h"
 #include "models/json_reader.h"
+#include "models/resume_entry.h"
 
 #include <QJsonArray>
 
@@ -10,15 +12,6 @@ namespace {
 
 QString textOf(const QJsonValue& value) {
     return JsonReader::textForm(value);
-}
-
-// The fraction after the last "-" of the entry filed under the resume key, 0 when there is none.
-double resumeFraction(const QStringList& resumes, const QString& resumeKey) {
-    for (const QString& entry : resumes) {
-        if (entry.section(QLatin1Char('-'), 0, 0) == resumeKey)
-            return entry.section(QLatin1Char('-'), -1).toDouble();
-    }
-    return 0;
 }
 
 std::shared_ptr<SeasonModel> firstSeasonNumbered(const SeasonList& seasons, const QString& number) {
@@ -96,7 +89,7 @@ std::shared_ptr<EpisodModel> SeriesEpisodes::episode(const ContentModel& series,
         title = series.title + QLatin1Char('-') + textOf(object.value(QLatin1String("episode_num")));
 
     const QString episodeId = textOf(object.value(QLatin1String("id")));
-    const QString episodeKey = series.id + QLatin1Char('-') + episodeId;
+    const QString episodeKey = EpisodeKeys::episodeKey(series.id, episodeId);
     QJsonObject json = object;
     json.insert(QLatin1String("series_id"), series.id);
     json.insert(QLatin1String("title"), title);
@@ -106,7 +99,7 @@ std::shared_ptr<EpisodModel> SeriesEpisodes::episode(const ContentModel& series,
     json.insert(QLatin1String("liked"), marks.favorites.contains(episodeKey));
     json.insert(QLatin1String("watched"), marks.watched.contains(episodeKey));
     json.insert(QLatin1String("progress"),
-                resumeFraction(marks.resumes, series.id + QLatin1Char(':') + episodeId));
+                ResumeEntry::fractionIn(marks.resumes, EpisodeKeys::resumeKey(series.id, episodeId)));
     return EpisodModel::fromJson(json);
 }
 

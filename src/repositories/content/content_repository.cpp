@@ -2,6 +2,8 @@
 
 #include "repositories/content/m3u_parser.h"
 #include "repositories/content/panel_records.h"
+#include "models/resume_entry.h"
+#include "repositories/storage/content_keys.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_configuration.h"
@@ -18,19 +20,6 @@ namespace {
 
 const QString stampFormat = QStringLiteral("yyyy-MM-dd HH");
 const QString epgTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
-
-QString cacheKey(ContentsType type, bool categories) {
-    switch (type) {
-    case ContentsType::movie:
-        return categories ? StorageKeys::savedMovieCategories : StorageKeys::savedMovies;
-    case ContentsType::series:
-        return categories ? StorageKeys::savedSeriesCategories : StorageKeys::savedSeries;
-    case ContentsType::channel:
-        return categories ? StorageKeys::savedChannelCategories : StorageKeys::savedChannels;
-    default:
-        return {};
-    }
-}
 
 const QSet<QString>& allListKeys() {
     static const QSet<QString> keys{StorageKeys::savedMovieCategories,
@@ -82,17 +71,17 @@ ContentMarks ContentRepository::readMarks(ContentsType type) const {
         QSet<QString>(favorites.begin(), favorites.end()), QSet<QString>(watched.begin(), watched.end()), {}};
     if (type == ContentsType::movie) {
         const QString entries = storage.getStringData(StorageKeys::continueWatchMovies);
-        for (const QStringView entry : QStringView(entries).tokenize(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const QString id = entry.left(entry.indexOf(QLatin1Char('-'))).toString();
-            if (!marks.progress.contains(id))
-                marks.progress.insert(id, entry.mid(entry.lastIndexOf(QLatin1Char('-')) + 1).toDouble());
+        for (const QStringView text : QStringView(entries).tokenize(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const ResumeEntry entry = ResumeEntry::parse(text);
+            if (!marks.progress.contains(entry.id))
+                marks.progress.insert(entry.id, entry.fraction);
         }
     }
     return marks;
 }
 
 ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, bool categories) {
-    const QString key = cacheKey(type, categories);
+    const QString key = ContentKeys::cachedList(type, categories);
     if (key.isEmpty())
         return {};
     StorageRepository& storage = m_storage;
@@ -137,7 +126,7 @@ QCoro::Task<QList<std::shared_ptr<CategoryModel>>> ContentRepository::getCategor
     if (!list)
         co_return {};
     if (answer.fetched && !list->isEmpty())
-        m_storage.saveUtf8Data(cacheKey(type, true), answer.body);
+        m_storage.saveUtf8Data(ContentKeys::cachedList(type, true), answer.body);
     co_return PanelRecords::pseudoCategories(type) + *list;
 }
 
@@ -158,7 +147,7 @@ QCoro::Task<QList<std::shared_ptr<ContentModel>>> ContentRepository::getContents
     if (!list)
         co_return {};
     if (answer.fetched && !list->isEmpty())
-        m_storage.saveUtf8Data(cacheKey(type, false), body);
+        m_storage.saveUtf8Data(ContentKeys::cachedList(type, false), body);
     co_return *list;
 }
 

@@ -1,8 +1,9 @@
 #include "repositories/content/m3u_parser.h"
 
-#include "repositories/content/panel_records.h"
-
+#include "gen/l10n/untranslated_texts.h"
+#include "models/episode_keys.h"
 #include "models/json_reader.h"
+#include "repositories/content/panel_records.h"
 
 #include <QJsonObject>
 #include <QtConcurrent>
@@ -367,7 +368,7 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     const QString seasonText = QString::number(seasonNumber);
     if (seasons.isEmpty() || seasons.last()->seasonNumber != seasonText) {
         auto season = fromDefaults<SeasonModel>();
-        season->title = QStringLiteral("Season %1").arg(seasonNumber);
+        season->title = UntranslatedTexts::seasonTitle(seasonNumber);
         season->seasonNumber = seasonText;
         seasons.append(std::move(season));
     }
@@ -380,7 +381,7 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     episode->season = seasons.last()->seasonNumber;
     episode->m3uUrl = url;
     if (!marks.episods.favorites.isEmpty() || !marks.episods.watched.isEmpty()) {
-        const QString episodeKey = seriesId + QLatin1Char('-') + id;
+        const QString episodeKey = EpisodeKeys::episodeKey(seriesId, id);
         episode->liked = marks.episods.favorites.contains(episodeKey);
         episode->watched = marks.episods.watched.contains(episodeKey);
     }

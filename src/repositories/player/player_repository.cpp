@@ -2,6 +2,8 @@
 
 #include "models/program_model.h"
 #include "player/media_engine_interface.h"
+#include "models/resume_entry.h"
+#include "repositories/storage/content_keys.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/session/panel_session.h"
@@ -20,45 +22,6 @@ constexpr double volumeStep = 10;
 // "&" or "#" in them from changing which address is requested.
 QString encoded(const QString& part) {
     return QString::fromLatin1(QUrl::toPercentEncoding(part));
-}
-
-QString favoriteKey(ContentsType type) {
-    switch (type) {
-    case ContentsType::movie:
-        return StorageKeys::favoriteMovies;
-    case ContentsType::episod:
-        return StorageKeys::favoriteEpisods;
-    case ContentsType::series:
-        return StorageKeys::favoriteSeries;
-    case ContentsType::channel:
-        return StorageKeys::favoriteChannels;
-    default:
-        return {};
-    }
-}
-
-QString watchedKey(ContentsType type) {
-    switch (type) {
-    case ContentsType::movie:
-        return StorageKeys::watchedMovies;
-    case ContentsType::episod:
-        return StorageKeys::watchedEpisods;
-    case ContentsType::series:
-        return StorageKeys::watchedSeries;
-    case ContentsType::channel:
-        return StorageKeys::watchedChannels;
-    default:
-        return {};
-    }
-}
-
-// A continue-watching entry is "<id>-<fraction>"; ids of episodes hold a colon, never a dash.
-qsizetype indexOfEntry(const QStringList& entries, const QString& id) {
-    for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries.at(i).section(QLatin1Char('-'), 0, 0) == id)
-            return i;
-    }
-    return -1;
 }
 
 } // namespace
@@ -128,7 +91,7 @@ bool PlayerRepository::canWriteLists() const {
 }
 
 QCoro::Task<bool> PlayerRepository::liked(ContentsType type, QString id) {
-    const QString key = favoriteKey(type);
+    const QString key = ContentKeys::favorites(type);
     if (key.isEmpty() || !canWriteLists())
         co_return false;
     // An empty stored text reads as one empty entry, which stays in the list it is written back with.
@@ -143,7 +106,7 @@ QCoro::Task<bool> PlayerRepository::liked(ContentsType type, QString id) {
 }
 
 QCoro::Task<bool> PlayerRepository::watched(ContentsType type, QString id) {
-    const QString key = watchedKey(type);
+    const QString key = ContentKeys::watched(type);
     if (key.isEmpty() || !canWriteLists())
         co_return false;
     QStringList list = m_storage.getListData(key);
@@ -157,13 +120,12 @@ QCoro::Task<bool> PlayerRepository::watched(ContentsType type, QString id) {
 QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QString id, double fraction) {
     if (!canWriteLists())
         co_return false;
-    const QString key =
-        type == ContentsType::episod ? StorageKeys::continueWatchEpisods : StorageKeys::continueWatchMovies;
+    const QString key = ContentKeys::continueWatching(type);
     QStringList list = m_storage.getListData(key);
-    const qsizetype index = indexOfEntry(list, id);
+    const qsizetype index = ResumeEntry::indexIn(list, id);
     if (index >= 0)
         list.removeAt(index);
-    list.prepend(id + QLatin1Char('-') + QString::number(fraction, 'f', 2));
+    list.prepend(ResumeEntry{id, fraction}.text());
     m_storage.saveListData(key, list);
     co_return true;
 }
@@ -172,7 +134,7 @@ QCoro::Task<bool> PlayerRepository::removeFromContinueWatching(QString id) {
     if (!canWriteLists())
         co_return false;
     QStringList list = m_storage.getListData(StorageKeys::continueWatchMovies);
-    const qsizetype index = indexOfEntry(list, id);
+    const qsizetype index = ResumeEntry::indexIn(list, id);
     if (index >= 0)
         list.removeAt(index);
     m_storage.saveListData(StorageKeys::continueWatchMovies, list);

@@ -1,5 +1,6 @@
 #include "repositories/storage/storage_repository.h"
 
+#include "repositories/storage/content_keys.h"
 #include "repositories/storage/storage_keys.h"
 #include "store/box_error.h"
 #include "store/box_store.h"
@@ -80,44 +81,16 @@ QStringList StorageRepository::splitNonEmpty(const QString& key) const {
 }
 
 QStringList StorageRepository::getFavoriteContents(ContentsType type) const {
-    switch (type) {
-    case ContentsType::movie:
-        return splitNonEmpty(StorageKeys::favoriteMovies);
-    case ContentsType::episod:
-        return splitNonEmpty(StorageKeys::favoriteEpisods);
-    case ContentsType::series:
-        return splitNonEmpty(StorageKeys::favoriteSeries);
-    case ContentsType::channel:
-        return splitNonEmpty(StorageKeys::favoriteChannels);
-    default:
-        return {};
-    }
+    const QString key = ContentKeys::favorites(type);
+    return key.isEmpty() ? QStringList() : splitNonEmpty(key);
 }
 
 QStringList StorageRepository::getWatchedContents(ContentsType type) const {
-    switch (type) {
-    case ContentsType::movie:
-        return splitNonEmpty(StorageKeys::watchedMovies);
-    case ContentsType::episod:
-        return splitNonEmpty(StorageKeys::watchedEpisods);
-    case ContentsType::series:
-        return splitNonEmpty(StorageKeys::watchedSeries);
-    case ContentsType::channel:
-        return splitNonEmpty(StorageKeys::watchedChannels);
-    default:
-        return {};
-    }
+    const QString key = ContentKeys::watched(type);
+    return key.isEmpty() ? QStringList() : splitNonEmpty(key);
 }
 
 QStringList StorageRepository::getLockedCategories(ContentsType type) const {
-    switch (type) {
-    case ContentsType::movie:
-        return splitNonEmpty(StorageKeys::lockedMovies);
-    case ContentsType::series:
-        return splitNonEmpty(StorageKeys::lockedSeries);
-    case ContentsType::channel:
-        return splitNonEmpty(StorageKeys::lockedChannels);
-    default:
-        return {};
-    }
+    const QString key = ContentKeys::lockedCategories(type);
+    return key.isEmpty() ? QStringList() : splitNonEmpty(key);
 }

@@ -1,5 +1,6 @@
 #include "repositories/util/util_repository.h"
 
+#include "gen/l10n/untranslated_texts.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/device_identity.h"
@@ -242,7 +243,7 @@ QCoro::Task<> UtilRepository::updateApp() const {
     case UpdateOutcome::StoreOpened:
         break;
     case UpdateOutcome::Installed: {
-        showToast(QStringLiteral("Please restart the application to update"));
+        showToast(UntranslatedTexts::restartToUpdate());
         // Let the toast be read before the process ends.
         auto toastShown = QCoro::sleepFor(std::chrono::milliseconds(DialogService::toastDurationMs));
         co_await toastShown;
@@ -250,7 +251,7 @@ QCoro::Task<> UtilRepository::updateApp() const {
         break;
     }
     case UpdateOutcome::Failed:
-        showToast(QStringLiteral("Faild to update the version"));
+        showToast(UntranslatedTexts::updateFailed());
         break;
     }
 }

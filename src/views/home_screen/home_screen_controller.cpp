@@ -4,6 +4,7 @@
 #include "blocs/localization/localization_bloc.h"
 #include "blocs/user/user_bloc.h"
 #include "gen/l10n/app_localizations.h"
+#include "gen/l10n/untranslated_texts.h"
 #include "repositories/util/util_repository.h"
 #include "shared/focus/key_listener.h"
 #include "shared/session/device_session.h"
@@ -60,7 +61,7 @@ QString HomeScreenController::expiryText(const QString& expireAt) {
     const qint64 seconds = expireAt.trimmed().toLongLong(&isNumber);
     // A panel that sends something other than a number gives no date rather than 1970.
     if (expireAt.isEmpty() || !isNumber)
-        return QStringLiteral("Unlimited");
+        return UntranslatedTexts::unlimited();
     return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
 }
 
@@ -176,6 +177,7 @@ void HomeScreenController::onExit() {
     m_exitPromptOpen = true;
     Q_EMIT stateChanged();
     m_myApp->onExit();
+    qCInfo(lcShell) << "exit prompt shown";
 }
 
 void HomeScreenController::endExitPromptWhenClosed() {

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Texts users see that have no catalogue key: they stay in English exactly as the system has
+// always shown them (the misspelling included). Giving one a key is a change here alone.
+class UntranslatedTexts {
+public:
+    // The account dialog's expiry of an account without one.
+    static QString unlimited();
+    static QString restartToUpdate();
+    static QString updateFailed();
+    // The title of season `number` of an M3U series.
+    static QString seasonTitle(int number);
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// One entry of a continue-watching list: "<id>-<fraction>". The id is the text before the first
+// "-" (movie ids and episode resume keys hold none), the played fraction the number after the last.
+struct ResumeEntry {
+    QString id;
+    double fraction = 0;
+
+    static ResumeEntry parse(QStringView entry);
+    // The stored form, the fraction with two decimals.
+    QString text() const;
+
+    // Position of the first entry filed under `id`; -1 when there is none.
+    static qsizetype indexIn(const QStringList& entries, const QString& id);
+    // The fraction of the first entry filed under `id`; 0 when there is none.
+    static double fractionIn(const QStringList& entries, const QString& id);
+};
