@@ -213,6 +213,20 @@ int main(int argc, char* argv[]) {
     models.channels.setRecords(catalogue.channels);
     out << "peak RSS: " << peakRssMb() << " MB (" << rssBefore << " MB with the records alone)\n";
 
+    // The first mark change builds the id table; later ones only look it up.
+    std::vector<double> refreshes;
+    for (int step = 0; step < 20; ++step) {
+        const auto& movie = catalogue.movies[step * 4999 % movieCount];
+        movie->liked = !movie->liked;
+        QElapsedTimer timer;
+        timer.start();
+        models.movies.refreshRecord(movie->id);
+        refreshes.push_back(msSince(timer));
+        movie->liked = !movie->liked;
+    }
+    out << "mark refresh of one movie row: first " << QString::number(refreshes.front(), 'f', 2)
+        << " ms (id table), " << figures(std::vector<double>(refreshes.begin() + 1, refreshes.end())) << "\n";
+
     // What a view does on a reset: ask for the new row count.
     int seenRows = 0;
     const auto consume = [&seenRows](const QAbstractItemModel& model) {
