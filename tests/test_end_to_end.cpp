@@ -170,7 +170,8 @@ private Q_SLOTS:
         m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-fbdir",
                               path("fb")});
         QVERIFY2(m_xvfb.waitForStarted(), qPrintable(m_xvfb.errorString()));
-        QTest::qWaitFor([this] { return m_xvfb.canReadLine() || !running(m_xvfb); }, 20000);
+        QVERIFY2(QTest::qWaitFor([this] { return m_xvfb.canReadLine() || !running(m_xvfb); }, 20000),
+                 "Xvfb neither reported its display nor ended");
         m_xvfbLog += m_xvfb.readAllStandardError();
         const QByteArray number = m_xvfb.readLine().trimmed();
         QVERIFY2(!number.isEmpty(), "Xvfb did not report its display");
@@ -190,7 +191,9 @@ private Q_SLOTS:
             {"--port", QString::number(port), "--data", path("portal"), "--media", path("media"),
              "--catalogue", "demo", "--playlist",
              "Demo panel=" + base + "/get.php?username=demo&password=demo&type=m3u_plus&output=ts"});
-        QTest::qWaitFor([this] { return m_portalLog.contains("listening on") || !running(m_portal); }, 20000);
+        QVERIFY2(QTest::qWaitFor([this] { return m_portalLog.contains("listening on") || !running(m_portal); },
+                                 20000),
+                 "the demo portal neither listened nor ended");
         QVERIFY2(m_portalLog.contains("listening on"), "the demo portal did not start");
 
         // The player's configuration: the example with the API pointed at the portal.
@@ -218,14 +221,18 @@ private Q_SLOTS:
         m_player.start(VEXORA_PLAYER, {});
 
         // The splash, then the home screen; each gets a moment to finish drawing before its picture.
-        QTest::qWaitFor(
-            [this] { return playerSaid("vexora.shell: splash screen shown") || !running(m_player); }, 30000);
+        QVERIFY2(QTest::qWaitFor(
+                     [this] { return playerSaid("vexora.shell: splash screen shown") || !running(m_player); },
+                     30000),
+                 "the player neither showed its splash screen nor ended");
         QVERIFY2(playerSaid("vexora.shell: splash screen shown"), "the splash screen was not shown");
         QTest::qWait(1000);
         const QImage splash = screenshot("splash.png");
 
-        QTest::qWaitFor(
-            [this] { return playerSaid("vexora.shell: home screen shown") || !running(m_player); }, 60000);
+        QVERIFY2(QTest::qWaitFor(
+                     [this] { return playerSaid("vexora.shell: home screen shown") || !running(m_player); },
+                     60000),
+                 "the player neither showed its home screen nor ended");
         QVERIFY2(playerSaid("vexora.shell: home screen shown"), "the home screen was not shown");
         QTest::qWait(1500);
         const QImage home = screenshot("home.png");

@@ -215,6 +215,7 @@ QCoro::Task<> ContentBloc::onLikedContent(LikedContent event) {
     publish(state().copyWith(ContentProcessStatus::LIKED, {.movies = std::move(lists.movies),
                                                            .series = std::move(lists.series),
                                                            .channels = std::move(lists.channels)}));
+    Q_EMIT recordMarked(event.contentType, event.id);
 }
 
 QCoro::Task<> ContentBloc::onWatchedContent(WatchedContent event) {
@@ -228,6 +229,8 @@ QCoro::Task<> ContentBloc::onWatchedContent(WatchedContent event) {
     publish(state().copyWith(ContentProcessStatus::WATCHED, {.movies = std::move(lists.movies),
                                                              .series = std::move(lists.series),
                                                              .channels = std::move(lists.channels)}));
+    if (lists.found)
+        Q_EMIT recordMarked(event.contentType, event.id);
 }
 
 QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
@@ -240,6 +243,7 @@ QCoro::Task<> ContentBloc::onAddToContinueMovies(AddToContinueMovies event) {
         co_return;
     movie->progress = event.progress;
     publish(state().copyWith(ContentProcessStatus::WATCHED, {.movies = std::move(movies)}));
+    Q_EMIT recordMarked(ContentsType::movie, event.id);
 }
 
 QCoro::Task<> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies event) {
@@ -252,6 +256,7 @@ QCoro::Task<> ContentBloc::onRemoveFromContinueMovies(RemoveFromContinueMovies e
         co_return;
     movie->progress = 0;
     publish(state().copyWith(ContentProcessStatus::WATCHED, {.movies = std::move(movies)}));
+    Q_EMIT recordMarked(ContentsType::movie, event.id);
 }
 
 QCoro::Task<> ContentBloc::onClearLocalContent(ClearLocalContent event) {

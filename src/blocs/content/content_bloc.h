@@ -37,6 +37,9 @@ public:
 Q_SIGNALS:
     // A load was sent and its handler has started.
     void contentsRequested(bool isM3u, const QString& m3uUrl);
+    // The record's like, watched mark or resume position changed in place and was published;
+    // lists showing it repaint its one row.
+    void recordMarked(ContentsType type, const QString& id);
 
 private:
     QCoro::Task<> onLoadContents(LoadContents event);

@@ -126,6 +126,7 @@ QCoro::Task<> EpisodsBloc::onWatchedEpisod(WatchedEpisod event) {
         co_return;
     episod->watched = true;
     publish(state().copyWith(EpisodsProcessStatus::WATCHED, {.episods = std::move(episods)}));
+    Q_EMIT episodMarked(episod->id);
 }
 
 QCoro::Task<> EpisodsBloc::onAddToContinueEpisods(AddToContinueEpisods event) {
@@ -139,6 +140,7 @@ QCoro::Task<> EpisodsBloc::onAddToContinueEpisods(AddToContinueEpisods event) {
         co_return;
     episod->progress = event.progress;
     publish(state().copyWith(EpisodsProcessStatus::WATCHED, {.episods = std::move(episods)}));
+    Q_EMIT episodMarked(episod->id);
 }
 
 QCoro::Task<> EpisodsBloc::onSearchEpisodsTitle(SearchEpisodsTitle event) {

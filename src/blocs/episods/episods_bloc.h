@@ -30,6 +30,10 @@ public:
     QCoro::Task<> searchTitle(QString title);
     QCoro::Task<> clear();
 
+Q_SIGNALS:
+    // The episode's watched mark or resume position changed in place and was published.
+    void episodMarked(const QString& id);
+
 private:
     QCoro::Task<> onLoadEpisods(LoadEpisods event);
     QCoro::Task<> onSelectEpisod(SelectEpisod event);

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "blocs/content/content_state.h"
+#include "shared/utils/contents_type.h"
+#include "views/models/category_list_model.h"
+#include "views/models/channel_list_model.h"
+#include "views/models/content_list_model.h"
+#include "views/models/program_list_model.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+class ContentBloc;
+
+// A screen's view of the content state as list models: new lists when the state's lists are
+// replaced, the state's search texts (items and categories), and one repainted row when a
+// record's mark changes. Each screen keeps its own, so its category and sort choices are its own.
+class ContentLists : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by a screen's controller")
+    Q_PROPERTY(CategoryListModel* movieCategories READ movieCategories CONSTANT)
+    Q_PROPERTY(CategoryListModel* seriesCategories READ seriesCategories CONSTANT)
+    Q_PROPERTY(CategoryListModel* channelCategories READ channelCategories CONSTANT)
+    Q_PROPERTY(ContentListModel* movies READ movies CONSTANT)
+    Q_PROPERTY(ContentListModel* series READ series CONSTANT)
+    Q_PROPERTY(ChannelListModel* channels READ channels CONSTANT)
+    Q_PROPERTY(ProgramListModel* programs READ programs CONSTANT)
+public:
+    explicit ContentLists(ContentBloc& bloc, QObject* parent = nullptr);
+
+    CategoryListModel* movieCategories() { return &m_movieCategories; }
+    CategoryListModel* seriesCategories() { return &m_seriesCategories; }
+    CategoryListModel* channelCategories() { return &m_channelCategories; }
+    ContentListModel* movies() { return &m_movies; }
+    ContentListModel* series() { return &m_series; }
+    ChannelListModel* channels() { return &m_channels; }
+    ProgramListModel* programs() { return &m_programs; }
+
+private:
+    void follow();
+    void repaint(ContentsType type, const QString& id);
+
+    const ContentBloc& m_bloc;
+    // The lists last handed to the models: a republished list must not reset the views.
+    ContentState m_fed;
+    bool m_fedOnce = false;
+    CategoryListModel m_movieCategories;
+    CategoryListModel m_seriesCategories;
+    CategoryListModel m_channelCategories;
+    ContentListModel m_movies;
+    ContentListModel m_series;
+    ChannelListModel m_channels;
+    ProgramListModel m_programs;
+};
