@@ -8,7 +8,6 @@
 #include "support/test_composition.h"
 
 #include <QCoroTask>
-#include <QHttpServer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,26 +18,21 @@
 
 namespace {
 
-// A panel answering each list action with a fixed body; anything else gets an empty list.
-class FixedPanel {
+// A panel answering each list action with a fixed body, without a network; other list actions
+// get an empty list, and any address that is no panel request fails.
+class FixedContents : public ContentRepository {
 public:
+    using ContentRepository::ContentRepository;
+
     QHash<QString, QByteArray> answers;
 
-    FixedPanel() {
-        m_server.route("/player_api.php", [this](const QHttpServerRequest& request) {
-            const QString action = QUrlQuery(request.url()).queryItemValue("action");
-            return QHttpServerResponse("application/json", answers.value(action, "[]"));
-        });
-        m_port = m_server.listen(QHostAddress::LocalHost, 0);
+protected:
+    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url) override {
+        const QString action = QUrlQuery(url).queryItemValue("action");
+        if (action.isEmpty())
+            co_return std::nullopt;
+        co_return answers.value(action, "[]");
     }
-
-    PanelSession::Account account() const {
-        return {QStringLiteral("http://127.0.0.1:%1").arg(m_port), QStringLiteral("u"), QStringLiteral("p")};
-    }
-
-private:
-    QHttpServer m_server;
-    quint16 m_port = 0;
 };
 
 QByteArray categories(const QStringList& ids) {
@@ -78,8 +72,17 @@ private:
     std::unique_ptr<ContentBloc> m_bloc;
     Statuses m_published;
 
+    std::unique_ptr<FixedContents> m_contents;
+
     StorageRepository& storage() { return m_app->services().storage; }
     PanelSession& panelSession() { return m_app->services().panel; }
+
+    // The holder over the real panel client, talking to the panel simulator.
+    void useSimulator(const DevPortalServer& server) {
+        const AppServices services = m_app->services();
+        panelSession().setAccount({server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        m_bloc = std::make_unique<ContentBloc>(services.contents, services.player, services.storage);
+    }
 
     // Records every status the holder publishes from now on.
     void record() {
@@ -89,14 +92,13 @@ private:
     }
 
     // Loads two movies (categories 11, 12), two series (21), three channels (1, 1, 2).
-    void loadSmallCatalogue(FixedPanel& panel) {
-        panel.answers = {{"get_vod_categories", categories({"11", "12", "13"})},
+    void loadSmallCatalogue() {
+        m_contents->answers = {{"get_vod_categories", categories({"11", "12", "13"})},
                          {"get_vod_streams", items("stream_id", {"11", "12"})},
                          {"get_series_categories", categories({"21", "22"})},
                          {"get_series", items("series_id", {"21", "21"})},
                          {"get_live_categories", categories({"1", "2"})},
                          {"get_live_streams", items("stream_id", {"1", "1", "2"})}};
-        panelSession().setAccount(panel.account());
         QCoro::waitFor(m_bloc->loadContents());
         QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
     }
@@ -106,12 +108,16 @@ private Q_SLOTS:
         m_app = std::make_unique<TestComposition>();
         QCoro::waitFor(storage().initDataStroage(QStringLiteral("P1")));
         const AppServices services = m_app->services();
-        m_bloc = std::make_unique<ContentBloc>(services.contents, services.player, services.storage);
+        m_contents = std::make_unique<FixedContents>(services.storage, services.panel, services.device,
+                                                     services.configuration);
+        panelSession().setAccount({QStringLiteral("http://127.0.0.1:9"), QStringLiteral("u"), QStringLiteral("p")});
+        m_bloc = std::make_unique<ContentBloc>(*m_contents, services.player, services.storage);
         m_published.clear();
     }
 
     void cleanup() {
         m_bloc.reset();
+        m_contents.reset();
         m_app.reset();
     }
 
@@ -168,7 +174,7 @@ private Q_SLOTS:
         DevPortalServer server(options);
         PanelApi::install(server);
         QVERIFY(server.listen() != 0);
-        panelSession().setAccount({server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        useSimulator(server);
         QCoro::waitFor(m_bloc->searchTitle(true, "old"));
         QCoro::waitFor(m_bloc->searchTitle(false, "older"));
         QCoro::waitFor(m_bloc->selectChannel(true, 2));
@@ -216,15 +222,13 @@ private Q_SLOTS:
         QFETCH(QStringList, categoryIds);
         QFETCH(QStringList, itemCategories);
         QFETCH(QStringList, expected);
-        FixedPanel panel;
         const QHash<QString, QPair<QString, QString>> actions{
             {"movie", {"get_vod_categories", "get_vod_streams"}},
             {"series", {"get_series_categories", "get_series"}},
             {"channel", {"get_live_categories", "get_live_streams"}}};
-        panel.answers.insert(actions[kind].first, categories(categoryIds));
-        panel.answers.insert(actions[kind].second,
-                             items(kind == "series" ? "series_id" : "stream_id", itemCategories));
-        panelSession().setAccount(panel.account());
+        m_contents->answers.insert(actions[kind].first, categories(categoryIds));
+        m_contents->answers.insert(actions[kind].second,
+                                   items(kind == "series" ? "series_id" : "stream_id", itemCategories));
 
         QCoro::waitFor(m_bloc->loadContents());
 
@@ -241,6 +245,7 @@ private Q_SLOTS:
         DevPortalServer server(options);
         PanelApi::install(server);
         QVERIFY(server.listen() != 0);
+        useSimulator(server);
         record();
 
         QSignalSpy requested(m_bloc.get(), &ContentBloc::contentsRequested);
@@ -262,8 +267,7 @@ private Q_SLOTS:
     }
 
     void unreachableListLoadsEmpty() {
-        FixedPanel panel;
-        loadSmallCatalogue(panel);
+        loadSmallCatalogue();
         record();
         QCoro::waitFor(m_bloc->loadContents(QStringLiteral("http://127.0.0.1:1/none.m3u")));
         QCOMPARE(m_published, (Statuses{ContentProcessStatus::LOADING, ContentProcessStatus::LOADED}));
@@ -384,8 +388,7 @@ private Q_SLOTS:
         QFETCH(int, type);
         QFETCH(QString, id);
         QFETCH(QString, key);
-        FixedPanel panel;
-        loadSmallCatalogue(panel);
+        loadSmallCatalogue();
         const ContentState before = m_bloc->state();
         const auto kind = ContentsType(type);
         const auto likedOf = [&](const ContentState& s) {
@@ -433,8 +436,7 @@ private Q_SLOTS:
         QFETCH(ContentProcessStatus, status);
         QFETCH(QString, key);
         QFETCH(QString, stored);
-        FixedPanel panel;
-        loadSmallCatalogue(panel);
+        loadSmallCatalogue();
         const QStringList words = event.split(' ');
         const ContentsType type = words[1] == "movie"    ? ContentsType::movie
                                   : words[1] == "episod" ? ContentsType::episod
@@ -452,8 +454,7 @@ private Q_SLOTS:
     }
 
     void watchAndResume() {
-        FixedPanel panel;
-        loadSmallCatalogue(panel);
+        loadSmallCatalogue();
         const ContentState before = m_bloc->state();
         record();
 
@@ -489,8 +490,7 @@ private Q_SLOTS:
     void clearHistory() {
         QFETCH(int, type);
         QFETCH(QStringList, clearedKeys);
-        FixedPanel panel;
-        loadSmallCatalogue(panel);
+        loadSmallCatalogue();
         const QStringList allKeys{StorageKeys::favoriteMovies,      StorageKeys::favoriteSeries,
                                   StorageKeys::favoriteChannels,    StorageKeys::favoriteEpisods,
                                   StorageKeys::watchedMovies,       StorageKeys::watchedSeries,
@@ -553,8 +553,7 @@ private Q_SLOTS:
     }
 
     void clearContents() {
-        FixedPanel panel;
-        loadSmallCatalogue(panel);
+        loadSmallCatalogue();
         QCoro::waitFor(m_bloc->searchTitle(true, "kept"));
         QCoro::waitFor(m_bloc->selectChannel(true, 1));
         record();

@@ -78,8 +78,14 @@ private Q_SLOTS:
             inhibitor.setActive(true);
             QTRY_COMPARE(m_service.held.size(), 1);
         }
-        // Destroying an active inhibitor releases it too.
+        // Destroying an active inhibitor releases it too, also when the service's answer comes later.
         QTRY_VERIFY(m_service.held.isEmpty());
+        {
+            ScreenSaverInhibitor inhibitor;
+            inhibitor.setActive(true);
+        }
+        QTRY_COMPARE(m_service.calls.size(), 8);
+        QVERIFY(m_service.held.isEmpty());
     }
 
     void videoSurfaceKeepsTheScreenAwakeWhileShown() {

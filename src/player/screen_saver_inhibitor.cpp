@@ -5,6 +5,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QPointer>
 
 namespace {
 
@@ -32,26 +33,36 @@ void ScreenSaverInhibitor::setActive(bool active) {
         return;
     QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
     call << QCoreApplication::applicationName() << QStringLiteral("Playing video");
-    // Asynchronous so a slow or missing service never holds up the UI thread.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), this);
+    // Asynchronous so a slow or missing service never holds up the UI thread. The watcher outlives
+    // this object: an answer that comes after it is gone must still be given back.
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     const int generation = m_generation;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {
+    const QPointer<ScreenSaverInhibitor> self(this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, watcher, [self, watcher, generation] {
         watcher->deleteLater();
         const QDBusPendingReply<quint32> reply = *watcher;
         if (reply.isError())
             return;
-        m_cookie = reply.value();
+        if (!self) {
+            unInhibit(reply.value());
+            return;
+        }
+        self->m_cookie = reply.value();
         // Deactivated while the call was under way: give the cookie back at once.
-        if (generation != m_generation || !m_active)
-            release();
+        if (generation != self->m_generation || !self->m_active)
+            self->release();
     });
 }
 
 void ScreenSaverInhibitor::release() {
     if (m_cookie == 0)
         return;
-    QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
-    call << m_cookie;
+    unInhibit(m_cookie);
     m_cookie = 0;
+}
+
+void ScreenSaverInhibitor::unInhibit(quint32 cookie) {
+    QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));
+    call << cookie;
     QDBusConnection::sessionBus().asyncCall(call);
 }

@@ -15,6 +15,7 @@ public:
 
 private:
     void release();
+    static void unInhibit(quint32 cookie);
 
     bool m_active = false;
     quint32 m_cookie = 0;

@@ -55,9 +55,12 @@ public:
     void clearLocalContentsData();
     virtual QCoro::Task<M3uContents> parseM3U(QString url);
 
+protected:
+    // Body of a successful (2xx) GET; std::nullopt on any failure. Virtual so a test can answer
+    // for the panel without a network.
+    virtual QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
+
 private:
-    // Body of a successful (2xx) GET; std::nullopt on any failure.
-    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
     struct ListBody {
         QByteArray body;
         bool fetched = false; // from the panel rather than the cache

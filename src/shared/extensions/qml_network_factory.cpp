@@ -6,7 +6,6 @@
 #include <QNetworkDiskCache>
 #include <QStandardPaths>
 
-#include <atomic>
 
 QString QmlNetworkFactory::cacheRoot() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
@@ -15,10 +14,9 @@ QString QmlNetworkFactory::cacheRoot() {
 QNetworkAccessManager* QmlNetworkFactory::create(QObject* parent) {
     // A disk cache must not be shared between managers (each lives on its own loader thread),
     // so every manager gets a directory of its own.
-    static std::atomic<int> managerCount = 0;
     QNetworkAccessManager* manager = MyHttpOverrides::createHttpClient(parent);
     auto* cache = new QNetworkDiskCache(manager);
-    cache->setCacheDirectory(cacheRoot() + QStringLiteral("/") + QString::number(managerCount++));
+    cache->setCacheDirectory(cacheRoot() + QStringLiteral("/") + QString::number(m_managerCount++));
     cache->setMaximumCacheSize(maxCacheBytes);
     manager->setCache(cache);
     return manager;
