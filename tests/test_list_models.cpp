@@ -40,7 +40,7 @@ std::shared_ptr<CategoryModel> category(const QString& id, const QString& title)
     return record;
 }
 
-struct ChannelSpec {
+struct ChannelFields {
     QString id;
     QString title;
     QString categoryId;
@@ -49,23 +49,23 @@ struct ChannelSpec {
     bool archived = false;
 };
 
-ChannelList channels(const QList<ChannelSpec>& specs) {
+ChannelList channels(const QList<ChannelFields>& fieldsList) {
     ChannelList list;
-    for (const ChannelSpec& spec : specs) {
+    for (const ChannelFields& fields : fieldsList) {
         auto record = std::make_shared<ChannelModel>();
-        record->id = spec.id;
-        record->title = spec.title;
-        record->icon = "http://img.example.net/" + spec.id + ".png";
-        record->categoryId = spec.categoryId;
-        record->liked = spec.liked;
-        record->watched = spec.watched;
-        record->tvArchived = spec.archived;
+        record->id = fields.id;
+        record->title = fields.title;
+        record->icon = "http://img.example.net/" + fields.id + ".png";
+        record->categoryId = fields.categoryId;
+        record->liked = fields.liked;
+        record->watched = fields.watched;
+        record->tvArchived = fields.archived;
         list.append(record);
     }
     return list;
 }
 
-struct ItemSpec {
+struct ItemFields {
     QString id;
     QString title;
     QString categoryId;
@@ -76,19 +76,19 @@ struct ItemSpec {
     double progress = 0.0;
 };
 
-ContentList items(const QList<ItemSpec>& specs) {
+ContentList items(const QList<ItemFields>& fieldsList) {
     ContentList list;
-    for (const ItemSpec& spec : specs) {
+    for (const ItemFields& fields : fieldsList) {
         auto record = std::make_shared<ContentModel>();
-        record->id = spec.id;
-        record->title = spec.title;
-        record->icon = "http://img.example.net/" + spec.id + ".jpg";
-        record->categoryId = spec.categoryId;
-        record->added = spec.added;
-        record->rating = spec.rating;
-        record->liked = spec.liked;
-        record->watched = spec.watched;
-        record->progress = spec.progress;
+        record->id = fields.id;
+        record->title = fields.title;
+        record->icon = "http://img.example.net/" + fields.id + ".jpg";
+        record->categoryId = fields.categoryId;
+        record->added = fields.added;
+        record->rating = fields.rating;
+        record->liked = fields.liked;
+        record->watched = fields.watched;
+        record->progress = fields.progress;
         list.append(record);
     }
     return list;
@@ -148,7 +148,7 @@ struct StructureSpies {
 
 } // namespace
 
-Q_DECLARE_METATYPE(ItemSpec)
+Q_DECLARE_METATYPE(ItemFields)
 
 class TestListModels : public QObject {
     Q_OBJECT
@@ -256,14 +256,14 @@ void TestListModels::searchAgreesWithPlainLowerCase() {
 
     const QStringList words{"The", "Star", "Wars",  "любовь", "и", "голуби", "東京", "物語",
                             "été", "Été",  "STARS", "the",    "2", "20",     "Lost", "ÉTÉ"};
-    QList<ItemSpec> specs;
+    QList<ItemFields> fieldsList;
     for (int i = 0; i < 400; ++i) {
         QString title = words[i % words.size()];
         for (int w = 1; w <= i % 4; ++w)
             title += ' ' + words[(i * 7 + w * 3) % words.size()];
-        specs.append({QString::number(i), title, "k" + QString::number(i % 50)});
+        fieldsList.append({QString::number(i), title, "k" + QString::number(i % 50)});
     }
-    const ContentList records = items(specs);
+    const ContentList records = items(fieldsList);
     ContentListModel model;
     Tester tester(&model, Tester::FailureReportingMode::Fatal);
     model.setRecords(records);
@@ -487,45 +487,45 @@ void TestListModels::contentSelection() {
 
 void TestListModels::contentSort_data() {
     using Sort = ContentListModel::Sort;
-    QTest::addColumn<QList<ItemSpec>>("specs");
+    QTest::addColumn<QList<ItemFields>>("fieldsList");
     QTest::addColumn<Sort>("sort");
     QTest::addColumn<QStringList>("expected");
 
-    const QList<ItemSpec> added{{"1", "t", "k", "100"}, {"2", "t", "k", "abc"}, {"3", "t", "k", "300"},
+    const QList<ItemFields> added{{"1", "t", "k", "100"}, {"2", "t", "k", "abc"}, {"3", "t", "k", "300"},
                                 {"4", "t", "k", ""},    {"5", "t", "k", "-5"},  {"6", "t", "k", "0"},
                                 {"7", "t", "k", "12.5"}};
     QTest::newRow("added: larger first, not a number as 0 after the positive ones")
         << added << Sort::ByAdded << QStringList{"3", "1", "2", "4", "6", "7", "5"};
-    const QList<ItemSpec> stamps{
+    const QList<ItemFields> stamps{
         {"a", "t", "k", "999"}, {"b", "t", "k", "1700000001"}, {"c", "t", "k", "1700000000"}};
-    const QList<ItemSpec> written{{"a", "t", "k", " 42 "}, {"b", "t", "k", "+43"}, {"c", "t", "k", "1e3"}};
+    const QList<ItemFields> written{{"a", "t", "k", " 42 "}, {"b", "t", "k", "+43"}, {"c", "t", "k", "1e3"}};
     QTest::newRow("added: blanks and signs read, exponents not")
         << written << Sort::ByAdded << QStringList{"b", "a", "c"};
     QTest::newRow("added: as numbers, not as text") << stamps << Sort::ByAdded << QStringList{"b", "c", "a"};
     QTest::newRow("number keeps the given order")
         << added << Sort::ByNumber << QStringList{"1", "2", "3", "4", "5", "6", "7"};
-    const QList<ItemSpec> rated{{"a", "t", "k", "0", "7.5"},  {"b", "t", "k", "0", ""},
+    const QList<ItemFields> rated{{"a", "t", "k", "0", "7.5"},  {"b", "t", "k", "0", ""},
                                 {"c", "t", "k", "0", "x"},    {"d", "t", "k", "0", "10"},
                                 {"e", "t", "k", "0", "7.49"}, {"f", "t", "k", "0", "-1"},
                                 {"g", "t", "k", "0", "1e1"},  {"h", "t", "k", "0", ".5"}};
     QTest::newRow("rating: as numbers, empty and not a number as 0")
         << rated << Sort::ByRating << QStringList{"d", "g", "a", "e", "h", "b", "c", "f"};
-    const QList<ItemSpec> titled{{"b", "b", "k"}, {"A", "A", "k"}, {"c", "c", "k"}};
+    const QList<ItemFields> titled{{"b", "b", "k"}, {"A", "A", "k"}, {"c", "c", "k"}};
     QTest::newRow("a-z ignores case") << titled << Sort::TitleAscending << QStringList{"A", "b", "c"};
     QTest::newRow("z-a ignores case") << titled << Sort::TitleDescending << QStringList{"c", "b", "A"};
-    const QList<ItemSpec> shared{
+    const QList<ItemFields> shared{
         {"1", "The Last Kingdom", "k"}, {"2", "the last", "k"}, {"3", "THE LAST KING", "k"},
         {"4", "The Lass", "k"},         {"5", "thé", "k"},      {"6", "the", "k"}};
     QTest::newRow("a-z, titles sharing their start")
         << shared << Sort::TitleAscending << QStringList{"6", "4", "2", "3", "1", "5"};
     QTest::newRow("z-a, titles sharing their start")
         << shared << Sort::TitleDescending << QStringList{"5", "1", "3", "2", "4", "6"};
-    const QList<ItemSpec> scripts{{"ya", "Яблоко", "k"}, {"ab", "абрикос", "k"}, {"ba", "Banana", "k"}};
+    const QList<ItemFields> scripts{{"ya", "Яблоко", "k"}, {"ab", "абрикос", "k"}, {"ba", "Banana", "k"}};
     QTest::newRow("a-z across scripts") << scripts << Sort::TitleAscending << QStringList{"ba", "ab", "ya"};
 }
 
 void TestListModels::contentSort() {
-    QFETCH(QList<ItemSpec>, specs);
+    QFETCH(QList<ItemFields>, fieldsList);
     QFETCH(ContentListModel::Sort, sort);
     QFETCH(QStringList, expected);
 
@@ -533,12 +533,12 @@ void TestListModels::contentSort() {
     Tester tester(&model, Tester::FailureReportingMode::Fatal);
     // Sorting applies both to records given later and to records already there.
     model.setSort(sort);
-    model.setRecords(items(specs));
+    model.setRecords(items(fieldsList));
     QCOMPARE(column(model, "id"), expected);
 
     ContentListModel later;
     Tester laterTester(&later, Tester::FailureReportingMode::Fatal);
-    later.setRecords(items(specs));
+    later.setRecords(items(fieldsList));
     later.setSort(sort == ContentListModel::Sort::ByNumber ? ContentListModel::Sort::ByAdded
                                                            : ContentListModel::Sort::ByNumber);
     later.setSort(sort);

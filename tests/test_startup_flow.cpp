@@ -188,7 +188,7 @@ private Q_SLOTS:
         runToRest();
         QCOMPARE(m_home, 1);
         QVERIFY(m_panel->isM3u());
-        QVERIFY(m_panel->baseUrl().isEmpty());
+        QVERIFY(m_panel->username().isEmpty());
         QCOMPARE(m_contents->m3uAddresses, QStringList{m3uAddress});
     }
 

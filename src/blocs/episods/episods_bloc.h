@@ -6,13 +6,13 @@
 
 #include <QCoroTask>
 
-// The seasons and episodes of the open series, the selected season and episode, and the episode
-// flags kept in step with the store. Senders return the handler's task; callers await or drop it.
 class ContentBloc;
 class PanelSession;
 class PlayerRepository;
 class StorageRepository;
 
+// The seasons and episodes of the open series, the selected season and episode, and the episode
+// flags kept in step with the store. Senders return the handler's task; callers await or drop it.
 class EpisodsBloc : public Bloc<EpisodsState> {
     Q_OBJECT
 

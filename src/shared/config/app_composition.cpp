@@ -1,6 +1,7 @@
 #include "shared/config/app_composition.h"
 
 #include <QJSEngine>
+#include <QThreadPool>
 
 AppComposition::AppComposition(QHash<QString, QString> configurationValues, QString localDataPath)
     : m_configuration(std::move(configurationValues), std::move(localDataPath)),
@@ -16,6 +17,8 @@ AppComposition::AppComposition(QHash<QString, QString> configurationValues, QStr
 
 AppComposition::~AppComposition() {
     m_app.reset();
+    // A box still being opened on a worker must be in the store before it is closed with the rest.
+    QThreadPool::globalInstance()->waitForDone();
     // Every queued write reaches the disk before the process ends.
     m_boxes.closeAll();
 }

@@ -142,6 +142,8 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     if (isFirst) {
         auto selected = m_playListBloc.selectPlayList(chosen.id);
         co_await selected;
+        if (!self)
+            co_return;
     }
     m_panel.setUserAgent(m_playlists.playlistUserAgent());
 
@@ -150,7 +152,10 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     const std::optional<PanelLogin> login = co_await check;
     if (!self)
         co_return;
-    m_panel.setAccount(login ? login->account : PanelSession::Account());
+    // A list that names a panel account but does not log in keeps that account's addresses, as
+    // before; only an address that names none leaves the account empty.
+    m_panel.setAccount(login ? login->account
+                             : PlaylistRepository::panelAccount(chosen.url).value_or(PanelSession::Account()));
     if (login) {
         m_panel.setTimeOffset(login->timeOffset);
         if (login->expireAt)
