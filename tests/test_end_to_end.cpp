@@ -5,6 +5,7 @@
 #include "support/xwd_image.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -143,6 +144,23 @@ private:
 
     bool playerSaid(const QByteArray& line) const { return m_playerLog.contains(line); }
 
+    // The portal's log and a copy of the player's data folder, beside the screenshots.
+    void saveArtifacts() const {
+        QFile log(QDir(m_artifacts).filePath(QStringLiteral("portal.log")));
+        if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            log.write(m_portalLog);
+        const QString copy = QDir(m_artifacts).filePath(QStringLiteral("data"));
+        QDir(copy).removeRecursively();
+        const QString source = path("data");
+        QDirIterator files(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString target = copy + file.mid(source.size());
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_temp.isValid());
@@ -157,6 +175,7 @@ private Q_SLOTS:
         stop(m_player, m_playerLog);
         stop(m_portal, m_portalLog);
         stop(m_xvfb, m_xvfbLog);
+        saveArtifacts();
         if (QTest::currentTestFailed()) {
             qInfo("--- player output ---\n%s", m_playerLog.constData());
             qInfo("--- portal log ---\n%s", m_portalLog.constData());
