@@ -99,7 +99,8 @@ int main(int argc, char* argv[]) {
     const QStringList args = QCoreApplication::arguments();
     const bool loading = args.size() == 3 && args.at(1) == QLatin1String("--load");
     QTemporaryDir dir;
-    const AppConfiguration configuration({}, (loading ? args.at(2) : dir.path()) + QStringLiteral("/localData"));
+    const AppConfiguration configuration({},
+                                         (loading ? args.at(2) : dir.path()) + QStringLiteral("/localData"));
     BoxStore boxes;
     StorageRepository storage(boxes, configuration.localDataPath());
     QCoro::waitFor(storage.initCoreStorage());

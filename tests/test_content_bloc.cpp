@@ -80,7 +80,8 @@ private:
     // The holder over the real panel client, talking to the panel simulator.
     void useSimulator(const DevPortalServer& server) {
         const AppServices services = m_app->services();
-        panelSession().setAccount({server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        panelSession().setAccount(
+            {server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
         m_bloc = std::make_unique<ContentBloc>(services.contents, services.player, services.storage);
     }
 
@@ -94,11 +95,11 @@ private:
     // Loads two movies (categories 11, 12), two series (21), three channels (1, 1, 2).
     void loadSmallCatalogue() {
         m_contents->answers = {{"get_vod_categories", categories({"11", "12", "13"})},
-                         {"get_vod_streams", items("stream_id", {"11", "12"})},
-                         {"get_series_categories", categories({"21", "22"})},
-                         {"get_series", items("series_id", {"21", "21"})},
-                         {"get_live_categories", categories({"1", "2"})},
-                         {"get_live_streams", items("stream_id", {"1", "1", "2"})}};
+                               {"get_vod_streams", items("stream_id", {"11", "12"})},
+                               {"get_series_categories", categories({"21", "22"})},
+                               {"get_series", items("series_id", {"21", "21"})},
+                               {"get_live_categories", categories({"1", "2"})},
+                               {"get_live_streams", items("stream_id", {"1", "1", "2"})}};
         QCoro::waitFor(m_bloc->loadContents());
         QCOMPARE(m_bloc->state().status, ContentProcessStatus::LOADED);
     }
@@ -110,7 +111,8 @@ private Q_SLOTS:
         const AppServices services = m_app->services();
         m_contents = std::make_unique<FixedContents>(services.storage, services.panel, services.device,
                                                      services.configuration);
-        panelSession().setAccount({QStringLiteral("http://127.0.0.1:9"), QStringLiteral("u"), QStringLiteral("p")});
+        panelSession().setAccount(
+            {QStringLiteral("http://127.0.0.1:9"), QStringLiteral("u"), QStringLiteral("p")});
         m_bloc = std::make_unique<ContentBloc>(*m_contents, services.player, services.storage);
         m_published.clear();
     }

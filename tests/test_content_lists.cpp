@@ -48,7 +48,8 @@ public:
     }
     QCoro::Task<QList<std::shared_ptr<ContentModel>>> getContents(ContentsType type) override {
         if (type == ContentsType::movie)
-            co_return ContentList{movie("10", "Alpha", "1"), movie("11", "Beta", "1"), movie("12", "alphabet", "2")};
+            co_return ContentList{movie("10", "Alpha", "1"), movie("11", "Beta", "1"),
+                                  movie("12", "alphabet", "2")};
         co_return ContentList{};
     }
     QCoro::Task<QList<std::shared_ptr<ChannelModel>>> getChannels() override {

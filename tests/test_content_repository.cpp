@@ -135,8 +135,10 @@ private Q_SLOTS:
     }
 
     void init() {
-        m_app = std::make_unique<TestComposition>(QHash<QString, QString>{
-            {"TMDB_KEY", "k3y"}, {"TMDB_API_URL", m_fixture->base()}, {"TMDB_IMAGE_URL", "http://127.0.0.1:9"}});
+        m_app = std::make_unique<TestComposition>(
+            QHash<QString, QString>{{"TMDB_KEY", "k3y"},
+                                    {"TMDB_API_URL", m_fixture->base()},
+                                    {"TMDB_IMAGE_URL", "http://127.0.0.1:9"}});
         QCoro::waitFor(storage().initDataStroage("P1"));
         m_fixture->bodies.clear();
         m_fixture->hits.clear();
@@ -144,9 +146,7 @@ private Q_SLOTS:
         m_fixture->status = QHttpServerResponse::StatusCode::Ok;
     }
 
-    void cleanup() {
-        m_app.reset();
-    }
+    void cleanup() { m_app.reset(); }
 
     void simulatorCatalogue() {
         usePanel(m_simulator->baseUrl().chopped(1));

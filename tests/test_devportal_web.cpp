@@ -187,7 +187,8 @@ private Q_SLOTS:
     void newMacAddressesAreLocalUnicast() {
         for (int i = 0; i < 2000; ++i) {
             const QString mac = PortalDatabase::newMacAddress();
-            QVERIFY2(QRegularExpression("^[0-9a-f]{2}(:[0-9a-f]{2}){5}$").match(mac).hasMatch(), qPrintable(mac));
+            QVERIFY2(QRegularExpression("^[0-9a-f]{2}(:[0-9a-f]{2}){5}$").match(mac).hasMatch(),
+                     qPrintable(mac));
             const int first = mac.left(2).toInt(nullptr, 16);
             QVERIFY2((first & 0x03) == 0x02, qPrintable(mac));
         }

@@ -210,8 +210,8 @@ private Q_SLOTS:
             {"--port", QString::number(port), "--data", path("portal"), "--media", path("media"),
              "--catalogue", "demo", "--playlist",
              "Demo panel=" + base + "/get.php?username=demo&password=demo&type=m3u_plus&output=ts"});
-        QVERIFY2(QTest::qWaitFor([this] { return m_portalLog.contains("listening on") || !running(m_portal); },
-                                 20000),
+        QVERIFY2(QTest::qWaitFor(
+                     [this] { return m_portalLog.contains("listening on") || !running(m_portal); }, 20000),
                  "the demo portal neither listened nor ended");
         QVERIFY2(m_portalLog.contains("listening on"), "the demo portal did not start");
 

@@ -66,7 +66,8 @@ private:
     StorageRepository& storage() { return m_app->services().storage; }
     PanelSession& panelSession() { return m_app->services().panel; }
     void useDemoPanel(const DevPortalServer& server) {
-        panelSession().setAccount({server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        panelSession().setAccount(
+            {server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
     }
 
     void record() {
@@ -91,7 +92,8 @@ private Q_SLOTS:
         QCoro::waitFor(storage().initDataStroage(QStringLiteral("P1")));
         const AppServices services = m_app->services();
         m_contentBloc = std::make_unique<ContentBloc>(services.contents, services.player, services.storage);
-        m_bloc = std::make_unique<EpisodsBloc>(*m_contentBloc, services.storage, services.player, services.panel);
+        m_bloc =
+            std::make_unique<EpisodsBloc>(*m_contentBloc, services.storage, services.player, services.panel);
     }
 
     void cleanup() {

@@ -492,8 +492,8 @@ void TestListModels::contentSort_data() {
     QTest::addColumn<QStringList>("expected");
 
     const QList<ItemFields> added{{"1", "t", "k", "100"}, {"2", "t", "k", "abc"}, {"3", "t", "k", "300"},
-                                {"4", "t", "k", ""},    {"5", "t", "k", "-5"},  {"6", "t", "k", "0"},
-                                {"7", "t", "k", "12.5"}};
+                                  {"4", "t", "k", ""},    {"5", "t", "k", "-5"},  {"6", "t", "k", "0"},
+                                  {"7", "t", "k", "12.5"}};
     QTest::newRow("added: larger first, not a number as 0 after the positive ones")
         << added << Sort::ByAdded << QStringList{"3", "1", "2", "4", "6", "7", "5"};
     const QList<ItemFields> stamps{
@@ -505,9 +505,9 @@ void TestListModels::contentSort_data() {
     QTest::newRow("number keeps the given order")
         << added << Sort::ByNumber << QStringList{"1", "2", "3", "4", "5", "6", "7"};
     const QList<ItemFields> rated{{"a", "t", "k", "0", "7.5"},  {"b", "t", "k", "0", ""},
-                                {"c", "t", "k", "0", "x"},    {"d", "t", "k", "0", "10"},
-                                {"e", "t", "k", "0", "7.49"}, {"f", "t", "k", "0", "-1"},
-                                {"g", "t", "k", "0", "1e1"},  {"h", "t", "k", "0", ".5"}};
+                                  {"c", "t", "k", "0", "x"},    {"d", "t", "k", "0", "10"},
+                                  {"e", "t", "k", "0", "7.49"}, {"f", "t", "k", "0", "-1"},
+                                  {"g", "t", "k", "0", "1e1"},  {"h", "t", "k", "0", ".5"}};
     QTest::newRow("rating: as numbers, empty and not a number as 0")
         << rated << Sort::ByRating << QStringList{"d", "g", "a", "e", "h", "b", "c", "f"};
     const QList<ItemFields> titled{{"b", "b", "k"}, {"A", "A", "k"}, {"c", "c", "k"}};

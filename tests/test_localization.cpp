@@ -449,8 +449,8 @@ private Q_SLOTS:
                           "Text { required property LocaleSwitcher switcher\n"
                           "text: qsTrId(\"settings\"); property bool rtl: switcher.rightToLeft }",
                           QUrl(QStringLiteral("qrc:/TestLocalization.qml")));
-        std::unique_ptr<QObject> text(
-            component.createWithInitialProperties({{QStringLiteral("switcher"), QVariant::fromValue(&switcher)}}));
+        std::unique_ptr<QObject> text(component.createWithInitialProperties(
+            {{QStringLiteral("switcher"), QVariant::fromValue(&switcher)}}));
         QVERIFY2(text, qPrintable(component.errorString()));
 
         QSignalSpy changed(&switcher, &LocaleSwitcher::localeChanged);

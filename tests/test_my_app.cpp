@@ -97,8 +97,7 @@ private Q_SLOTS:
     void firstStartStoresTheInitialCode() {
         storage().saveCoreData(StorageKeys::languageCode, QString());
         MyApp app(m_app->services());
-        QCOMPARE(storage().getCoreData(StorageKeys::languageCode),
-                 app.initialLanguageCode());
+        QCOMPARE(storage().getCoreData(StorageKeys::languageCode), app.initialLanguageCode());
         storage().saveCoreData(StorageKeys::languageCode, QStringLiteral("sv"));
         MyApp again(m_app->services());
         QCOMPARE(again.initialLanguageCode(), QStringLiteral("sv"));

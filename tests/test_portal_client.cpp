@@ -83,7 +83,9 @@ private:
         connect(&flow(), &StartupFlow::homeScreenRequested, this, [this] { ++m_homeShown; });
         connect(&flow(), &StartupFlow::noConnectionRequested, this, [this] { ++m_noConnection; });
     }
-    void build(const FakePortal& portal) { build(QStringLiteral("http://127.0.0.1:%1/api/").arg(portal.port)); }
+    void build(const FakePortal& portal) {
+        build(QStringLiteral("http://127.0.0.1:%1/api/").arg(portal.port));
+    }
 
     StorageRepository& storage() { return m_root->services().storage; }
     PlaylistRepository& repository() { return m_root->services().playlists; }

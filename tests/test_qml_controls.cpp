@@ -49,8 +49,8 @@ private:
                           QUrl(QStringLiteral("qrc:/test/Control.qml")));
         if (!component.isReady())
             qWarning().noquote() << component.errorString();
-        return std::unique_ptr<QObject>(
-            component.createWithInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&m_root->app())}}));
+        return std::unique_ptr<QObject>(component.createWithInitialProperties(
+            {{QStringLiteral("app"), QVariant::fromValue(&m_root->app())}}));
     }
 
 private Q_SLOTS:
@@ -205,6 +205,30 @@ private Q_SLOTS:
         QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
     }
 
+    // The splash lines follow the device session: hidden until both values are known, then showing
+    // them without any copy in between.
+    void splashShowsTheSessionIdentity() {
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        std::unique_ptr<QObject> object =
+            create(view, "SplashScreen { anchors.fill: parent; myApp: root.app }");
+        QVERIFY(object);
+        auto* identity = object->findChild<QQuickItem*>(QStringLiteral("identity"));
+        QVERIFY(identity);
+        DeviceSession& device = m_root->services().device;
+        device.setIdentity(QString(), QString());
+        QVERIFY(!identity->isVisible());
+        device.setIdentity(QStringLiteral("0a:1b:2c:3d:4e:5f"), QStringLiteral("654321"));
+        QVERIFY(identity->isVisible());
+        QStringList lines;
+        for (QQuickItem* line : identity->childItems())
+            lines << line->property("text").toString();
+        QVERIFY2(lines.join('\n').contains(QStringLiteral("0a:1b:2c:3d:4e:5f")),
+                 qPrintable(lines.join('\n')));
+        QVERIFY2(lines.join('\n').contains(QStringLiteral("654321")), qPrintable(lines.join('\n')));
+        QTRY_VERIFY(!m_root->services().startupFlow.isRunning());
+    }
+
     // A dialog whose content C++ names by address must exist and compile, or the dialog opens empty.
     void lockAlertContentLoads() {
         DialogService& dialogs = m_root->services().dialogs;
@@ -213,7 +237,8 @@ private Q_SLOTS:
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));
         QQmlComponent content(&engine, dialogs.alertContent());
-        QVERIFY2(content.isReady(), qPrintable(dialogs.alertContent().toString() + ": " + content.errorString()));
+        QVERIFY2(content.isReady(),
+                 qPrintable(dialogs.alertContent().toString() + ": " + content.errorString()));
         dialogs.dismissAlert();
     }
 };

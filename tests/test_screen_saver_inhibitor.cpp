@@ -51,7 +51,8 @@ private Q_SLOTS:
         QDBusConnection service = QDBusConnection::connectToBus(QString::fromUtf8(address), "fake-service");
         QVERIFY(service.isConnected());
         QVERIFY(service.registerService("org.freedesktop.ScreenSaver"));
-        QVERIFY(service.registerObject("/org/freedesktop/ScreenSaver", &m_service, QDBusConnection::ExportAllSlots));
+        QVERIFY(service.registerObject("/org/freedesktop/ScreenSaver", &m_service,
+                                       QDBusConnection::ExportAllSlots));
     }
 
     void cleanupTestCase() {

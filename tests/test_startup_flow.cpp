@@ -125,8 +125,8 @@ private:
 private Q_SLOTS:
     void init() {
         m_boxes = std::make_unique<BoxStore>();
-        m_configuration = std::make_unique<AppConfiguration>(QHash<QString, QString>{{"APP_VERSION", "1.9.0"}},
-                                                             m_dir.filePath(QStringLiteral("localData")));
+        m_configuration = std::make_unique<AppConfiguration>(
+            QHash<QString, QString>{{"APP_VERSION", "1.9.0"}}, m_dir.filePath(QStringLiteral("localData")));
         m_storage = std::make_unique<StorageRepository>(*m_boxes, m_configuration->localDataPath());
         QCoro::waitFor(m_storage->initCoreStorage());
         m_storage->saveCoreData(StorageKeys::deviceId, QStringLiteral("device-1"));
@@ -242,9 +242,10 @@ private Q_SLOTS:
     }
 
     void portalDownUsesTheStoredPlaylists() {
-        m_storage->saveCoreData(StorageKeys::playlists,
-                                QString::fromUtf8(QJsonDocument(QJsonArray{playlist("5", m3uAddress)})
-                                                      .toJson(QJsonDocument::Compact)));
+        m_storage->saveCoreData(
+            StorageKeys::playlists,
+            QString::fromUtf8(
+                QJsonDocument(QJsonArray{playlist("5", m3uAddress)}).toJson(QJsonDocument::Compact)));
         m_storage->saveCoreData(StorageKeys::macAddress, QStringLiteral("11:22:33:44:55:66"));
         runToRest();
         QCOMPARE(m_playlists->attempts, 1);
@@ -260,14 +261,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("running");
         QTest::addColumn<QString>("announced");
         QTest::addColumn<bool>("hasUpdate");
-        QTest::newRow("next minor") << "1.2.10" << "1.3.0" << true;
-        QTest::newRow("older with more digits") << "1.3.0" << "1.2.10" << false;
-        QTest::newRow("two-digit minor") << "1.9.9" << "1.10" << true;
-        QTest::newRow("shorter but newer running") << "1.10" << "1.9.9" << false;
-        QTest::newRow("same") << "2.0.1" << "2.0.1" << false;
-        QTest::newRow("trailing zero") << "2.0" << "2.0.0" << false;
-        QTest::newRow("empty announcement") << "2.0.1" << "" << false;
-        QTest::newRow("patch") << "2.0.1" << "2.0.12" << true;
+        QTest::newRow("next minor") << "1.2.10"
+                                    << "1.3.0" << true;
+        QTest::newRow("older with more digits") << "1.3.0"
+                                                << "1.2.10" << false;
+        QTest::newRow("two-digit minor") << "1.9.9"
+                                         << "1.10" << true;
+        QTest::newRow("shorter but newer running") << "1.10"
+                                                   << "1.9.9" << false;
+        QTest::newRow("same") << "2.0.1"
+                              << "2.0.1" << false;
+        QTest::newRow("trailing zero") << "2.0"
+                                       << "2.0.0" << false;
+        QTest::newRow("empty announcement") << "2.0.1"
+                                            << "" << false;
+        QTest::newRow("patch") << "2.0.1"
+                               << "2.0.12" << true;
     }
     void updateAnnouncement() {
         QFETCH(QString, running);

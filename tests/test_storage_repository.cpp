@@ -54,8 +54,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("favoriteKey");
         QTest::addColumn<QString>("watchedKey");
         QTest::addColumn<QString>("lockedKey");
-        QTest::newRow("movie") << int(ContentsType::movie) << StorageKeys::favoriteMovies << StorageKeys::watchedMovies
-                               << StorageKeys::lockedMovies;
+        QTest::newRow("movie") << int(ContentsType::movie) << StorageKeys::favoriteMovies
+                               << StorageKeys::watchedMovies << StorageKeys::lockedMovies;
         QTest::newRow("episod") << int(ContentsType::episod) << StorageKeys::favoriteEpisods
                                 << StorageKeys::watchedEpisods << QString();
         QTest::newRow("series") << int(ContentsType::series) << StorageKeys::favoriteSeries
@@ -70,12 +70,11 @@ private Q_SLOTS:
         QFETCH(QString, favoriteKey);
         QFETCH(QString, watchedKey);
         QFETCH(QString, lockedKey);
-        const QStringList allKeys{StorageKeys::favoriteMovies,  StorageKeys::favoriteEpisods,
-                                  StorageKeys::favoriteSeries,  StorageKeys::favoriteChannels,
-                                  StorageKeys::watchedMovies,   StorageKeys::watchedEpisods,
-                                  StorageKeys::watchedSeries,   StorageKeys::watchedChannels,
-                                  StorageKeys::lockedMovies,    StorageKeys::lockedSeries,
-                                  StorageKeys::lockedChannels};
+        const QStringList allKeys{
+            StorageKeys::favoriteMovies,   StorageKeys::favoriteEpisods, StorageKeys::favoriteSeries,
+            StorageKeys::favoriteChannels, StorageKeys::watchedMovies,   StorageKeys::watchedEpisods,
+            StorageKeys::watchedSeries,    StorageKeys::watchedChannels, StorageKeys::lockedMovies,
+            StorageKeys::lockedSeries,     StorageKeys::lockedChannels};
         for (const QString& key : allKeys)
             m_repo->saveStringData(key, key + ",x");
         const auto t = ContentsType(type);

@@ -2,7 +2,8 @@
 
 #include "models/json_reader.h"
 
-std::shared_ptr<CastMovieModel> CastMovieModel::fromJson(const QJsonObject& json, const QString& pictureBase) {
+std::shared_ptr<CastMovieModel> CastMovieModel::fromJson(const QJsonObject& json,
+                                                         const QString& pictureBase) {
     JsonReader reader(json);
     auto model = std::make_shared<CastMovieModel>();
     model->id = reader.textForm(QLatin1StringView("id"));

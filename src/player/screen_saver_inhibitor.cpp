@@ -17,7 +17,9 @@ QDBusMessage screenSaverCall(const QString& method) {
 
 } // namespace
 
-ScreenSaverInhibitor::~ScreenSaverInhibitor() { release(); }
+ScreenSaverInhibitor::~ScreenSaverInhibitor() {
+    release();
+}
 
 void ScreenSaverInhibitor::setActive(bool active) {
     if (active == m_active)

@@ -110,9 +110,8 @@ QCoro::Task<> EpisodsBloc::onWatchedEpisod(WatchedEpisod event) {
     const QStringList watchedEpisods = storage.getWatchedContents(ContentsType::episod);
     const bool seriesSeen =
         storage.getWatchedContents(ContentsType::series).contains(seriesId) ||
-        std::any_of(watchedEpisods.begin(), watchedEpisods.end(), [&seriesId](const QString& key) {
-            return EpisodeKeys::seriesIdOf(key) == seriesId;
-        });
+        std::any_of(watchedEpisods.begin(), watchedEpisods.end(),
+                    [&seriesId](const QString& key) { return EpisodeKeys::seriesIdOf(key) == seriesId; });
     if (!seriesSeen) {
         // Sent, not awaited: the series becomes watched with its first watched episode.
         QCoro::Task<> marking = m_contentBloc.watched(ContentsType::series, seriesId);
@@ -131,8 +130,7 @@ QCoro::Task<> EpisodsBloc::onWatchedEpisod(WatchedEpisod event) {
 
 QCoro::Task<> EpisodsBloc::onAddToContinueEpisods(AddToContinueEpisods event) {
     publish(state().copyWith(EpisodsProcessStatus::WATCH));
-    auto storing =
-        m_player.saveToContinueWatching(ContentsType::episod, event.key, event.progress);
+    auto storing = m_player.saveToContinueWatching(ContentsType::episod, event.key, event.progress);
     co_await storing;
     EpisodList episods = state().episods;
     const auto episod = findById(episods, EpisodeKeys::episodeIdOfResumeKey(event.key));

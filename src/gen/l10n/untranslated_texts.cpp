@@ -1,9 +1,17 @@
 #include "gen/l10n/untranslated_texts.h"
 
-QString UntranslatedTexts::unlimited() { return QStringLiteral("Unlimited"); }
+QString UntranslatedTexts::unlimited() {
+    return QStringLiteral("Unlimited");
+}
 
-QString UntranslatedTexts::restartToUpdate() { return QStringLiteral("Please restart the application to update"); }
+QString UntranslatedTexts::restartToUpdate() {
+    return QStringLiteral("Please restart the application to update");
+}
 
-QString UntranslatedTexts::updateFailed() { return QStringLiteral("Faild to update the version"); }
+QString UntranslatedTexts::updateFailed() {
+    return QStringLiteral("Faild to update the version");
+}
 
-QString UntranslatedTexts::seasonTitle(int number) { return QStringLiteral("Season %1").arg(number); }
+QString UntranslatedTexts::seasonTitle(int number) {
+    return QStringLiteral("Season %1").arg(number);
+}

@@ -1,8 +1,8 @@
 #include "repositories/content/content_repository.h"
 
+#include "models/resume_entry.h"
 #include "repositories/content/m3u_parser.h"
 #include "repositories/content/panel_records.h"
-#include "models/resume_entry.h"
 #include "repositories/storage/content_keys.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"

@@ -1,8 +1,8 @@
 #include "repositories/player/player_repository.h"
 
 #include "models/program_model.h"
-#include "player/media_engine_interface.h"
 #include "models/resume_entry.h"
+#include "player/media_engine_interface.h"
 #include "repositories/storage/content_keys.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
@@ -31,23 +31,21 @@ PlayerRepository::PlayerRepository(StorageRepository& storage, const PanelSessio
 
 QString PlayerRepository::getPlayUrl(const QString& kind, const QString& id, const QString& extension) const {
     const QString suffix = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
-    return m_panel.baseUrl() + QLatin1Char('/') + kind + QLatin1Char('/') +
-           encoded(m_panel.username()) + QLatin1Char('/') + encoded(m_panel.password()) +
-           QLatin1Char('/') + id + QLatin1Char('.') + suffix;
+    return m_panel.baseUrl() + QLatin1Char('/') + kind + QLatin1Char('/') + encoded(m_panel.username()) +
+           QLatin1Char('/') + encoded(m_panel.password()) + QLatin1Char('/') + id + QLatin1Char('.') + suffix;
 }
 
 QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const {
     const qint64 start = program.startTimestamp.toLongLong();
     const qint64 stop = program.stopTimestamp.toLongLong();
     // The panel names the start on its own wall clock, which runs panelTimeOffset ahead of ours.
-    const QString startText =
-        QDateTime::fromSecsSinceEpoch(start - m_panel.timeOffset(), Qt::LocalTime)
-            .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
+    const QString startText = QDateTime::fromSecsSinceEpoch(start - m_panel.timeOffset(), Qt::LocalTime)
+                                  .toString(QStringLiteral("yyyy-MM-dd:HH-mm"));
     const qint64 minutes = (stop - start) * 1000 / 60000;
     return m_panel.baseUrl() + QStringLiteral("/streaming/timeshift.php?username=") +
-           encoded(m_panel.username()) + QStringLiteral("&password=") +
-           encoded(m_panel.password()) + QStringLiteral("&stream=") + channelId +
-           QStringLiteral("&start=") + startText + QStringLiteral("&duration=") + QString::number(minutes);
+           encoded(m_panel.username()) + QStringLiteral("&password=") + encoded(m_panel.password()) +
+           QStringLiteral("&stream=") + channelId + QStringLiteral("&start=") + startText +
+           QStringLiteral("&duration=") + QString::number(minutes);
 }
 
 TrackChooser PlayerRepository::subtitleChooser(const MediaEngineInterface& engine) const {

@@ -26,14 +26,15 @@ QString PlaylistRepository::encodedDeviceId() const {
 QCoro::Task<std::optional<QByteArray>> PlaylistRepository::postScrambled(QString path, QJsonObject payload) {
     QString scrambled;
     try {
-        scrambled = m_encoder.customEncode(QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
+        scrambled =
+            m_encoder.customEncode(QString::fromUtf8(QJsonDocument(payload).toJson(QJsonDocument::Compact)));
     } catch (const std::exception&) {
         co_return std::nullopt;
     }
     const QByteArray body =
         QJsonDocument(QJsonObject{{QStringLiteral("data"), scrambled}}).toJson(QJsonDocument::Compact);
-    auto request = m_http.post(QUrl(m_configuration.apiUrl() + path), body, QStringLiteral("application/json"),
-                               portalTimeoutMs);
+    auto request = m_http.post(QUrl(m_configuration.apiUrl() + path), body,
+                               QStringLiteral("application/json"), portalTimeoutMs);
     co_return co_await request;
 }
 
@@ -88,7 +89,8 @@ std::optional<QList<PlayListModel>> PlaylistRepository::saveData(const QJsonArra
     } catch (const std::exception&) {
         return std::nullopt;
     }
-    m_storage.saveCoreData(StorageKeys::playlists, QString::fromUtf8(QJsonDocument(urls).toJson(QJsonDocument::Compact)));
+    m_storage.saveCoreData(StorageKeys::playlists,
+                           QString::fromUtf8(QJsonDocument(urls).toJson(QJsonDocument::Compact)));
     return list;
 }
 
@@ -109,9 +111,13 @@ std::optional<QList<PlayListModel>> PlaylistRepository::loadLocalContents() cons
     return list;
 }
 
-QString PlaylistRepository::storedMacAddress() const { return m_storage.getCoreData(StorageKeys::macAddress); }
+QString PlaylistRepository::storedMacAddress() const {
+    return m_storage.getCoreData(StorageKeys::macAddress);
+}
 
-QString PlaylistRepository::storedDeviceKey() const { return m_storage.getCoreData(StorageKeys::deviceKey); }
+QString PlaylistRepository::storedDeviceKey() const {
+    return m_storage.getCoreData(StorageKeys::deviceKey);
+}
 
 PlayListModel PlaylistRepository::select(const QList<PlayListModel>& playlists, const QString& playlistId) {
     QString id = playlistId;
@@ -138,7 +144,9 @@ QCoro::Task<bool> PlaylistRepository::openPlaylistData(QString playlistId) {
     co_return true;
 }
 
-QString PlaylistRepository::playlistUserAgent() const { return m_storage.getStringData(StorageKeys::userAgent); }
+QString PlaylistRepository::playlistUserAgent() const {
+    return m_storage.getStringData(StorageKeys::userAgent);
+}
 
 std::optional<PanelSession::Account> PlaylistRepository::panelAccount(const QString& url) {
     PanelSession::Account account;

@@ -59,5 +59,6 @@ QString ContentKeys::cachedList(ContentsType type, bool categories) {
 }
 
 QString ContentKeys::continueWatching(ContentsType type) {
-    return type == ContentsType::episod ? StorageKeys::continueWatchEpisods : StorageKeys::continueWatchMovies;
+    return type == ContentsType::episod ? StorageKeys::continueWatchEpisods
+                                        : StorageKeys::continueWatchMovies;
 }

@@ -37,15 +37,21 @@ QCoro::Task<std::shared_ptr<Box>> StorageRepository::openBox(QString name) {
     co_return result.box;
 }
 
-QCoro::Task<> StorageRepository::initCoreStorage() { m_coreHive = co_await openBox(StorageKeys::coreBoxName); }
+QCoro::Task<> StorageRepository::initCoreStorage() {
+    m_coreHive = co_await openBox(StorageKeys::coreBoxName);
+}
 
 QCoro::Task<> StorageRepository::initDataStroage(const QString& playlistId) {
     m_dataHive = co_await openBox(setBoxName(playlistId));
 }
 
-QString StorageRepository::setBoxName(const QString& playlistId) { return StorageKeys::dataBoxPrefix + playlistId; }
+QString StorageRepository::setBoxName(const QString& playlistId) {
+    return StorageKeys::dataBoxPrefix + playlistId;
+}
 
-void StorageRepository::saveCoreData(const QString& key, const QString& value) { m_coreHive->put(key, value); }
+void StorageRepository::saveCoreData(const QString& key, const QString& value) {
+    m_coreHive->put(key, value);
+}
 
 QString StorageRepository::getCoreData(const QString& key, const QString& defaultVal) const {
     return m_coreHive->get(key, defaultVal);
@@ -56,13 +62,21 @@ QCoro::Task<> StorageRepository::clearCoreData() {
     co_return;
 }
 
-void StorageRepository::saveStringData(const QString& key, const QString& text) { m_dataHive->put(key, text); }
+void StorageRepository::saveStringData(const QString& key, const QString& text) {
+    m_dataHive->put(key, text);
+}
 
-QString StorageRepository::getStringData(const QString& key) const { return m_dataHive->get(key); }
+QString StorageRepository::getStringData(const QString& key) const {
+    return m_dataHive->get(key);
+}
 
-void StorageRepository::saveUtf8Data(const QString& key, const QByteArray& utf8) { m_dataHive->putUtf8(key, utf8); }
+void StorageRepository::saveUtf8Data(const QString& key, const QByteArray& utf8) {
+    m_dataHive->putUtf8(key, utf8);
+}
 
-QByteArray StorageRepository::getUtf8Data(const QString& key) const { return m_dataHive->getUtf8(key); }
+QByteArray StorageRepository::getUtf8Data(const QString& key) const {
+    return m_dataHive->getUtf8(key);
+}
 
 void StorageRepository::saveListData(const QString& key, const QStringList& list) {
     m_dataHive->put(key, list.join(QLatin1Char(',')));

@@ -98,7 +98,7 @@ void UtilRepository::showAlertDialog(const QUrl& content, const QString& title, 
 
 void UtilRepository::showLockAlert(std::function<void()> done) const {
     m_dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/PinCodeWidget.qml")),
-                       qtTrId("parent_control").toUpper(), 350, 400, DialogService::AlertOptions());
+                        qtTrId("parent_control").toUpper(), 350, 400, DialogService::AlertOptions());
     m_dialogs.setAlertDone(std::move(done));
 }
 

@@ -29,9 +29,9 @@ QCoro::Task<> AppComposition::openStore() {
 }
 
 AppServices AppComposition::services() {
-    return AppServices{m_configuration, m_storage,        m_util,           m_playlists,      m_contents,
-                       m_player,        m_dialogs,        m_localeSwitcher, m_device,         m_panel,
-                       m_preferences,   m_localizationBloc, m_playListBloc, m_userBloc,       m_contentBloc,
+    return AppServices{m_configuration, m_storage,          m_util,           m_playlists, m_contents,
+                       m_player,        m_dialogs,          m_localeSwitcher, m_device,    m_panel,
+                       m_preferences,   m_localizationBloc, m_playListBloc,   m_userBloc,  m_contentBloc,
                        m_episodsBloc,   m_startupFlow};
 }
 
@@ -39,8 +39,8 @@ MyApp& AppComposition::app() {
     if (!m_app) {
         m_app = std::make_unique<MyApp>(services());
         // QML reads these through properties; it must never think it owns them.
-        const QList<QObject*> shared{m_app.get(), &m_configuration, &m_device,         &m_panel,
-                                     &m_preferences, &m_dialogs,   &m_localeSwitcher, &m_startupFlow};
+        const QList<QObject*> shared{m_app.get(),    &m_configuration, &m_device,         &m_panel,
+                                     &m_preferences, &m_dialogs,       &m_localeSwitcher, &m_startupFlow};
         for (QObject* object : shared)
             QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     }

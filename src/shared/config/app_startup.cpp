@@ -34,7 +34,8 @@ void AppStartup::showWindow(QWindow& window) {
     window.setMinimumSize(size);
     window.resize(size);
     if (const QScreen* screen = window.screen())
-        window.setPosition(screen->availableGeometry().center() - QPoint(size.width() / 2, size.height() / 2));
+        window.setPosition(screen->availableGeometry().center() -
+                           QPoint(size.width() / 2, size.height() / 2));
     window.showMaximized();
 }
 
@@ -49,7 +50,8 @@ QString AppStartup::prepareLocalDataPath() {
 QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_ptr<AppComposition>& root) {
     QString configError;
     const std::optional<QHash<QString, QString>> values = EnvConfig::load(&configError);
-    root = std::make_unique<AppComposition>(values.value_or(QHash<QString, QString>()), prepareLocalDataPath());
+    root =
+        std::make_unique<AppComposition>(values.value_or(QHash<QString, QString>()), prepareLocalDataPath());
 
     try {
         auto opening = root->openStore();
@@ -70,7 +72,8 @@ QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_pt
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&root->app())}});
     engine.load(QUrl(QStringLiteral("qrc:/Vexora/Main.qml")));
-    auto* window = engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    auto* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     if (!window) {
         printError(QStringLiteral("the main window could not be created"));
         co_return 1;

@@ -55,7 +55,8 @@ QHash<QString, QString> EnvConfig::parse(const QByteArray& text) {
             continue;
         const QString key = QString::fromUtf8(line.left(eq)).trimmed();
         QByteArray value = line.mid(eq + 1).trimmed();
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+            value.back() == value.front())
             value = value.mid(1, value.size() - 2);
         result.insert(key, QString::fromUtf8(value));
     }

@@ -28,7 +28,8 @@ QCoro::Task<std::optional<QByteArray>> HttpClient::post(QUrl url, QByteArray bod
     co_return co_await sending;
 }
 
-QCoro::Task<std::optional<QByteArray>> HttpClient::send(QNetworkRequest request, std::optional<QByteArray> body) {
+QCoro::Task<std::optional<QByteArray>> HttpClient::send(QNetworkRequest request,
+                                                        std::optional<QByteArray> body) {
     QNetworkReply* reply = body ? m_manager->post(request, *body) : m_manager->get(request);
     co_await reply;
     reply->deleteLater();

@@ -22,7 +22,8 @@ public:
 
     // The body of a successful answer; nothing on any failure.
     QCoro::Task<std::optional<QByteArray>> get(QUrl url, int timeoutMs);
-    QCoro::Task<std::optional<QByteArray>> post(QUrl url, QByteArray body, QString contentType, int timeoutMs);
+    QCoro::Task<std::optional<QByteArray>> post(QUrl url, QByteArray body, QString contentType,
+                                                int timeoutMs);
 
 private:
     QCoro::Task<std::optional<QByteArray>> send(QNetworkRequest request, std::optional<QByteArray> body);

@@ -6,7 +6,6 @@
 #include <QNetworkDiskCache>
 #include <QStandardPaths>
 
-
 QString QmlNetworkFactory::cacheRoot() {
     return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/images");
 }

@@ -25,20 +25,14 @@ void DeviceSession::setIdentity(const QString& macAddress, const QString& device
 
 void DeviceSession::announceUpdate(const QString& version, const QString& link, const QString& sha256) {
     const bool newer = isNewerVersion(m_appVersion, version);
-    if (version == m_latestVersion && link == m_updateLink && sha256 == m_updateSha256 && newer == m_hasUpdate)
+    if (version == m_latestVersion && link == m_updateLink && sha256 == m_updateSha256 &&
+        newer == m_hasUpdate)
         return;
     m_latestVersion = version;
     m_updateLink = link;
     m_updateSha256 = sha256;
     m_hasUpdate = newer;
     Q_EMIT updateChanged();
-}
-
-void DeviceSession::setTmdbKey(const QString& key) {
-    if (m_tmdbKey == key)
-        return;
-    m_tmdbKey = key;
-    Q_EMIT tmdbKeyChanged();
 }
 
 bool DeviceSession::isNewerVersion(const QString& appVersion, const QString& latestVersion) {

@@ -32,8 +32,9 @@ public:
     QString appVersion() const { return m_appVersion; }
     void announceUpdate(const QString& version, const QString& link, const QString& sha256);
 
+    // An API key: for the content client only, never a QML property.
     QString tmdbKey() const { return m_tmdbKey; }
-    void setTmdbKey(const QString& key);
+    void setTmdbKey(const QString& key) { m_tmdbKey = key; }
 
     // True when `latestVersion` is a newer dotted version than `appVersion`, part by part.
     static bool isNewerVersion(const QString& appVersion, const QString& latestVersion);
@@ -43,7 +44,6 @@ Q_SIGNALS:
     void macAddressChanged();
     void deviceKeyChanged();
     void updateChanged();
-    void tmdbKeyChanged();
 
 private:
     const QString m_appVersion;

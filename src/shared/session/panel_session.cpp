@@ -11,7 +11,9 @@ QString PanelSession::apiUrlOf(const Account& account) {
            QString::fromLatin1(QUrl::toPercentEncoding(account.password));
 }
 
-QString PanelSession::apiUrl() const { return apiUrlOf(m_account); }
+QString PanelSession::apiUrl() const {
+    return apiUrlOf(m_account);
+}
 
 void PanelSession::setAccount(const Account& account) {
     if (m_account == account)

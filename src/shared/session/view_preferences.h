@@ -12,8 +12,10 @@ class ViewPreferences : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("owned by the application")
-    Q_PROPERTY(bool showArchiveIcon READ showArchiveIcon WRITE setShowArchiveIcon NOTIFY showArchiveIconChanged)
-    Q_PROPERTY(bool channelAutoPlay READ channelAutoPlay WRITE setChannelAutoPlay NOTIFY channelAutoPlayChanged)
+    Q_PROPERTY(
+        bool showArchiveIcon READ showArchiveIcon WRITE setShowArchiveIcon NOTIFY showArchiveIconChanged)
+    Q_PROPERTY(
+        bool channelAutoPlay READ channelAutoPlay WRITE setChannelAutoPlay NOTIFY channelAutoPlayChanged)
 public:
     explicit ViewPreferences(StorageRepository& storage, QObject* parent = nullptr);
 

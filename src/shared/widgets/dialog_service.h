@@ -48,7 +48,6 @@ public:
 
     explicit DialogService(QObject* parent = nullptr);
 
-
     // Where a toast of the given height sits in a window: `width` wide, centred horizontally,
     // `bottomPadding` above the bottom edge, or near the middle when none is given (negative).
     static QRectF toastRect(QSizeF window, qreal width, qreal bottomPadding, qreal toastHeight);

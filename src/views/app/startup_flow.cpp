@@ -19,7 +19,8 @@ StartupFlow::StartupFlow(PlaylistRepository& playlists, UtilRepository& util, De
                          PanelSession& panel, ViewPreferences& preferences, PlayListBloc& playListBloc,
                          UserBloc& userBloc, ContentBloc& contentBloc, QObject* parent)
     : QObject(parent), m_playlists(playlists), m_util(util), m_device(device), m_panel(panel),
-      m_preferences(preferences), m_playListBloc(playListBloc), m_userBloc(userBloc), m_contentBloc(contentBloc) {}
+      m_preferences(preferences), m_playListBloc(playListBloc), m_userBloc(userBloc),
+      m_contentBloc(contentBloc) {}
 
 bool StartupFlow::isRunning() const {
     switch (m_stage) {
@@ -154,8 +155,9 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
         co_return;
     // A list that names a panel account but does not log in keeps that account's addresses, as
     // before; only an address that names none leaves the account empty.
-    m_panel.setAccount(login ? login->account
-                             : PlaylistRepository::panelAccount(chosen.url).value_or(PanelSession::Account()));
+    m_panel.setAccount(login
+                           ? login->account
+                           : PlaylistRepository::panelAccount(chosen.url).value_or(PanelSession::Account()));
     if (login) {
         m_panel.setTimeOffset(login->timeOffset);
         if (login->expireAt)

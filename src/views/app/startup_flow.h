@@ -42,9 +42,9 @@ public:
     static constexpr int publishPauseMs = 50;
     static constexpr int homePauseMs = 2000;
 
-    StartupFlow(PlaylistRepository& playlists, UtilRepository& util, DeviceSession& device, PanelSession& panel,
-                ViewPreferences& preferences, PlayListBloc& playListBloc, UserBloc& userBloc,
-                ContentBloc& contentBloc, QObject* parent = nullptr);
+    StartupFlow(PlaylistRepository& playlists, UtilRepository& util, DeviceSession& device,
+                PanelSession& panel, ViewPreferences& preferences, PlayListBloc& playListBloc,
+                UserBloc& userBloc, ContentBloc& contentBloc, QObject* parent = nullptr);
 
     Stage stage() const { return m_stage; }
     bool isRunning() const;

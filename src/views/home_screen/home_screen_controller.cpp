@@ -37,7 +37,8 @@ void HomeScreenController::setMyApp(MyApp* app) {
     m_myApp = app;
     if (app) {
         connect(&app->services().userBloc, &BlocBase::changed, this, &HomeScreenController::stateChanged);
-        connect(&app->services().localizationBloc, &BlocBase::changed, this, &HomeScreenController::stateChanged);
+        connect(&app->services().localizationBloc, &BlocBase::changed, this,
+                &HomeScreenController::stateChanged);
     }
     Q_EMIT myAppChanged();
     Q_EMIT stateChanged();

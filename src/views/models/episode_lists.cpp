@@ -22,7 +22,7 @@ void EpisodeLists::follow() {
         m_fedEpisodes = state.episods;
     }
     const int season = state.selectedSeasonIndex;
-    m_episodes.setSeasonNumber(season >= 0 && season < state.seasons.size() ? state.seasons[season]->seasonNumber
-                                                                            : QString());
+    m_episodes.setSeasonNumber(
+        season >= 0 && season < state.seasons.size() ? state.seasons[season]->seasonNumber : QString());
     m_episodes.setSearchText(state.searchTitle);
 }

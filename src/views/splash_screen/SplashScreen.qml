@@ -26,6 +26,7 @@ BackgroundWidget {
     }
 
     Column {
+        objectName: "identity"
         x: 20
         y: 20
         spacing: 6
