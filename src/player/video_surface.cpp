@@ -23,7 +23,9 @@ VideoSurface::VideoSurface(QQuickItem* parent)
     updateInhibitor();
 }
 
-void VideoSurface::updateInhibitor() { m_inhibitor->setActive(window() && isVisible()); }
+void VideoSurface::updateInhibitor() {
+    m_inhibitor->setActive(window() && isVisible());
+}
 
 VideoSurface::~VideoSurface() {
     m_relay->forgetItem();
@@ -101,10 +103,14 @@ bool VideoSurface::fullScreen() const {
 void VideoSurface::setFullScreen(bool fullScreen) {
     if (!window() || fullScreen == this->fullScreen())
         return;
-    if (fullScreen)
+    if (fullScreen) {
+        m_visibilityBeforeFullScreen = window()->visibility();
         window()->showFullScreen();
-    else
+    } else if (m_visibilityBeforeFullScreen == QWindow::Maximized) {
+        window()->showMaximized();
+    } else {
         window()->showNormal();
+    }
 }
 
 void VideoSurface::setSubtitleStyle(const SubtitleStyle& style) {

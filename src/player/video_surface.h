@@ -79,4 +79,6 @@ private:
     SubtitleStyle m_subtitleStyle;
     QMetaObject::Connection m_visibilityConnection;
     ScreenSaverInhibitor* m_inhibitor;
+    // Leaving full screen gives back a maximized window as it was.
+    QWindow::Visibility m_visibilityBeforeFullScreen = QWindow::Windowed;
 };

@@ -84,6 +84,14 @@ int PlayerRepository::getPicturePostion() const {
     return ok ? position : 0;
 }
 
+void PlayerRepository::setPicturePosition(int corner) {
+    m_storage.saveCoreData(StorageKeys::pipPosition, QString::number(corner));
+}
+
+void PlayerRepository::setSubtitleSize(double size) {
+    m_storage.saveCoreData(StorageKeys::subtitleSize, QString::number(size));
+}
+
 bool PlayerRepository::canWriteLists() const {
     return m_storage.dataHive() != nullptr;
 }

@@ -31,6 +31,9 @@ public:
     double getSubtitleSize() const;
     bool getSubtitleEnabled() const;
     int getPicturePostion() const;
+    void setPicturePosition(int corner);
+    // Stored as decimal text.
+    void setSubtitleSize(double size);
 
     // Toggles id in the kind's favourite list; false when the kind has none or the store is closed.
     QCoro::Task<bool> liked(ContentsType type, QString id);

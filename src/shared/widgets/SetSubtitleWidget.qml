@@ -15,6 +15,13 @@ Item {
     implicitWidth: 400
     implicitHeight: 400
 
+    // Keys move the check; Enter confirms it like OK, Escape is Cancel.
+    Keys.onUpPressed: tracks.choose(Math.max(0, tracks.chosenIndex - 1))
+    Keys.onDownPressed: tracks.choose(Math.min(list.count - 1, tracks.chosenIndex + 1))
+    Keys.onReturnPressed: chosen(tracks.chosenIndex)
+    Keys.onEnterPressed: chosen(tracks.chosenIndex)
+    Keys.onEscapePressed: cancelled()
+
     ListView {
         id: list
         anchors.top: parent.top

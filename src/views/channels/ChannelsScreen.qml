@@ -1,7 +1,313 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
 import Vexora
 
-// The live TV pane of the home page. Not built yet: it shows nothing.
-Item {
+// The live TV pane of the home page: categories and channels on the left, the preview of the
+// chosen channel with its guide on the right, and full-screen playback with channel up and down.
+FocusScope {
+    id: root
+
     required property HomeScreenController home
+    readonly property MyApp myApp: home.myApp
+    readonly property ParentalControl parental: myApp.parental
+
+    ChannelsScreenController {
+        id: controller
+        objectName: "channelsController"
+        myApp: root.myApp
+        onFullScreenChanged: {
+            root.home.setPaneFullScreen(controller.isFullScreenPlayer)
+            if (controller.isFullScreenPlayer) {
+                player.rearmBack()
+                playerView.takeKeys()
+            } else {
+                restoreFocus.start()
+            }
+        }
+    }
+
+    ChannelPlayerController {
+        id: player
+        objectName: "channelPlayer"
+        myApp: root.myApp
+        engine: controller.engine
+        contentType: ContentsType.channel
+        shouldPlay: controller.shouldPlay
+        isVisible: controller.channelAutoPlay
+        channel: controller.channel
+        onBackRequested: controller.leaveFullScreen()
+        onSkipRequested: (forward) => controller.skip(forward)
+    }
+
+    // After leaving full screen the keys go back to the playing channel's row.
+    Timer {
+        id: restoreFocus
+        interval: 20
+        onTriggered: {
+            if (controller.selectedChannelIndex >= 0) {
+                channelList.positionViewAtIndex(controller.selectedChannelIndex, ListView.Contain)
+                channelList.currentIndex = controller.selectedChannelIndex
+                channelList.forceActiveFocus()
+            } else {
+                categoryList.forceActiveFocus()
+            }
+        }
+    }
+
+    function openChannel(row) {
+        if (controller.channelNeedsPin(row))
+            root.parental.askPin(function() { controller.selectChannel(row) })
+        else
+            controller.selectChannel(row)
+    }
+
+    function openCategory(row, title) {
+        root.parental.openIfAllowed([title], function() {
+            controller.selectCategory(row)
+            channelList.positionViewAtBeginning()
+            categoryList.currentIndex = row
+        })
+    }
+
+    Component.onCompleted: afterLayout.start()
+    Timer {
+        id: afterLayout
+        interval: 0
+        onTriggered: {
+            const category = Math.max(0, controller.selectedCategoryIndex)
+            if (controller.selectedChannelIndex > 7)
+                channelList.positionViewAtIndex(controller.selectedChannelIndex - 3, ListView.Beginning)
+            if (category > 7)
+                categoryList.positionViewAtIndex(category - 3, ListView.Beginning)
+            categoryList.currentIndex = category
+            categoryList.forceActiveFocus()
+        }
+    }
+
+    Row {
+        anchors.fill: parent
+        visible: !controller.isFullScreenPlayer
+
+        // Left half: categories and channels.
+        Column {
+            width: parent.width / 2
+            height: parent.height
+            spacing: 10
+
+            Text {
+                text: qsTrId("live")
+                color: Qt.rgba(1, 1, 1, 0.6)
+                font.pixelSize: 38
+                topPadding: 10
+            }
+
+            LoadingWidget {
+                visible: controller.loading
+                size: 80
+            }
+
+            Row {
+                visible: !controller.loading
+                width: parent.width
+                height: parent.height - y
+                spacing: 10
+
+                Column {
+                    width: (parent.width - 10) * 2 / 5
+                    height: parent.height
+                    spacing: 10
+                    SearchView {
+                        id: categorySearch
+                        objectName: "categorySearch"
+                        width: parent.width
+                        hint: qsTrId("search_category")
+                        text: controller.categorySearch
+                        onSearched: (text) => controller.searchCategories(text)
+                        KeyNavigation.down: categoryList
+                        KeyNavigation.right: channelSearch
+                    }
+                    ListView {
+                        id: categoryList
+                        objectName: "categoryList"
+                        width: parent.width
+                        height: parent.height - y
+                        clip: true
+                        model: controller.categories
+                        reuseItems: true
+                        keyNavigationEnabled: true
+                        highlightMoveDuration: 100
+                        KeyNavigation.right: channelList
+                        Keys.onUpPressed: (event) => {
+                            if (currentIndex <= 0) categorySearch.forceActiveFocus()
+                            else event.accepted = false
+                        }
+                        Keys.onReturnPressed: if (currentItem) root.openCategory(currentIndex, currentItem.title)
+                        Keys.onEnterPressed: if (currentItem) root.openCategory(currentIndex, currentItem.title)
+                        delegate: CategoryItem {
+                            required property int index
+                            required property var model
+                            width: ListView.view.width
+                            categoryId: model.id
+                            selected: index === controller.selectedCategoryIndex
+                            parental: root.parental
+                            focus: ListView.isCurrentItem
+                            onChosen: {
+                                controller.selectCategory(index)
+                                channelList.positionViewAtBeginning()
+                                categoryList.currentIndex = index
+                            }
+                        }
+                    }
+                }
+
+                Column {
+                    width: (parent.width - 10) * 3 / 5
+                    height: parent.height
+                    spacing: 10
+                    SearchView {
+                        id: channelSearch
+                        objectName: "channelSearch"
+                        width: parent.width
+                        hint: qsTrId("search_channels")
+                        text: controller.channelSearch
+                        onSearched: (text) => controller.searchChannels(text)
+                        KeyNavigation.down: channelList
+                        KeyNavigation.left: categorySearch
+                    }
+                    ListView {
+                        id: channelList
+                        objectName: "channelList"
+                        width: parent.width
+                        height: parent.height - y
+                        clip: true
+                        model: controller.channels
+                        reuseItems: true
+                        keyNavigationEnabled: true
+                        highlightMoveDuration: 100
+                        KeyNavigation.left: categoryList
+                        Keys.onUpPressed: (event) => {
+                            if (currentIndex <= 0) channelSearch.forceActiveFocus()
+                            else event.accepted = false
+                        }
+                        ScrollBar.vertical: ScrollBar { }
+                        delegate: ChannelItem {
+                            required property int index
+                            required property var model
+                            width: ListView.view.width - 12
+                            number: model.number
+                            title: model.title
+                            icon: model.icon
+                            liked: model.liked
+                            archived: model.archived
+                            isPlaying: index === controller.selectedChannelIndex
+                            showArchiveIcon: root.myApp.preferences.showArchiveIcon
+                            focus: ListView.isCurrentItem
+                            onClicked: {
+                                channelList.currentIndex = index
+                                root.openChannel(index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        // Right half: the preview and the guide of the chosen channel.
+        Item {
+            width: parent.width / 2
+            height: parent.height
+
+            Column {
+                visible: controller.hasChannel
+                anchors.fill: parent
+                anchors.leftMargin: 50
+                anchors.topMargin: 60
+                spacing: 14
+
+                Rectangle {
+                    id: previewSlot
+                    objectName: "previewSlot"
+                    width: parent.width
+                    height: width * 9 / 16
+                    radius: 12
+                    color: "black"
+                    TapHandler { onTapped: controller.onPreviewTapped() }
+                }
+
+                Row {
+                    width: parent.width
+                    spacing: 10
+                    Text {
+                        width: Math.min(implicitWidth, parent.width - 40)
+                        maximumLineCount: 2
+                        wrapMode: Text.Wrap
+                        elide: Text.ElideRight
+                        text: controller.channelTitle
+                        color: "white"
+                        font.pixelSize: 30
+                    }
+                    IconImage {
+                        visible: controller.channelLiked
+                        anchors.verticalCenter: parent.verticalCenter
+                        source: UtilBridge.asset("favorite.svg")
+                        sourceSize: Qt.size(25, 25)
+                        color: "#E2231A"
+                    }
+                }
+
+                Repeater {
+                    model: controller.programRows
+                    ProgramItem {
+                        required property var modelData
+                        width: parent.width
+                        time: modelData.time
+                        title: modelData.title
+                        isCurrent: modelData.isCurrent
+                    }
+                }
+
+                Row {
+                    spacing: 20
+                    NormalBtn {
+                        objectName: "epgButton"
+                        btnWidth: 180
+                        btnHeight: 50
+                        color: "#2F2F2F"
+                        text: qsTrId("epg").toUpperCase()
+                        // The catch-up screen is not built yet: the button stays inactive.
+                        enabled: false
+                        opacity: 0.4
+                    }
+                    NormalBtn {
+                        id: favoriteButton
+                        objectName: "favoriteButton"
+                        btnWidth: 180
+                        btnHeight: 50
+                        color: activeFocus ? "#5A1A14" : "#2F2F2F"
+                        activeFocusOnTab: true
+                        text: controller.channelLiked ? qsTrId("remove_favorites") : qsTrId("favorite")
+                        onTapped: controller.toggleFavorite()
+                        Keys.onReturnPressed: controller.toggleFavorite()
+                        Keys.onEnterPressed: controller.toggleFavorite()
+                    }
+                }
+            }
+        }
+    }
+
+    // One player for both places: it moves between the preview slot and the whole window, so
+    // the picture never restarts.
+    ChannelPlayer {
+        id: playerView
+        objectName: "channelPlayerView"
+        player: player
+        isPreview: !controller.isFullScreenPlayer
+        visible: controller.hasChannel
+        parent: controller.isFullScreenPlayer ? root.Window.contentItem : previewSlot
+        anchors.fill: parent
+        z: 10
+        onPictureModeSwitched: (on) => root.home.setPaneFullScreen(controller.isFullScreenPlayer)
+    }
 }

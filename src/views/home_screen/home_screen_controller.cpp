@@ -163,8 +163,10 @@ void HomeScreenController::setContentPage(const QString& page, ContentsType type
     Q_EMIT contentPageChanged();
 }
 
-void HomeScreenController::toggleMenuVisible() {
-    m_menuVisible = !m_menuVisible;
+void HomeScreenController::setPaneFullScreen(bool fullScreen) {
+    if (m_menuVisible == !fullScreen)
+        return;
+    m_menuVisible = !fullScreen;
     Q_EMIT stateChanged();
 }
 
@@ -189,6 +191,9 @@ void HomeScreenController::endExitPromptWhenClosed() {
 }
 
 void HomeScreenController::handleKeyboard(int key) {
+    // A full-screen player leaves on Escape; the exit question must not come with it.
+    if (!m_menuVisible)
+        return;
     if (key == Qt::Key_Escape && m_exitPromptOpen && m_myApp)
         m_myApp->services().dialogs.answerNo();
     else if (key == Qt::Key_Escape)

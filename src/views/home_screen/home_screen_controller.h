@@ -71,8 +71,8 @@ public:
     Q_INVOKABLE void setCoverImage(const QString& address);
     // Lets an area (search) swap in another pane without changing the chosen entry.
     Q_INVOKABLE void showContentPage(const QString& page);
-    // Lets the live TV area hide and show the menu.
-    Q_INVOKABLE void toggleMenuVisible();
+    // The live TV area plays full screen: the menu hides and Escape belongs to the player.
+    Q_INVOKABLE void setPaneFullScreen(bool fullScreen);
     Q_INVOKABLE void onExit();
     // Escape asks whether to leave, or closes that question when it is open; Enter while it is
     // open leaves.

@@ -3,7 +3,8 @@
 #include "blocs/content/content_bloc.h"
 #include "views/models/same_list.h"
 
-ContentLists::ContentLists(ContentBloc& bloc, QObject* parent) : QObject(parent), m_bloc(bloc) {
+ContentLists::ContentLists(ContentBloc& bloc, QList<ContentsType> kinds, QObject* parent)
+    : QObject(parent), m_bloc(bloc), m_kinds(std::move(kinds)) {
     connect(&bloc, &BlocBase::changed, this, &ContentLists::follow);
     connect(&bloc, &ContentBloc::recordMarked, this, &ContentLists::repaint);
     follow();
@@ -14,29 +15,31 @@ void ContentLists::follow() {
     // Clearing the history changes the marks of many records in place: show them all again.
     const bool first = !m_fedOnce || state.status == ContentProcessStatus::CLEARED;
     m_fedOnce = true;
-    if (first || !isSameList(state.movies, m_fed.movies)) {
+    if (feeds(ContentsType::movie) && (first || !isSameList(state.movies, m_fed.movies))) {
         m_movies.setRecords(state.movies);
         m_fed.movies = state.movies;
     }
-    if (first || !isSameList(state.series, m_fed.series)) {
+    if (feeds(ContentsType::series) && (first || !isSameList(state.series, m_fed.series))) {
         m_series.setRecords(state.series);
         m_fed.series = state.series;
     }
-    if (first || !isSameList(state.channels, m_fed.channels)) {
+    if (feeds(ContentsType::channel) && (first || !isSameList(state.channels, m_fed.channels))) {
         m_channels.setRecords(state.channels);
         m_fed.channels = state.channels;
     }
-    if (first || !isSameList(state.movieCategories, m_fed.movieCategories)) {
-        m_movieCategories.setRecords(state.movieCategories, m_movies.categoryCounts());
+    if (feeds(ContentsType::movie) && (first || !isSameList(state.movieCategories, m_fed.movieCategories))) {
         m_fed.movieCategories = state.movieCategories;
+        feedCategories(ContentsType::movie);
     }
-    if (first || !isSameList(state.seriesCategories, m_fed.seriesCategories)) {
-        m_seriesCategories.setRecords(state.seriesCategories, m_series.categoryCounts());
+    if (feeds(ContentsType::series) &&
+        (first || !isSameList(state.seriesCategories, m_fed.seriesCategories))) {
         m_fed.seriesCategories = state.seriesCategories;
+        feedCategories(ContentsType::series);
     }
-    if (first || !isSameList(state.channelCategories, m_fed.channelCategories)) {
-        m_channelCategories.setRecords(state.channelCategories, m_channels.categoryCounts());
+    if (feeds(ContentsType::channel) &&
+        (first || !isSameList(state.channelCategories, m_fed.channelCategories))) {
         m_fed.channelCategories = state.channelCategories;
+        feedCategories(ContentsType::channel);
     }
     const ProgramList programs = state.programs.value_or(ProgramList());
     if (first || !isSameList(programs, m_fed.programs.value_or(ProgramList()))) {
@@ -49,6 +52,30 @@ void ContentLists::follow() {
     m_movieCategories.setSearchText(state.secondSearchTitle);
     m_seriesCategories.setSearchText(state.secondSearchTitle);
     m_channelCategories.setSearchText(state.secondSearchTitle);
+}
+
+void ContentLists::setArrangement(ContentsType type, const CategoryArrangement& arrangement) {
+    m_arrangements.insert(type, arrangement);
+    if (feeds(type) && m_fedOnce)
+        feedCategories(type);
+}
+
+void ContentLists::feedCategories(ContentsType type) {
+    const CategoryArrangement arrangement = m_arrangements.value(type);
+    switch (type) {
+    case ContentsType::movie:
+        m_movieCategories.setRecords(arrangement.apply(m_fed.movieCategories), m_movies.categoryCounts());
+        break;
+    case ContentsType::series:
+        m_seriesCategories.setRecords(arrangement.apply(m_fed.seriesCategories), m_series.categoryCounts());
+        break;
+    case ContentsType::channel:
+        m_channelCategories.setRecords(arrangement.apply(m_fed.channelCategories),
+                                       m_channels.categoryCounts());
+        break;
+    default:
+        break;
+    }
 }
 
 void ContentLists::repaint(ContentsType type, const QString& id) {

@@ -2,11 +2,13 @@
 
 #include "blocs/content/content_state.h"
 #include "shared/utils/contents_type.h"
+#include "views/models/category_arrangement.h"
 #include "views/models/category_list_model.h"
 #include "views/models/channel_list_model.h"
 #include "views/models/content_list_model.h"
 #include "views/models/program_list_model.h"
 
+#include <QMap>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -27,7 +29,13 @@ class ContentLists : public QObject {
     Q_PROPERTY(ChannelListModel* channels READ channels CONSTANT)
     Q_PROPERTY(ProgramListModel* programs READ programs CONSTANT)
 public:
-    explicit ContentLists(ContentBloc& bloc, QObject* parent = nullptr);
+    // Only the kinds given are fed; a screen that shows channels does not pay for 100k movies.
+    explicit ContentLists(ContentBloc& bloc,
+                          QList<ContentsType> kinds = {ContentsType::movie, ContentsType::series,
+                                                       ContentsType::channel},
+                          QObject* parent = nullptr);
+    // The user's order and hidden categories of a kind; applied at once and to later lists.
+    void setArrangement(ContentsType type, const CategoryArrangement& arrangement);
 
     CategoryListModel* movieCategories() { return &m_movieCategories; }
     CategoryListModel* seriesCategories() { return &m_seriesCategories; }
@@ -40,8 +48,12 @@ public:
 private:
     void follow();
     void repaint(ContentsType type, const QString& id);
+    void feedCategories(ContentsType type);
+    bool feeds(ContentsType type) const { return m_kinds.contains(type); }
 
     const ContentBloc& m_bloc;
+    const QList<ContentsType> m_kinds;
+    QMap<ContentsType, CategoryArrangement> m_arrangements;
     // The lists last handed to the models: a republished list must not reset the views.
     ContentState m_fed;
     bool m_fedOnce = false;

@@ -1,0 +1,3 @@
+#include "shared/utils/playback_log.h"
+
+Q_LOGGING_CATEGORY(lcPlayback, "vexora.playback", QtInfoMsg)

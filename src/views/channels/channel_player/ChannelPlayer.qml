@@ -1,0 +1,62 @@
+import QtQuick
+import Vexora
+
+// A channel's picture on black with the control layer over it; the same item serves as the
+// small preview and, with isPreview off, as the full-screen player.
+Item {
+    id: root
+
+    required property ChannelPlayerController player
+    required property bool isPreview
+    readonly property PlayerControlBarController overlay: overlayController
+
+    signal pictureModeSwitched(bool on)
+
+    function takeKeys() {
+        controls.forceActiveFocus()
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
+    VideoSurface {
+        id: surface
+        objectName: "channelSurface"
+        visible: root.player.isVisible
+        anchors.centerIn: parent
+        height: parent.height
+        width: root.player.isAspect43 ? Math.min(parent.width, 1.33 * (root.Window.height > 0 ? root.Window.height : parent.height))
+                                      : parent.width
+        engine: root.player.engine
+        subtitleVisible: root.player.subtitleEnabled
+        subtitleSize: root.player.subtitleSize
+        subtitleColor: root.player.subtitleColor
+        subtitleBackgroundColor: root.player.subtitleBackground
+        subtitlePadding: 16
+
+        PlayerControlBar {
+            id: controls
+            controller: overlayController
+            surface: surface
+        }
+    }
+
+    PlayerControlBarController {
+        id: overlayController
+        myApp: root.player.myApp
+        engine: root.player.engine
+        contentType: root.player.contentType
+        channel: root.player.channel
+        isPreview: root.isPreview
+        window: root.Window.window
+        surface: surface
+        onBackRequested: root.player.onBack()
+        onSkipRequested: (forward, index) => root.player.onSkip(forward)
+        onReloadRequested: root.player.onReload()
+        onSubtitleSizeChosen: (size) => root.player.subtitleSize = size
+        onAspectModeSwitched: (fourThree) => root.player.isAspect43 = fourThree
+        onPictureModeSwitched: (on) => root.pictureModeSwitched(on)
+    }
+}

@@ -1,0 +1,386 @@
+#include "views/channels/channels_screen/channels_screen_controller.h"
+
+#include "blocs/content/content_bloc.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/config/app_services.h"
+#include "shared/session/view_preferences.h"
+#include "views/app/my_app.h"
+#include "views/models/pseudo_category.h"
+
+#include <QDateTime>
+
+namespace {
+
+qint64 secondsOf(const QString& text) {
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+ChannelListModel::Sort sortOf(const QString& stored) {
+    if (stored == QLatin1String("a-z"))
+        return ChannelListModel::Sort::TitleAscending;
+    if (stored == QLatin1String("z-a"))
+        return ChannelListModel::Sort::TitleDescending;
+    return ChannelListModel::Sort::PanelOrder;
+}
+
+} // namespace
+
+ChannelsScreenController::ChannelsScreenController(QObject* parent)
+    : ChannelsScreenController(MediaEngine::Configuration::liveScreen(), parent) {}
+
+ChannelsScreenController::ChannelsScreenController(const MediaEngine::Configuration& engine, QObject* parent)
+    : QObject(parent), m_engine(std::make_unique<MediaEngine>(engine)) {}
+
+ChannelsScreenController::~ChannelsScreenController() {
+    for (const auto& connection : std::as_const(m_connections))
+        disconnect(connection);
+    if (m_engine)
+        m_engine->dispose();
+}
+
+void ChannelsScreenController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    m_myApp = app;
+    m_lists.reset();
+    if (app) {
+        ContentBloc& bloc = app->services().contentBloc;
+        m_lists = std::make_unique<ContentLists>(bloc, QList<ContentsType>{ContentsType::channel});
+        m_connections << connect(&bloc, &BlocBase::changed, this, &ChannelsScreenController::follow);
+        m_connections << connect(&bloc, &ContentBloc::recordMarked, this,
+                                 &ChannelsScreenController::onRecordMarked);
+    }
+    Q_EMIT myAppChanged();
+}
+
+CategoryListModel* ChannelsScreenController::categories() const {
+    return m_lists ? m_lists->channelCategories() : nullptr;
+}
+
+ChannelListModel* ChannelsScreenController::channels() const {
+    return m_lists ? m_lists->channels() : nullptr;
+}
+
+bool ChannelsScreenController::loading() const {
+    return m_myApp && m_myApp->services().contentBloc.state().status == ContentProcessStatus::LOADING;
+}
+
+int ChannelsScreenController::selectedChannelIndex() const {
+    return m_myApp ? m_myApp->services().contentBloc.state().selectedChannelIndex : -1;
+}
+
+QString ChannelsScreenController::selectedCategoryTitle() const {
+    const auto category = categories() ? categories()->recordAt(m_selectedCategoryIndex) : nullptr;
+    return category ? category->title : QString();
+}
+
+bool ChannelsScreenController::channelAutoPlay() const {
+    return m_myApp && m_myApp->services().preferences.channelAutoPlay();
+}
+
+void ChannelsScreenController::setShouldPlay(bool play) {
+    if (m_shouldPlay == play)
+        return;
+    m_shouldPlay = play;
+    Q_EMIT shouldPlayChanged();
+}
+
+QString ChannelsScreenController::categorySearch() const {
+    return m_myApp ? m_myApp->services().contentBloc.state().secondSearchTitle : QString();
+}
+
+QString ChannelsScreenController::channelSearch() const {
+    return m_myApp ? m_myApp->services().contentBloc.state().searchTitle : QString();
+}
+
+void ChannelsScreenController::componentComplete() {
+    if (!m_myApp || !m_lists)
+        return;
+    const AppServices& services = m_myApp->services();
+    services.preferences.checkChannelAutoPlay();
+    services.preferences.loadShowArchiveIcon();
+    Q_EMIT channelAutoPlayChanged();
+    channels()->setSort(sortOf(services.storage.getCoreData(StorageKeys::sortChannelType)));
+    refreshRecent();
+    CategoryArrangement arrangement;
+    const QString order = services.storage.getStringData(StorageKeys::categoryOrderChannel);
+    arrangement.order = order.isEmpty() ? QStringList() : order.split(QLatin1Char(','));
+    arrangement.hidden = services.storage.getLockedCategories(ContentsType::channel);
+    m_lists->setArrangement(ContentsType::channel, arrangement);
+    m_categoryOrder = arrangement.orderedIds(services.contentBloc.state().channelCategories);
+    applySelection();
+}
+
+void ChannelsScreenController::follow() {
+    if (!m_myApp)
+        return;
+    m_categoryOrder = CategoryArrangement{m_categoryOrder, {}}.orderedIds(
+        m_myApp->services().contentBloc.state().channelCategories);
+    Q_EMIT loadingChanged();
+    Q_EMIT searchChanged();
+    applySelection();
+}
+
+void ChannelsScreenController::applySelection() {
+    if (!m_myApp || !m_lists)
+        return;
+    const ContentState& state = m_myApp->services().contentBloc.state();
+    const int count = categories()->count();
+    int index = state.selectedChannelCategoryIndex;
+    if (index == -1)
+        index = categorySearch().isEmpty() && count >= 2 ? 1 : 0;
+    if (index >= count || index < 0)
+        index = 0;
+    m_selectedCategoryIndex = index;
+    const auto category = categories()->recordAt(index);
+    channels()->setCategoryId(category ? category->id : QString());
+    if (m_firstLoad && channels()->count() > 0) {
+        m_firstLoad = false;
+        const int row = state.selectedChannelIndex >= 0 ? state.selectedChannelIndex : 0;
+        showChannel(channels()->recordAt(row));
+        getPrograms();
+    }
+    Q_EMIT selectionChanged();
+}
+
+void ChannelsScreenController::showChannel(const std::shared_ptr<ChannelModel>& channel) {
+    m_channel = channel;
+    ++m_programsRequest;
+    setProgramRows({});
+    Q_EMIT channelChanged();
+}
+
+void ChannelsScreenController::selectCategory(int row) {
+    if (!m_myApp)
+        return;
+    // The state publishes nothing when only the category index changes; follow it here.
+    m_myApp->services().contentBloc.selectChannel(true, row);
+    applySelection();
+}
+
+void ChannelsScreenController::selectChannel(int row) {
+    if (!m_myApp || !m_lists)
+        return;
+    m_myApp->services().preferences.setChannelAutoPlay(true);
+    Q_EMIT channelAutoPlayChanged();
+    const auto channel = channels()->recordAt(row);
+    if (!channel)
+        return;
+    if (row == selectedChannelIndex() && m_channel && m_channel->id == channel->id) {
+        enterFullScreen();
+        return;
+    }
+    showChannel(channel);
+    getPrograms();
+    m_myApp->services().contentBloc.selectChannel(false, row);
+    Q_EMIT selectionChanged();
+}
+
+void ChannelsScreenController::onPreviewTapped() {
+    if (!m_fullScreen && channelAutoPlay() && m_channel)
+        enterFullScreen();
+}
+
+void ChannelsScreenController::enterFullScreen() {
+    m_fullScreen = true;
+    Q_EMIT fullScreenChanged();
+    addToRecent();
+}
+
+void ChannelsScreenController::leaveFullScreen() {
+    if (!m_fullScreen)
+        return;
+    m_fullScreen = false;
+    Q_EMIT fullScreenChanged();
+    if (m_channel && !m_channel->programs.isEmpty()) {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const auto& programs = m_channel->programs;
+        for (int i = 0; i < programs.size(); ++i) {
+            if (secondsOf(programs[i]->startTimestamp) < now && now < secondsOf(programs[i]->stopTimestamp)) {
+                setProgramRows(programs.mid(i));
+                break;
+            }
+        }
+    }
+}
+
+QString ChannelsScreenController::categoryTitleOf(const QString& categoryId) const {
+    if (!m_myApp)
+        return {};
+    for (const auto& category : m_myApp->services().contentBloc.state().channelCategories) {
+        if (category->id == categoryId)
+            return category->title;
+    }
+    return {};
+}
+
+bool ChannelsScreenController::channelNeedsPin(int row) const {
+    const auto channel = channels() ? channels()->recordAt(row) : nullptr;
+    if (!channel || UtilRepository::isAdult(selectedCategoryTitle()))
+        return false;
+    bool found = false;
+    for (const auto& category : m_myApp->services().contentBloc.state().channelCategories) {
+        if (category->id == channel->categoryId) {
+            found = true;
+            if (UtilRepository::isAdult(category->title))
+                return true;
+            break;
+        }
+    }
+    return found && UtilRepository::isAdult(channel->title);
+}
+
+void ChannelsScreenController::addToRecent() {
+    if (!m_channel || !m_myApp)
+        return;
+    bool found = false;
+    for (const auto& category : m_myApp->services().contentBloc.state().channelCategories)
+        found = found || category->id == m_channel->categoryId;
+    if (!found || UtilRepository::isAdult(selectedCategoryTitle()) ||
+        UtilRepository::isAdult(categoryTitleOf(m_channel->categoryId)) ||
+        UtilRepository::isAdult(m_channel->title))
+        return;
+    QPointer<ChannelsScreenController> self(this);
+    QCoro::Task<> watching = m_myApp->services().contentBloc.watched(ContentsType::channel, m_channel->id);
+    watching.then([self] {
+        if (self)
+            self->refreshRecent();
+    });
+}
+
+void ChannelsScreenController::refreshRecent() {
+    if (m_myApp && m_lists)
+        channels()->setRecentIds(m_myApp->services().storage.getWatchedContents(ContentsType::channel));
+}
+
+QCoro::Task<> ChannelsScreenController::onSkip(bool forward) {
+    if (!m_myApp || !m_lists)
+        co_return;
+    int index = selectedChannelIndex();
+    const int count = channels()->count();
+    if (forward) {
+        if (index + 1 >= count)
+            co_return;
+        ++index;
+    } else {
+        if (index < 1)
+            co_return;
+        --index;
+    }
+    const auto channel = channels()->recordAt(index);
+    if (!channel)
+        co_return;
+    showChannel(channel);
+    ContentBloc& bloc = m_myApp->services().contentBloc;
+    QCoro::Task<> selecting = bloc.selectChannel(false, index);
+    QPointer<ChannelsScreenController> self(this);
+    QCoro::Task<> programs = getPrograms();
+    co_await std::move(programs);
+    co_await std::move(selecting);
+    if (!self)
+        co_return;
+    Q_EMIT self->selectionChanged();
+    QCoro::Task<> watching = bloc.watched(ContentsType::channel, channel->id);
+    co_await std::move(watching);
+    if (self)
+        self->refreshRecent();
+}
+
+QCoro::Task<> ChannelsScreenController::getPrograms() {
+    if (!m_myApp || !m_channel)
+        co_return;
+    const std::shared_ptr<ChannelModel> channel = m_channel;
+    const quint64 request = ++m_programsRequest;
+    QPointer<ChannelsScreenController> self(this);
+    QCoro::Task<ChannelPrograms> loading = m_myApp->services().contents.getPrograms(channel->id);
+    const ChannelPrograms answer = co_await std::move(loading);
+    // A guide that arrives after another channel was chosen belongs to that other channel.
+    if (!self || self->m_programsRequest != request)
+        co_return;
+    if (answer.programs.isEmpty() || !answer.currentProgram)
+        co_return;
+    qsizetype from = answer.programs.indexOf(answer.currentProgram);
+    if (from < 0) {
+        const qint64 start = secondsOf(answer.currentProgram->startTimestamp);
+        from = 0;
+        while (from < answer.programs.size() && secondsOf(answer.programs[from]->startTimestamp) < start)
+            ++from;
+    }
+    channel->programs = answer.programs.mid(from, maxStoredPrograms);
+    channel->currentProgram = answer.currentProgram;
+    self->setProgramRows(channel->programs);
+    // The overlay reads the programmes from the record it was given.
+    Q_EMIT self->channelChanged();
+}
+
+void ChannelsScreenController::setProgramRows(const QList<std::shared_ptr<ProgramModel>>& programs) {
+    QVariantList rows;
+    for (int i = 0; i < programs.size() && rows.size() < maxProgramRows; ++i) {
+        const ProgramModel& program = *programs.at(i);
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(secondsOf(program.startTimestamp));
+        const QDateTime stop = QDateTime::fromSecsSinceEpoch(secondsOf(program.stopTimestamp));
+        const UtilRepository& util = m_myApp->services().util;
+        rows.append(QVariantMap{
+            {QStringLiteral("title"), UtilRepository::decodeBase64(program.title).value_or(QString())},
+            {QStringLiteral("time"), util.formatTime(start) + QStringLiteral(" - ") + util.formatTime(stop)},
+            {QStringLiteral("isCurrent"), rows.isEmpty()},
+        });
+    }
+    if (rows == m_programRows)
+        return;
+    m_programRows = rows;
+    Q_EMIT programsChanged();
+}
+
+void ChannelsScreenController::toggleFavorite() {
+    if (m_channel && m_myApp)
+        m_myApp->services().contentBloc.liked(ContentsType::channel, m_channel->id, !m_channel->liked);
+}
+
+void ChannelsScreenController::onRecordMarked(ContentsType type, const QString& id) {
+    if (type == ContentsType::channel && m_channel && m_channel->id == id)
+        Q_EMIT channelChanged();
+}
+
+void ChannelsScreenController::searchCategories(const QString& text) {
+    if (!m_myApp)
+        return;
+    QPointer<ChannelsScreenController> self(this);
+    m_myApp->services().contentBloc.searchTitle(false, text).then([self] {
+        // The category search text alone publishes no new state.
+        if (self && self->m_lists) {
+            self->categories()->setSearchText(self->categorySearch());
+            self->applySelection();
+            Q_EMIT self->searchChanged();
+        }
+    });
+}
+
+void ChannelsScreenController::searchChannels(const QString& text) {
+    if (m_myApp)
+        m_myApp->services().contentBloc.searchTitle(true, text);
+}
+
+void ChannelsScreenController::moveCategory(int from, int to) {
+    if (!m_myApp || !m_lists || from < fixedCategoryRows || to < fixedCategoryRows || from == to)
+        return;
+    const auto moved = categories()->recordAt(from);
+    if (!moved || to >= categories()->count())
+        return;
+    const auto target = categories()->recordAt(to);
+    // Positions in the shown list and in the stored order differ while some rows are hidden or
+    // filtered out: the dragged category takes the place of the row it was dropped on.
+    m_categoryOrder.removeAll(moved->id);
+    const qsizetype at = m_categoryOrder.indexOf(target->id);
+    m_categoryOrder.insert(at < 0 ? m_categoryOrder.size() : (to > from ? at + 1 : at), moved->id);
+    StorageRepository& storage = m_myApp->services().storage;
+    storage.saveStringData(StorageKeys::categoryOrderChannel, m_categoryOrder.join(QLatin1Char(',')));
+    CategoryArrangement arrangement{m_categoryOrder, storage.getLockedCategories(ContentsType::channel)};
+    m_lists->setArrangement(ContentsType::channel, arrangement);
+    selectCategory(to);
+}

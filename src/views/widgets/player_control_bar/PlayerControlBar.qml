@@ -1,0 +1,508 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Vexora
+
+// The control layer over a player's picture: status, bars, side panel, track chooser and the
+// picture-in-picture frame. Its rules live in the controller; this file only draws them.
+Item {
+    id: root
+
+    required property PlayerControlBarController controller
+    required property VideoSurface surface
+    readonly property MediaEngine engine: controller.engine
+    readonly property bool barsShown: !controller.isPreview && controller.controlsVisible
+                                      && !controller.isPictureMode
+
+    anchors.fill: parent
+    focus: !controller.isPreview
+
+    Keys.onPressed: (event) => {
+        if (event.isAutoRepeat && event.key !== Qt.Key_Left && event.key !== Qt.Key_Right)
+            return
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Menu) {
+            root.controller.onHover()
+            if (event.key === Qt.Key_Menu)
+                root.controller.sidePanelOpen = true
+            else if (root.barsShown)
+                playButton.forceActiveFocus()
+            event.accepted = true
+            return
+        }
+        event.accepted = root.controller.handleKeyboard(event.key)
+    }
+
+    Connections {
+        target: root.controller
+        // Keys go back to the player itself once its buttons are gone.
+        function onControlsVisibleChanged() {
+            if (!root.controller.controlsVisible && !root.controller.isPreview)
+                root.forceActiveFocus()
+        }
+        function onSidePanelOpenChanged() {
+            if (root.controller.sidePanelOpen)
+                sidePanel.forceActiveFocus()
+            else if (!root.controller.isPreview)
+                root.forceActiveFocus()
+        }
+    }
+
+    component BarButton: AbstractButton {
+        id: button
+        property string iconName
+        property real iconSize: 40
+        implicitWidth: iconSize + 16
+        implicitHeight: iconSize + 16
+        focusPolicy: Qt.StrongFocus
+        hoverEnabled: true
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+        background: Rectangle {
+            radius: width / 2
+            color: button.activeFocus ? Qt.rgba(0.89, 0.14, 0.1, 0.8)
+                 : button.hovered ? Qt.rgba(1, 1, 1, 0.15) : "transparent"
+        }
+        contentItem: IconImage {
+            source: UtilBridge.asset(button.iconName)
+            sourceSize: Qt.size(button.iconSize, button.iconSize)
+            color: "white"
+        }
+    }
+
+    component ProgramInfo: Row {
+        id: info
+        required property var program
+        property bool isLeft: true
+        readonly property bool onAir: program.onAir === true
+        spacing: 8
+        layoutDirection: isLeft ? Qt.LeftToRight : Qt.RightToLeft
+        visible: program.title !== undefined
+        LiveMarkWidget { visible: info.onAir; anchors.verticalCenter: parent.verticalCenter }
+        Text {
+            visible: info.onAir && info.isLeft && root.controller.resolution !== ""
+            text: root.controller.resolution
+            color: "white"
+            font.pixelSize: 17
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Text {
+            width: Math.min(implicitWidth, 420)
+            elide: Text.ElideRight
+            text: (info.program.start ?? "") + "   " + (info.program.title ?? "")
+            color: "white"
+            font.pixelSize: 17
+            anchors.verticalCenter: parent.verticalCenter
+        }
+    }
+
+    // Buffering spinner and no-signal picture, under the bars.
+    Item {
+        anchors.fill: parent
+        LoadingWidget {
+            anchors.centerIn: parent
+            size: 80
+            visible: root.controller.playerStatus === PlayerStatus.buffering
+        }
+        NosignalWidget {
+            objectName: "noSignal"
+            anchors.centerIn: parent
+            width: Math.min(parent.width * 0.4, 320)
+            height: width * 0.6
+            visible: root.controller.noSignal
+        }
+    }
+
+    MouseArea {
+        id: pointer
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: root.controller.isPreview ? Qt.NoButton : Qt.LeftButton
+        cursorShape: root.controller.controlsVisible || root.controller.isPreview ? Qt.ArrowCursor : Qt.BlankCursor
+        onPositionChanged: root.controller.onHover()
+        onExited: root.controller.hideControls()
+        onClicked: root.controller.onHover()
+        onPressed: (mouse) => {
+            if (root.controller.isPictureMode && root.Window.window)
+                root.Window.window.startSystemMove()
+        }
+    }
+
+    Column {
+        id: bars
+        anchors.fill: parent
+        visible: root.barsShown
+
+        Rectangle {
+            id: topBar
+            width: parent.width
+            height: 60
+            color: Qt.rgba(0, 0, 0, 0.54)
+            BackBtn {
+                objectName: "backButton"
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                onClicked: root.controller.goBack()
+            }
+            Text {
+                anchors.centerIn: parent
+                width: parent.width - 400
+                horizontalAlignment: Text.AlignHCenter
+                maximumLineCount: 2
+                wrapMode: Text.Wrap
+                elide: Text.ElideRight
+                text: root.controller.title
+                color: "white"
+                font: AppFonts.headlineSmall
+            }
+            TimeCounter {
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.verticalCenter: parent.verticalCenter
+                pattern: root.controller.myApp.timeFormat(false)
+            }
+        }
+
+        Item {
+            id: middleBar
+            width: parent.width
+            height: parent.height - topBar.height - bottomBar.height
+
+            Column {
+                anchors.left: parent.left
+                anchors.leftMargin: 20
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10
+                width: 100
+                spacing: 4
+                BarButton {
+                    objectName: "volumeUpButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    iconName: "volume_up.svg"
+                    onClicked: root.controller.volumeUp()
+                }
+                Slider {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    orientation: Qt.Vertical
+                    height: 150
+                    from: 0
+                    to: 1
+                    value: root.engine ? root.engine.volume / 200 : 0
+                    focusPolicy: Qt.NoFocus
+                    onMoved: root.controller.setVolumeFraction(value)
+                    palette.dark: "#DB2707"
+                }
+                BarButton {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    iconName: "volume_down.svg"
+                    onClicked: root.controller.volumeDown()
+                }
+            }
+            BarButton {
+                objectName: "pipInButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 20
+                anchors.bottom: parent.bottom
+                anchors.bottomMargin: 10
+                iconName: "pip_in.svg"
+                iconSize: 40
+                onClicked: root.controller.setPictureMode(true)
+            }
+        }
+
+        Rectangle {
+            id: bottomBar
+            width: parent.width
+            height: bottomColumn.implicitHeight + 20
+            color: Qt.rgba(0, 0, 0, 0.54)
+
+            Column {
+                id: bottomColumn
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: 10
+                spacing: 6
+
+                // Channel and programme information.
+                Row {
+                    visible: root.controller.isChannel || root.controller.contentType === ContentsType.program
+                    spacing: 12
+                    NetworkPicture {
+                        width: 50
+                        height: 50
+                        source: root.controller.channelIcon
+                        fillMode: Image.PreserveAspectFit
+                    }
+                    Column {
+                        spacing: 4
+                        width: bottomColumn.width - 70
+                        Text {
+                            width: parent.width
+                            maximumLineCount: 2
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                            text: root.controller.channelTitle
+                            color: "white"
+                            font: AppFonts.titleLarge
+                        }
+                        Item {
+                            width: parent.width
+                            height: 24
+                            ProgramInfo {
+                                anchors.left: parent.left
+                                program: root.controller.currentProgram
+                            }
+                            ProgramInfo {
+                                anchors.right: parent.right
+                                program: root.controller.nextProgram
+                                isLeft: false
+                            }
+                        }
+                    }
+                }
+
+                Slider {
+                    id: seekBar
+                    width: parent.width
+                    height: 20
+                    visible: !root.controller.isChannel
+                    from: 0
+                    to: Math.max(1, root.engine ? root.engine.durationMs : 1)
+                    value: root.engine ? root.engine.positionMs : 0
+                    focusPolicy: Qt.NoFocus
+                    onMoved: if (root.engine) root.engine.seekMs(value)
+                }
+
+                // Position and length, or the live mark and the programme's progress.
+                Item {
+                    width: parent.width
+                    height: 24
+                    readonly property var program: root.controller.currentProgram
+                    readonly property bool onAir: program.onAir === true
+                    Row {
+                        visible: !root.controller.isChannel
+                        anchors.fill: parent
+                        Text {
+                            width: parent.width / 2
+                            text: UtilBridge.getTimeStrFromSeconds(Math.floor((root.engine ? root.engine.positionMs : 0) / 1000))
+                            color: "white"
+                            font.pixelSize: 20
+                        }
+                        Text {
+                            width: parent.width / 2
+                            horizontalAlignment: Text.AlignRight
+                            text: UtilBridge.getTimeStrFromSeconds(Math.floor((root.engine ? root.engine.durationMs : 0) / 1000))
+                            color: "white"
+                            font.pixelSize: 20
+                        }
+                    }
+                    Row {
+                        visible: root.controller.isChannel && parent.program.title === undefined
+                        anchors.fill: parent
+                        spacing: 10
+                        LiveMarkWidget { anchors.verticalCenter: parent.verticalCenter }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: root.controller.resolution
+                            color: "white"
+                            font.pixelSize: 17
+                        }
+                        Rectangle {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - x
+                            height: 3
+                            color: "white"
+                        }
+                    }
+                    Item {
+                        id: programBar
+                        visible: root.controller.isChannel && parent.program.title !== undefined
+                        anchors.fill: parent
+                        readonly property real elapsed: parent.onAir
+                            ? (root.controller.nowSeconds - parent.program.startSeconds)
+                              / Math.max(1, parent.program.stopSeconds - parent.program.startSeconds)
+                            : 1
+                        Rectangle {
+                            width: parent.width
+                            height: 3
+                            color: Qt.rgba(1, 1, 1, 0.24)
+                        }
+                        Rectangle {
+                            width: parent.width * Math.min(1, Math.max(0, programBar.elapsed))
+                            height: 3
+                            color: "white"
+                        }
+                        Text {
+                            visible: parent.parent.onAir
+                            y: 6
+                            text: parent.parent.program.start ?? ""
+                            color: "white"
+                            font.pixelSize: 14
+                        }
+                        Text {
+                            visible: parent.parent.onAir
+                            y: 6
+                            anchors.right: parent.right
+                            text: parent.parent.program.stop ?? ""
+                            color: "white"
+                            font.pixelSize: 14
+                        }
+                    }
+                }
+
+                Item {
+                    width: parent.width
+                    height: 56
+                    Row {
+                        anchors.left: parent.left
+                        anchors.verticalCenter: parent.verticalCenter
+                        BarButton {
+                            id: audioButton
+                            objectName: "audioTrackButton"
+                            iconName: "audiotrack.svg"
+                            iconSize: 30
+                            KeyNavigation.right: subtitleButton
+                            onClicked: root.controller.setAutioTrack()
+                        }
+                        BarButton {
+                            id: subtitleButton
+                            objectName: "subtitleButton"
+                            iconName: "subtitle.svg"
+                            iconSize: 30
+                            KeyNavigation.left: audioButton
+                            KeyNavigation.right: previousButton
+                            onClicked: root.controller.setSubtitle()
+                        }
+                    }
+                    Row {
+                        anchors.centerIn: parent
+                        BarButton {
+                            id: previousButton
+                            objectName: "previousButton"
+                            iconName: "skip_previous.svg"
+                            KeyNavigation.left: subtitleButton
+                            KeyNavigation.right: rewindButton
+                            onClicked: root.controller.onSkip(false)
+                        }
+                        BarButton {
+                            id: rewindButton
+                            iconName: "fast_rewind.svg"
+                            KeyNavigation.left: previousButton
+                            KeyNavigation.right: playButton
+                            onClicked: root.controller.seekPreview()
+                        }
+                        BarButton {
+                            id: playButton
+                            objectName: "playButton"
+                            iconName: root.controller.isPaused ? "play.svg" : "pause.svg"
+                            KeyNavigation.left: rewindButton
+                            KeyNavigation.right: forwardButton
+                            onClicked: root.controller.playOrPause()
+                        }
+                        BarButton {
+                            id: forwardButton
+                            iconName: "fast_forward.svg"
+                            KeyNavigation.left: playButton
+                            KeyNavigation.right: nextButton
+                            onClicked: root.controller.seekForward()
+                        }
+                        BarButton {
+                            id: nextButton
+                            objectName: "nextButton"
+                            iconName: "skip_next.svg"
+                            KeyNavigation.left: forwardButton
+                            KeyNavigation.right: loopButton
+                            onClicked: root.controller.onSkip(true)
+                        }
+                    }
+                    Row {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        BarButton {
+                            id: loopButton
+                            iconName: root.controller.isLoop ? "exit_loop.svg" : "loop.svg"
+                            iconSize: 30
+                            KeyNavigation.left: nextButton
+                            KeyNavigation.right: settingsButton
+                            onClicked: root.controller.toggleLoop()
+                        }
+                        BarButton {
+                            id: settingsButton
+                            objectName: "settingsButton"
+                            iconName: "settings.svg"
+                            iconSize: 30
+                            KeyNavigation.left: loopButton
+                            KeyNavigation.right: fullScreenButton
+                            onClicked: root.controller.sidePanelOpen = true
+                        }
+                        BarButton {
+                            id: fullScreenButton
+                            iconName: root.surface.fullScreen ? "fullscreen_exit.svg" : "fullscreen.svg"
+                            iconSize: 40
+                            KeyNavigation.left: settingsButton
+                            onClicked: root.surface.fullScreen = !root.surface.fullScreen
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // Picture-in-picture: the way back.
+    BarButton {
+        objectName: "pipOutButton"
+        x: 6
+        y: 6
+        visible: root.controller.isPictureMode && root.controller.controlsVisible
+        iconName: "pip_out.svg"
+        iconSize: 30
+        onClicked: root.controller.setPictureMode(false)
+    }
+
+    PlayerSidePanel {
+        id: sidePanel
+        controller: root.controller
+        anchors.verticalCenter: parent.verticalCenter
+        x: root.controller.sidePanelOpen ? root.width - width : root.width
+        visible: x < root.width
+        Behavior on x { NumberAnimation { duration: 200 } }
+    }
+
+    Popup {
+        id: trackDialog
+        objectName: "trackDialog"
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        visible: root.controller.trackDialogOpen
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        onClosed: root.controller.closeTrackDialog()
+        width: 400
+        height: root.controller.trackDialogHeight
+        padding: 15
+        background: Rectangle {
+            radius: 8
+            color: "#D5211F2C"
+        }
+        contentItem: Column {
+            spacing: 10
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                text: root.controller.trackDialogTitle
+                color: "white"
+                font: AppFonts.titleLarge
+            }
+            SetSubtitleWidget {
+                width: parent.width
+                height: parent.height - 40
+                tracks: root.controller.trackChoices
+                focus: true
+                onChosen: (index) => root.controller.chooseTrack(index)
+                onCancelled: root.controller.closeTrackDialog()
+            }
+        }
+    }
+}
