@@ -160,6 +160,7 @@ void HomeScreenController::setContentPage(const QString& page, ContentsType type
         return;
     m_contentPage = page;
     m_contentType = type;
+    qCInfo(lcShell).noquote() << "pane:" << (page.isEmpty() ? QStringLiteral("none") : page);
     Q_EMIT contentPageChanged();
 }
 

@@ -7,6 +7,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
 #include "shared/session/view_preferences.h"
+#include "shared/utils/shell_log.h"
 #include "views/app/my_app.h"
 #include "views/models/pseudo_category.h"
 
@@ -187,6 +188,7 @@ void ChannelsScreenController::onPreviewTapped() {
 }
 
 void ChannelsScreenController::enterFullScreen() {
+    qCInfo(lcShell) << "live TV: full screen";
     m_fullScreen = true;
     Q_EMIT fullScreenChanged();
     addToRecent();
@@ -195,6 +197,7 @@ void ChannelsScreenController::enterFullScreen() {
 void ChannelsScreenController::leaveFullScreen() {
     if (!m_fullScreen)
         return;
+    qCInfo(lcShell) << "live TV: preview";
     m_fullScreen = false;
     Q_EMIT fullScreenChanged();
     if (m_channel && !m_channel->programs.isEmpty()) {

@@ -45,8 +45,17 @@ Item {
         }
     }
 
+    // Up and Down walk the entries like a remote's arrows.
+    function focusEntry(index) {
+        const entry = index < 8 ? mainRepeater.itemAt(index) : (index === 8 ? accountEntry : settingsEntry)
+        if (entry)
+            entry.forceActiveFocus()
+    }
+
     component Entry: HomeMenuBtn {
         required property int index
+        Keys.onUpPressed: root.focusEntry(Math.max(0, index - 1))
+        Keys.onDownPressed: root.focusEntry(Math.min(root.entries.length - 1, index + 1))
         title: qsTrId(root.entries[index].key)
         iconName: root.entries[index].icon
         selected: root.selectedIndex === index
@@ -80,6 +89,7 @@ Item {
             anchors.topMargin: Math.max(15, Math.min(90, parent.height - logo.height - height - lowerEntries.height - 20))
             spacing: 15
             Repeater {
+                id: mainRepeater
                 model: 8
                 delegate: Entry {}
             }
@@ -88,8 +98,8 @@ Item {
             id: lowerEntries
             anchors.bottom: parent.bottom
             spacing: 20
-            Entry { index: 8 }
-            Entry { index: 9 }
+            Entry { id: accountEntry; index: 8 }
+            Entry { id: settingsEntry; index: 9 }
         }
     }
 }

@@ -4,7 +4,7 @@ import QtQuick.Controls.impl
 import Vexora
 
 // One entry of the home menu: the icon box, and the title while the menu is expanded.
-// A plain button, so Tab reaches it and Space activates it.
+// A plain button, so Tab reaches it and Space or Enter activates it.
 AbstractButton {
     id: root
 
@@ -18,6 +18,8 @@ AbstractButton {
     readonly property bool keepsColours: iconName === "menu_setting_with_noti.svg"
 
     hoverEnabled: true
+    Keys.onReturnPressed: clicked()
+    Keys.onEnterPressed: clicked()
     padding: 0
     implicitHeight: boxSize
     implicitWidth: expanded ? 300 : boxSize

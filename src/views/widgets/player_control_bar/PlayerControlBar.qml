@@ -25,6 +25,8 @@ Item {
             root.controller.onHover()
             if (event.key === Qt.Key_Menu)
                 root.controller.sidePanelOpen = true
+            else if (root.controller.isPictureMode)
+                pipOutButton.forceActiveFocus()
             else if (root.barsShown)
                 playButton.forceActiveFocus()
             event.accepted = true
@@ -200,6 +202,7 @@ Item {
                 }
             }
             BarButton {
+                id: pipInButton
                 objectName: "pipInButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 20
@@ -207,6 +210,7 @@ Item {
                 anchors.bottomMargin: 10
                 iconName: "pip_in.svg"
                 iconSize: 40
+                KeyNavigation.left: fullScreenButton
                 onClicked: root.controller.setPictureMode(true)
             }
         }
@@ -442,6 +446,7 @@ Item {
                             iconName: root.surface.fullScreen ? "fullscreen_exit.svg" : "fullscreen.svg"
                             iconSize: 40
                             KeyNavigation.left: settingsButton
+                            KeyNavigation.right: pipInButton
                             onClicked: root.surface.fullScreen = !root.surface.fullScreen
                         }
                     }
@@ -452,6 +457,7 @@ Item {
 
     // Picture-in-picture: the way back.
     BarButton {
+        id: pipOutButton
         objectName: "pipOutButton"
         x: 6
         y: 6

@@ -1,0 +1,271 @@
+#include "journey.h"
+
+#include "xwd_image.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTcpServer>
+#include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace {
+
+const QString kWindowName = QStringLiteral("Vexora 4K Player");
+
+// The child gets SIGKILL when the test process dies, so a crashed test leaves nothing running.
+void dieWithParent(QProcess& process) {
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+bool running(const QProcess& process) {
+    return process.state() != QProcess::NotRunning;
+}
+
+// Asks the process to end, then makes it end; reads what it still had to say into `log`.
+void stop(QProcess& process, QByteArray& log) {
+    if (running(process)) {
+        process.terminate();
+        if (!process.waitForFinished(5000)) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    log += process.readAll();
+}
+
+quint16 freePort() {
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
+} // namespace
+
+Journey::Journey(const QString& name, QObject* parent) : QObject(parent) {
+    m_artifacts = qEnvironmentVariable("VEXORA_TEST_ARTIFACTS",
+                                       QStringLiteral(VEXORA_BINARY_DIR "/test-artifacts/") + name);
+    QDir().mkpath(m_artifacts);
+    for (const char* dir : {"fb", "portal", "data", "config", "cache"})
+        QDir(m_temp.path()).mkpath(QString::fromLatin1(dir));
+}
+
+Journey::~Journey() {
+    finish();
+}
+
+QString Journey::dataPath() const {
+    return path(QStringLiteral("data"));
+}
+
+QProcessEnvironment Journey::displayEnvironment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", m_display);
+    return env;
+}
+
+QString Journey::startDisplay() {
+    // Xvfb chooses a free display number and writes it on its standard output.
+    dieWithParent(m_xvfb);
+    m_xvfb.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-fbdir",
+                          path("fb")});
+    if (!m_xvfb.waitForStarted())
+        return m_xvfb.errorString();
+    if (!QTest::qWaitFor([this] { return m_xvfb.canReadLine() || !running(m_xvfb); }, 20000))
+        return QStringLiteral("Xvfb neither reported its display nor ended");
+    m_xvfbLog += m_xvfb.readAllStandardError();
+    const QByteArray number = m_xvfb.readLine().trimmed();
+    if (number.isEmpty())
+        return QStringLiteral("Xvfb did not report its display");
+    m_display = QLatin1Char(':') + QString::fromLatin1(number);
+    connect(&m_xvfb, &QProcess::readyReadStandardError, this,
+            [this] { m_xvfbLog += m_xvfb.readAllStandardError(); });
+    return {};
+}
+
+QString Journey::startPortal(const QStringList& extraArguments, bool withMedia) {
+    const QString media =
+        qEnvironmentVariable("VEXORA_MEDIA_DIR", QStringLiteral(VEXORA_BINARY_DIR "/media"));
+    if (withMedia) {
+        QProcess make;
+        make.start(QStringLiteral(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures"), {media});
+        if (!make.waitForFinished(300000) || make.exitCode() != 0)
+            return QStringLiteral("the demo media could not be made: ") +
+                   QString::fromUtf8(make.readAllStandardError());
+    }
+    const quint16 port = freePort();
+    if (port == 0)
+        return QStringLiteral("no free port");
+    m_portalBase = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    dieWithParent(m_portal);
+    m_portal.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&m_portal, &QProcess::readyRead, this, [this] { m_portalLog += m_portal.readAll(); });
+    QStringList arguments{
+        "--port",
+        QString::number(port),
+        "--data",
+        path("portal"),
+        "--media",
+        withMedia ? media : path("media"),
+        "--catalogue",
+        "demo",
+        "--playlist",
+        "Demo panel=" + m_portalBase + "/get.php?username=demo&password=demo&type=m3u_plus&output=ts"};
+    arguments << extraArguments;
+    m_portal.start(VEXORA_DEVPORTAL, arguments);
+    if (!QTest::qWaitFor([this] { return m_portalLog.contains("listening on") || !running(m_portal); },
+                         20000) ||
+        !m_portalLog.contains("listening on"))
+        return QStringLiteral("the demo portal did not start");
+    return {};
+}
+
+QString Journey::startPlayer() {
+    // The player's configuration: the example with the API pointed at the portal.
+    QFile example(VEXORA_SOURCE_DIR "/config/example.env");
+    if (!example.open(QIODevice::ReadOnly))
+        return QStringLiteral("config/example.env is missing");
+    QString config = QString::fromUtf8(example.readAll());
+    config.replace(QRegularExpression("^API_URL=.*$", QRegularExpression::MultilineOption),
+                   "API_URL=" + m_portalBase + "/api/");
+    QFile env(path("demo.env"));
+    if (!env.open(QIODevice::WriteOnly))
+        return env.errorString();
+    env.write(config.toUtf8());
+    env.close();
+
+    QProcessEnvironment environment = displayEnvironment();
+    environment.insert("VEXORA_ENV", env.fileName());
+    environment.insert("XDG_DATA_HOME", path("data"));
+    environment.insert("XDG_CONFIG_HOME", path("config"));
+    environment.insert("XDG_CACHE_HOME", path("cache"));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("QT_QUICK_BACKEND");
+    dieWithParent(m_player);
+    m_player.setProcessEnvironment(environment);
+    m_player.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&m_player, &QProcess::readyRead, this, [this] { m_playerLog += m_player.readAll(); });
+    m_player.start(VEXORA_PLAYER, {});
+    return m_player.waitForStarted() ? QString() : m_player.errorString();
+}
+
+bool Journey::waitForPlayer(const QByteArray& line, int timeoutMs) {
+    return QTest::qWaitFor([&] { return playerSaid(line) || !running(m_player); }, timeoutMs) &&
+           playerSaid(line);
+}
+
+bool Journey::xdotool(const QStringList& args, QString* output) const {
+    QProcess tool;
+    tool.setProcessEnvironment(displayEnvironment());
+    tool.start("xdotool", args);
+    if (!tool.waitForFinished(15000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0) {
+        tool.kill();
+        tool.waitForFinished();
+        qWarning("xdotool %s failed: %s", qPrintable(args.join(' ')),
+                 tool.readAllStandardError().constData());
+        return false;
+    }
+    if (output)
+        *output = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    return true;
+}
+
+bool Journey::keys(const QStringList& keys, int pauseMs) const {
+    // There is no window manager: focus the window directly.
+    const QString window = playerWindow();
+    if (window.isEmpty() || !xdotool({"windowfocus", "--sync", window}))
+        return false;
+    for (const QString& key : keys) {
+        if (!xdotool({"key", key}))
+            return false;
+        QTest::qWait(pauseMs);
+    }
+    return true;
+}
+
+QString Journey::playerWindow() const {
+    QString windows;
+    xdotool({"search", "--sync", "--name", kWindowName}, &windows);
+    return windows.section('\n', 0, 0);
+}
+
+QImage Journey::screenshot(const QString& name) const {
+    QString error;
+    QImage screen = XwdImage::read(path("fb/Xvfb_screen0"), &error);
+    if (screen.isNull()) {
+        qWarning("screenshot: %s", qPrintable(error));
+        return {};
+    }
+    QRect window = screen.rect();
+    QString geometry;
+    xdotool({"getwindowgeometry", "--shell", playerWindow()}, &geometry);
+    static const QRegularExpression field(QStringLiteral("^(X|Y|WIDTH|HEIGHT)=(-?\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    for (auto it = field.globalMatch(geometry); it.hasNext();) {
+        const auto match = it.next();
+        const int value = match.captured(2).toInt();
+        const QString key = match.captured(1);
+        if (key == "X")
+            window.moveLeft(value);
+        else if (key == "Y")
+            window.moveTop(value);
+        else if (key == "WIDTH")
+            window.setWidth(value);
+        else
+            window.setHeight(value);
+    }
+    const QImage shot = screen.copy(window & screen.rect());
+    const QString file = QDir(m_artifacts).filePath(name);
+    if (!shot.save(file))
+        qWarning("cannot save %s", qPrintable(file));
+    qInfo("screenshot: %s", qPrintable(file));
+    return shot;
+}
+
+int Journey::colourCount(const QImage& image) {
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 2) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); x += 2)
+            colours.insert(line[x]);
+    }
+    return int(colours.size());
+}
+
+void Journey::finish() {
+    if (m_finished)
+        return;
+    m_finished = true;
+    stop(m_player, m_playerLog);
+    stop(m_portal, m_portalLog);
+    stop(m_xvfb, m_xvfbLog);
+    saveArtifacts();
+}
+
+void Journey::saveArtifacts() const {
+    QFile log(QDir(m_artifacts).filePath(QStringLiteral("portal.log")));
+    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        log.write(m_portalLog);
+    const QString copy = QDir(m_artifacts).filePath(QStringLiteral("data"));
+    QDir(copy).removeRecursively();
+    const QString source = path("data");
+    QDirIterator files(source, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString target = copy + file.mid(source.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(file, target);
+    }
+}
+
+void Journey::printLogs() const {
+    qInfo("--- player output ---\n%s", m_playerLog.constData());
+    qInfo("--- portal log ---\n%s", m_portalLog.constData());
+    qInfo("--- Xvfb log ---\n%s", m_xvfbLog.constData());
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The real programs on a private Xvfb display, for tests of whole user journeys: the demo
+// portal (with its panel and, when asked, the demo media), the player pointed at it, keys sent
+// with xdotool, and screenshots, the portal's log and the player's data folder left in the
+// artifacts folder ($VEXORA_TEST_ARTIFACTS, else build/test-artifacts/<name>).
+class Journey : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Journey(const QString& name, QObject* parent = nullptr);
+    ~Journey() override;
+
+    // Each returns an empty text on success, else what went wrong.
+    QString startDisplay();
+    QString startPortal(const QStringList& extraArguments = {}, bool withMedia = false);
+    QString startPlayer();
+    // Stops all three and leaves the portal's log and the data folder with the screenshots.
+    void finish();
+
+    bool playerSaid(const QByteArray& line) const { return m_playerLog.contains(line); }
+    // Waits until the player wrote `line` (or ended); false when it did not.
+    bool waitForPlayer(const QByteArray& line, int timeoutMs);
+    // How often the player wrote `line` so far.
+    int playerCount(const QByteArray& line) const { return int(m_playerLog.count(line)); }
+    bool playerRunning() const { return m_player.state() != QProcess::NotRunning; }
+    const QProcess& player() const { return m_player; }
+    QByteArray playerLog() const { return m_playerLog; }
+    QByteArray portalLog() const { return m_portalLog; }
+    QString dataPath() const;
+
+    bool xdotool(const QStringList& args, QString* output = nullptr) const;
+    // Focuses the player window and sends the keys one after the other, with a pause between.
+    bool keys(const QStringList& keys, int pauseMs = 250) const;
+    QString playerWindow() const;
+    // The player window's part of the screen, saved as `<artifacts>/<name>`.
+    QImage screenshot(const QString& name) const;
+    // Distinct colours on a coarse grid: a drawn screen has many, a blank one few.
+    static int colourCount(const QImage& image);
+    // Dumps the three logs (after a failure).
+    void printLogs() const;
+
+private:
+    QString path(const QString& name) const { return m_temp.filePath(name); }
+    QProcessEnvironment displayEnvironment() const;
+    void saveArtifacts() const;
+
+    QTemporaryDir m_temp;
+    QString m_artifacts;
+    QString m_display;
+    QString m_portalBase;
+    QProcess m_xvfb;
+    QProcess m_portal;
+    QProcess m_player;
+    QByteArray m_xvfbLog;
+    QByteArray m_portalLog;
+    QByteArray m_playerLog;
+    bool m_finished = false;
+};

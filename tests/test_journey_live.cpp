@@ -1,0 +1,128 @@
+// A viewer's way through live TV with the keyboard alone, on the real programs: home → Live TV →
+// a category → a channel in the preview → full screen → channel up and down → side panel →
+// audio tracks → picture-in-picture and back → the adult category behind the parental code →
+// a channel without signal → leave. Screenshots of each step, the portal's log and the player's
+// data folder (favourites, recently viewed) are left in the artifacts folder.
+#include "support/journey.h"
+
+#include <QtTest>
+
+namespace {
+
+// The demo catalogue deals its 30 channels (ids 1…30) round the six live categories: News holds
+// 1, 7, 13, …, the adult category 6, 12, 18, …; channel 12 answers 404.
+constexpr int kWaitMs = 30000;
+
+} // namespace
+
+class TestJourneyLive : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void liveTvWithTheKeyboard() {
+        Journey journey(QStringLiteral("journey_live"));
+        auto logsOnFailure = qScopeGuard([&] {
+            journey.finish();
+            if (QTest::currentTestFailed())
+                journey.printLogs();
+        });
+        QString error = journey.startDisplay();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        error = journey.startPortal({"--stream-fault", "12=404"}, true);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        error = journey.startPlayer();
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY2(journey.waitForPlayer("vexora.shell: home screen shown", 60000),
+                 "the home screen was not shown");
+        QTest::qWait(1000);
+
+        // Into the menu, down to Live TV. The pane opens on "all" and previews its first channel.
+        QVERIFY(journey.keys({"Tab", "Up", "Up", "Down", "Down", "Return"}));
+        QVERIFY2(journey.waitForPlayer("vexora.shell: pane: ChannelsScreen", kWaitMs),
+                 "Live TV did not open");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 1 ", kWaitMs),
+                 "the preview did not play the first channel");
+        QTest::qWait(2000);
+        const QImage screen = journey.screenshot("live-screen.png");
+        QVERIFY(Journey::colourCount(screen) >= 64);
+
+        // Categories: recent, all, favorites, News… Down twice reaches News; its second channel
+        // is 7. Enter on the channel previews it, Enter again goes full screen.
+        QVERIFY(journey.keys({"Down", "Down", "Return", "Right", "Down", "Return"}));
+        QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 7 ", kWaitMs),
+                 "channel 7 did not play");
+        QVERIFY(journey.keys({"Return"}));
+        QVERIFY2(journey.waitForPlayer("vexora.shell: live TV: full screen", kWaitMs), "no full screen");
+        QVERIFY(journey.keys({"Tab"}));
+        QTest::qWait(1000);
+        journey.screenshot("live-full.png");
+
+        // Channel up, then down again.
+        QVERIFY(journey.keys({"Page_Up"}));
+        QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 13 ", kWaitMs),
+                 "channel up did not zap");
+        QVERIFY(journey.keys({"Page_Down"}));
+        QVERIFY2(
+            QTest::qWaitFor([&] { return journey.playerCount("vexora.playback: first frame live 7 ") >= 2; },
+                            kWaitMs),
+            "channel down did not zap back");
+        // Switching between preview and full screen never opened channel 7 again.
+        QCOMPARE(journey.playerCount("vexora.playback: opened live 7"), 2);
+
+        // The side panel, then the audio track chooser of the two-language channel.
+        QVERIFY(journey.keys({"Menu"}));
+        QTest::qWait(800);
+        journey.screenshot("live-side-panel.png");
+        QVERIFY(journey.keys({"Escape", "Tab", "Left", "Left", "Left", "Left", "Return"}));
+        QTest::qWait(800);
+        journey.screenshot("live-tracks.png");
+        QVERIFY(journey.keys({"Escape"}));
+
+        // Picture-in-picture from the bar's last button, and back to the same window.
+        QVERIFY(journey.keys({"Tab", "Right", "Right", "Right", "Right", "Right", "Right", "Return"}));
+        QVERIFY2(journey.waitForPlayer("vexora.playback: picture-in-picture on", kWaitMs),
+                 "no picture-in-picture");
+        QTest::qWait(1000);
+        const QImage pip = journey.screenshot("live-pip.png");
+        QVERIFY2(pip.width() <= 400 && pip.height() <= 300,
+                 qPrintable(QString("window %1x%2").arg(pip.width()).arg(pip.height())));
+        QVERIFY(journey.keys({"Tab", "Return"}));
+        QVERIFY2(journey.waitForPlayer("vexora.playback: picture-in-picture off", kWaitMs),
+                 "picture-in-picture stayed");
+        QTest::qWait(1000);
+        QVERIFY(journey.screenshot("live-after-pip.png").width() > 1000);
+
+        // Back to the lists; the adult category asks for the code: a wrong one opens nothing.
+        QVERIFY(journey.keys({"Escape"}));
+        QVERIFY2(journey.waitForPlayer("vexora.shell: live TV: preview", kWaitMs), "full screen did not end");
+        QVERIFY(journey.keys({"Left", "Down", "Down", "Down", "Down", "Down", "Return"}));
+        QVERIFY2(journey.waitForPlayer("vexora.shell: parental code asked", kWaitMs),
+                 "no parental code asked");
+        QVERIFY(journey.keys({"1", "1", "1", "1", "Return"}, 100));
+        QVERIFY2(journey.waitForPlayer("vexora.shell: parental code refused", kWaitMs),
+                 "a wrong code was not refused");
+        QTest::qWait(500);
+        journey.screenshot("live-pin.png");
+        QVERIFY(journey.keys({"9", "2", "6", "3", "Return"}, 100));
+        QVERIFY2(journey.waitForPlayer("vexora.shell: parental code accepted", kWaitMs),
+                 "the right code was refused");
+
+        // Its second channel has no signal: spinner, three re-opens, then the no-signal picture.
+        QVERIFY(journey.keys({"Right", "Down", "Return"}));
+        QVERIFY2(journey.waitForPlayer("vexora.playback: no signal live 12", 60000), "no no-signal state");
+        QTest::qWait(800);
+        journey.screenshot("live-no-signal.png");
+        QCOMPARE(journey.playerCount("vexora.playback: re-opened live 12"), 3);
+
+        // Leave: Escape asks, Enter confirms.
+        QVERIFY(journey.keys({"Escape"}));
+        QVERIFY2(journey.waitForPlayer("vexora.shell: exit prompt shown", 10000),
+                 "Escape did not ask whether to leave");
+        QVERIFY(journey.keys({"Return"}));
+        QVERIFY2(QTest::qWaitFor([&] { return !journey.playerRunning(); }, 10000), "the player did not end");
+        QCOMPARE(journey.player().exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestJourneyLive)
+#include "test_journey_live.moc"
