@@ -176,6 +176,18 @@ private Q_SLOTS:
         m_dialogs->answerNo();
     }
 
+    void escapeInAnOpenDialogIsTheDialogs() {
+        auto home = newHome();
+        m_root->services().util.showAlertDialog(QUrl("qrc:/Vexora/PinCodeWidget.qml"), "PIN", 350, 400);
+        home->handleKeyboard(Qt::Key_Escape);
+        QVERIFY(!home->exitPromptOpen());
+        QVERIFY(!m_dialogs->yesNoVisible());
+        m_dialogs->dismissAlert();
+        home->handleKeyboard(Qt::Key_Escape);
+        QVERIFY(home->exitPromptOpen());
+        m_dialogs->answerNo();
+    }
+
     void reloadClearsTheCacheAndStartsOver() {
         StorageRepository& storage = m_root->services().storage;
         storage.saveStringData(StorageKeys::savedMovies, QStringLiteral("[{\"name\":\"A\"}]"));

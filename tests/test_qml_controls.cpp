@@ -111,6 +111,16 @@ private Q_SLOTS:
         QTest::newRow("AccountDialog")
             << "AccountDialog { visible: true; macAddress: '00:1a:2b:3c:4d:5e'; deviceKey: '482913'; "
                "expiryText: 'Unlimited' }";
+        QTest::newRow("LockInputWidget") << "LockInputWidget { width: 300; valid: false; text: '12' }";
+        QTest::newRow("OkCancelButtons") << "OkCancelButtons { width: 370 }";
+        QTest::newRow("PinCodeWidget")
+            << "PinCodeWidget { width: 370; height: 240; dialogs: root.app.dialogs; "
+               "parental: root.app.parental }";
+        QTest::newRow("SettingLockWidget") << "SettingLockWidget { width: 470; height: 390; "
+                                              "dialogs: root.app.dialogs; myApp: root.app }";
+        QTest::newRow("LockCategoryListWidget") << "LockCategoryListWidget { width: 570; height: 420; "
+                                                   "dialogs: root.app.dialogs; myApp: root.app; "
+                                                   "kind: ContentsType.channel }";
         for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "ReplyScreen",
                                  "PlaylistScreen", "SettingScreen"})
             QTest::newRow(pane) << QString::fromLatin1(pane) +
@@ -232,7 +242,7 @@ private Q_SLOTS:
     // A dialog whose content C++ names by address must exist and compile, or the dialog opens empty.
     void lockAlertContentLoads() {
         DialogService& dialogs = m_root->services().dialogs;
-        m_root->services().util.showLockAlert([] {});
+        m_root->services().util.showLockAlert([] {}, {});
         QVERIFY(dialogs.alertVisible());
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));

@@ -250,14 +250,14 @@ private Q_SLOTS:
     void lockAlertRunsDoneOnlyWhenFinished() {
         DialogService& dialogs = m_under->dialogs;
         int done = 0;
-        util().showLockAlert([&] { ++done; });
+        util().showLockAlert([&] { ++done; }, {});
         QVERIFY(dialogs.alertVisible());
         QCOMPARE(dialogs.alertWidth(), 400.0);
         QCOMPARE(dialogs.alertHeight(), 350.0);
         dialogs.dismissAlert();
         dialogs.finishAlert();
         QCOMPARE(done, 0);
-        util().showLockAlert([&] { ++done; });
+        util().showLockAlert([&] { ++done; }, {});
         dialogs.finishAlert();
         QCOMPARE(done, 1);
         QVERIFY(!dialogs.alertVisible());

@@ -12,6 +12,10 @@ QString UntranslatedTexts::updateFailed() {
     return QStringLiteral("Faild to update the version");
 }
 
+QString UntranslatedTexts::wrongPin() {
+    return QStringLiteral("Please Introduce Correct PIN");
+}
+
 QString UntranslatedTexts::seasonTitle(int number) {
     return QStringLiteral("Season %1").arg(number);
 }

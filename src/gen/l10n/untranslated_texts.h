@@ -10,6 +10,8 @@ public:
     static QString unlimited();
     static QString restartToUpdate();
     static QString updateFailed();
+    // Under the PIN prompt's field after a wrong code.
+    static QString wrongPin();
     // The title of season `number` of an M3U series.
     static QString seasonTitle(int number);
 };

@@ -108,3 +108,9 @@ QStringList StorageRepository::getLockedCategories(ContentsType type) const {
     const QString key = ContentKeys::lockedCategories(type);
     return key.isEmpty() ? QStringList() : splitNonEmpty(key);
 }
+
+void StorageRepository::saveLockedCategories(ContentsType type, const QStringList& ids) {
+    const QString key = ContentKeys::lockedCategories(type);
+    if (!key.isEmpty())
+        saveListData(key, ids);
+}

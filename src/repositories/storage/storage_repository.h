@@ -39,6 +39,8 @@ public:
     QStringList getFavoriteContents(ContentsType type) const;
     QStringList getWatchedContents(ContentsType type) const;
     QStringList getLockedCategories(ContentsType type) const;
+    // Joined with ","; the empty text for none. Kinds without categories store nothing.
+    void saveLockedCategories(ContentsType type, const QStringList& ids);
 
     std::shared_ptr<Box> coreHive() const { return m_coreHive; }
     std::shared_ptr<Box> dataHive() const { return m_dataHive; }

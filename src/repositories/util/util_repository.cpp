@@ -91,14 +91,16 @@ void UtilRepository::showYesNoAlertDialog(std::function<void()> onYes, const QSt
     m_dialogs.showYesNo(title, description, height, std::move(onYes), std::move(onCancel));
 }
 
-void UtilRepository::showAlertDialog(const QUrl& content, const QString& title, qreal height,
-                                     qreal width) const {
-    m_dialogs.showAlert(content, title, height, width, DialogService::AlertOptions());
+void UtilRepository::showAlertDialog(const QUrl& content, const QString& title, qreal height, qreal width,
+                                     const QVariantMap& contentProperties) const {
+    DialogService::AlertOptions options;
+    options.contentProperties = contentProperties;
+    m_dialogs.showAlert(content, title, height, width, options);
 }
 
-void UtilRepository::showLockAlert(std::function<void()> done) const {
-    m_dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/PinCodeWidget.qml")),
-                        qtTrId("parent_control").toUpper(), 350, 400, DialogService::AlertOptions());
+void UtilRepository::showLockAlert(std::function<void()> done, const QVariantMap& contentProperties) const {
+    showAlertDialog(QUrl(QStringLiteral("qrc:/Vexora/PinCodeWidget.qml")), qtTrId("parent_control").toUpper(),
+                    350, 400, contentProperties);
     m_dialogs.setAlertDone(std::move(done));
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -38,9 +39,12 @@ public:
     void showToast(const QString& text, qreal bottomPadding = -1, qreal width = 300) const;
     void showYesNoAlertDialog(std::function<void()> onYes, const QString& description, const QString& title,
                               qreal height, std::function<void()> onCancel = {}) const;
-    void showAlertDialog(const QUrl& content, const QString& title, qreal height, qreal width) const;
-    // The PIN prompt; `done` runs once the right PIN was entered in the prompt's content.
-    void showLockAlert(std::function<void()> done) const;
+    // `contentProperties` are the content's initial properties besides the dialog service.
+    void showAlertDialog(const QUrl& content, const QString& title, qreal height, qreal width,
+                         const QVariantMap& contentProperties = {}) const;
+    // The PIN prompt; `done` runs once the right PIN was entered in the prompt's content, which
+    // is given `contentProperties` (what it checks the code with).
+    void showLockAlert(std::function<void()> done, const QVariantMap& contentProperties) const;
     void showProgressing() const;
     void closeProgressing() const;
 

@@ -13,7 +13,8 @@ AppComposition::AppComposition(QHash<QString, QString> configurationValues, QStr
       m_localizationBloc(m_storage), m_contentBloc(m_contents, m_player, m_storage),
       m_episodsBloc(m_contentBloc, m_storage, m_player, m_panel),
       m_startupFlow(m_playlists, m_util, m_device, m_panel, m_preferences, m_playListBloc, m_userBloc,
-                    m_contentBloc) {}
+                    m_contentBloc),
+      m_parental(m_util, m_storage, m_playlists) {}
 
 AppComposition::~AppComposition() {
     m_app.reset();
@@ -32,15 +33,16 @@ AppServices AppComposition::services() {
     return AppServices{m_configuration, m_storage,          m_util,           m_playlists, m_contents,
                        m_player,        m_dialogs,          m_localeSwitcher, m_device,    m_panel,
                        m_preferences,   m_localizationBloc, m_playListBloc,   m_userBloc,  m_contentBloc,
-                       m_episodsBloc,   m_startupFlow};
+                       m_episodsBloc,   m_startupFlow,      m_parental};
 }
 
 MyApp& AppComposition::app() {
     if (!m_app) {
         m_app = std::make_unique<MyApp>(services());
         // QML reads these through properties; it must never think it owns them.
-        const QList<QObject*> shared{m_app.get(),    &m_configuration, &m_device,         &m_panel,
-                                     &m_preferences, &m_dialogs,       &m_localeSwitcher, &m_startupFlow};
+        const QList<QObject*> shared{m_app.get(),       &m_configuration, &m_device,
+                                     &m_panel,          &m_preferences,   &m_dialogs,
+                                     &m_localeSwitcher, &m_startupFlow,   &m_parental};
         for (QObject* object : shared)
             QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     }

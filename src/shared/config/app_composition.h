@@ -21,6 +21,7 @@
 #include "store/box_store.h"
 #include "views/app/my_app.h"
 #include "views/app/startup_flow.h"
+#include "views/setting/parental_control.h"
 
 #include <QCoroTask>
 #include <QHash>
@@ -65,5 +66,6 @@ private:
     ContentBloc m_contentBloc;
     EpisodsBloc m_episodsBloc;
     StartupFlow m_startupFlow;
+    ParentalControl m_parental;
     std::unique_ptr<MyApp> m_app;
 };

@@ -9,6 +9,7 @@ class EpisodsBloc;
 class LocaleSwitcher;
 class LocalizationBloc;
 class PanelSession;
+class ParentalControl;
 class PlayerRepository;
 class PlayListBloc;
 class PlaylistRepository;
@@ -38,4 +39,5 @@ struct AppServices {
     ContentBloc& contentBloc;
     EpisodsBloc& episodsBloc;
     StartupFlow& startupFlow;
+    ParentalControl& parental;
 };

@@ -90,6 +90,8 @@ Item {
     ServicePopup {
         id: alert
         shown: root.dialogs.alertVisible
+        // Keys go to the content while it is open, not to the page below.
+        focus: true
         onDismissed: root.dialogs.dismissAlert()
         x: (root.width - width) / 2
         y: 10
@@ -126,13 +128,28 @@ Item {
                     width: parent.width
                     height: parent.height - y
                     Loader {
+                        id: alertContent
+                        objectName: "alertContent"
                         anchors.fill: parent
                         anchors.leftMargin: root.dialogs.alertPaddingLeft
                         anchors.topMargin: root.dialogs.alertPaddingTop
                         anchors.rightMargin: root.dialogs.alertPaddingRight
                         anchors.bottomMargin: root.dialogs.alertPaddingBottom
-                        active: root.dialogs.alertVisible
-                        source: root.dialogs.alertContent
+                        focus: true
+
+                        // A fresh content for every request, given the service and what the caller named.
+                        function load() {
+                            if (root.dialogs.alertVisible)
+                                setSource(root.dialogs.alertContent,
+                                          Object.assign({ dialogs: root.dialogs }, root.dialogs.alertProperties))
+                            else
+                                source = ""
+                        }
+                        Component.onCompleted: load()
+                        Connections {
+                            target: root.dialogs
+                            function onAlertChanged() { alertContent.load() }
+                        }
                     }
                 }
             }

@@ -104,6 +104,8 @@ void DialogService::dismissAlert() {
     if (!m_alertVisible)
         return;
     m_alertVisible = false;
+    // The content's objects may go away with the dialog; keep no pointers to them.
+    m_alertOptions.contentProperties.clear();
     Q_EMIT alertChanged();
 }
 

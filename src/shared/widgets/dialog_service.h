@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QTimer>
 #include <QUrl>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -31,6 +32,7 @@ class DialogService : public QObject {
     Q_PROPERTY(bool alertVisible READ alertVisible NOTIFY alertChanged)
     Q_PROPERTY(QString alertTitle READ alertTitle NOTIFY alertChanged)
     Q_PROPERTY(QUrl alertContent READ alertContent NOTIFY alertChanged)
+    Q_PROPERTY(QVariantMap alertProperties READ alertProperties NOTIFY alertChanged)
     Q_PROPERTY(qreal alertHeight READ alertHeight NOTIFY alertChanged)
     Q_PROPERTY(qreal alertWidth READ alertWidth NOTIFY alertChanged)
     Q_PROPERTY(QColor alertColor READ alertColor NOTIFY alertChanged)
@@ -62,6 +64,9 @@ public:
         QColor color = QColor(0xFF141414);
         QMarginsF contentPadding = QMarginsF(15, 30, 15, 10);
         QFont titleFont;
+        // The content's initial properties. The host always adds this service as `dialogs`, so
+        // every content declares `required property DialogService dialogs` and closes itself.
+        QVariantMap contentProperties;
     };
     void showAlert(const QUrl& content, const QString& title, qreal height, qreal width,
                    const AlertOptions& options);
@@ -91,6 +96,7 @@ public:
     bool alertVisible() const { return m_alertVisible; }
     QString alertTitle() const { return m_alertTitle; }
     QUrl alertContent() const { return m_alertContent; }
+    QVariantMap alertProperties() const { return m_alertOptions.contentProperties; }
     qreal alertHeight() const { return m_alertHeight; }
     qreal alertWidth() const { return m_alertWidth; }
     QColor alertColor() const { return m_alertOptions.color; }

@@ -8,6 +8,7 @@
 #include "shared/session/view_preferences.h"
 #include "shared/widgets/dialog_service.h"
 #include "views/app/startup_flow.h"
+#include "views/setting/parental_control.h"
 
 #include <QObject>
 #include <QString>
@@ -30,6 +31,7 @@ class MyApp : public QObject {
     Q_PROPERTY(DialogService* dialogs READ dialogs CONSTANT)
     Q_PROPERTY(LocaleSwitcher* localeSwitcher READ localeSwitcher CONSTANT)
     Q_PROPERTY(StartupFlow* startupFlow READ startupFlow CONSTANT)
+    Q_PROPERTY(ParentalControl* parental READ parental CONSTANT)
 public:
     explicit MyApp(const AppServices& services, QObject* parent = nullptr);
 
@@ -51,6 +53,7 @@ public:
     DialogService* dialogs() const { return &m_services.dialogs; }
     LocaleSwitcher* localeSwitcher() const { return &m_services.localeSwitcher; }
     StartupFlow* startupFlow() const { return &m_services.startupFlow; }
+    ParentalControl* parental() const { return &m_services.parental; }
 
     // Asks `exit` / `exit_description`; Yes ends the process with exit code 0.
     Q_INVOKABLE void onExit();

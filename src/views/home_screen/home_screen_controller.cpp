@@ -192,8 +192,9 @@ void HomeScreenController::endExitPromptWhenClosed() {
 }
 
 void HomeScreenController::handleKeyboard(int key) {
-    // A full-screen player leaves on Escape; the exit question must not come with it.
-    if (!m_menuVisible)
+    // A full-screen player leaves on Escape and an open dialog (the PIN prompt, a settings panel)
+    // takes it as its own cancel: the exit question must not come with either.
+    if (!m_menuVisible || (key == Qt::Key_Escape && m_myApp && m_myApp->services().dialogs.alertVisible()))
         return;
     if (key == Qt::Key_Escape && m_exitPromptOpen && m_myApp)
         m_myApp->services().dialogs.answerNo();

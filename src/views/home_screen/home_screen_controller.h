@@ -75,7 +75,7 @@ public:
     Q_INVOKABLE void setPaneFullScreen(bool fullScreen);
     Q_INVOKABLE void onExit();
     // Escape asks whether to leave, or closes that question when it is open; Enter while it is
-    // open leaves.
+    // open leaves. Escape in an open dialog is left to the dialog.
     Q_INVOKABLE void handleKeyboard(int key);
 
 Q_SIGNALS:

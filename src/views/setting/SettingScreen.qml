@@ -1,7 +1,73 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Vexora
 
-// The settings pane of the home page. Not built yet: it shows nothing.
+// The settings pane of the home page: the parental-control tile and the three hide-category tiles.
 Item {
+    id: root
+
     required property HomeScreenController home
+    readonly property bool large: UtilBridge.isFullScreen(width, height)
+
+    SettingScreenController {
+        id: controller
+        myApp: root.home.myApp
+    }
+
+    AfterFirstLayout {
+        onDone: controller.afterFirstLayout()
+    }
+
+    HeaderView {
+        id: header
+        width: parent.width
+        title: qsTrId("settings")
+        leftInset: 40
+        topInset: 30
+        bottomInset: 20
+    }
+
+    KeyListener {
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.leftMargin: 40
+        width: Math.min(parent.width - 80, root.large ? 560 : 460)
+        height: tiles.height
+        focus: true
+        onKeyPressed: (key) => controller.handleKeyboard(key)
+
+        Column {
+            id: tiles
+            width: parent.width
+
+            Repeater {
+                model: [
+                    { label: "parent_control", icon: "parental.svg" },
+                    { label: "hide_live_category", icon: "hiding.svg" },
+                    { label: "hide_movie_category", icon: "hiding.svg" },
+                    { label: "hide_series_category", icon: "hiding.svg" }
+                ]
+                delegate: IconBtn {
+                    id: tile
+                    required property int index
+                    required property var modelData
+                    objectName: "settingTile" + index
+                    width: tiles.width
+                    height: (root.large ? 600 : 480) / 7
+                    label: qsTrId(modelData.label)
+                    iconName: modelData.icon
+                    iconWidth: root.large ? 30 : 25
+                    labelFont: Qt.font({ family: AppFonts.titleMedium.family,
+                                         weight: AppFonts.titleMedium.weight, pixelSize: 17 })
+                    tint: "white"
+                    focused: controller.focus.focusedIndex === index
+                    // Tab is the screen's: it stops at the last tile.
+                    Keys.onTabPressed: (event) => event.accepted = true
+                    onHoverReported: (entered) => controller.changeFocus(entered ? index : -1)
+                    onClicked: controller.onClick(index)
+                    Component.onCompleted: controller.focus.setEntry(index, tile)
+                }
+            }
+        }
+    }
 }

@@ -1,16 +1,59 @@
 import QtQuick
 import Vexora
 
-// Content of the parental-control dialog. Unfinished: the PIN entry arrives with parental
-// control; until then the dialog says so and never unlocks anything.
-Item {
-    Text {
+// The PIN prompt of the parental-control dialog. The right code closes the dialog and then
+// unlocks; a wrong one empties the field and says so, as often as the user likes.
+FocusScope {
+    id: root
+
+    required property DialogService dialogs
+    required property ParentalControl parental
+    property bool wrongPin: false
+
+    function checkPin() {
+        if (root.parental.checkPin(field.text)) {
+            // Last: the dialog takes this content with it.
+            root.dialogs.finishAlert()
+            return
+        }
+        field.text = ""
+        root.wrongPin = true
+        field.forceInputFocus()
+    }
+
+    // Escape reaches this from whichever part of the dialog has focus.
+    focus: true
+    Keys.onEscapePressed: root.dialogs.dismissAlert()
+
+    AfterFirstLayout {
+        onDone: field.forceInputFocus()
+    }
+
+    Column {
         anchors.fill: parent
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.Wrap
-        color: Qt.rgba(1, 1, 1, 0.6)
-        font: AppFonts.bodyLarge
-        text: "PIN entry is not available yet."
+        spacing: 10
+
+        LockInputWidget {
+            id: field
+            width: parent.width
+            onAccepted: root.checkPin()
+        }
+        Text {
+            objectName: "pinError"
+            width: parent.width
+            height: 20
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            visible: root.wrongPin
+            text: root.parental.wrongPinText
+            color: "red"
+            font: AppFonts.bodySmall
+        }
+        OkCancelButtons {
+            width: parent.width
+            spacing: 10
+            onOkPressed: root.checkPin()
+            onCancelPressed: root.dialogs.dismissAlert()
+        }
     }
 }

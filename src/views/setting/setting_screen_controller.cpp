@@ -1,0 +1,92 @@
+#include "views/setting/setting_screen_controller.h"
+
+#include "repositories/util/util_repository.h"
+#include "views/app/my_app.h"
+
+#include <QUrl>
+
+namespace {
+
+const QList<int> verticalOrder{SettingScreenController::ParentalTile, SettingScreenController::HideLiveTile,
+                               SettingScreenController::HideMovieTile,
+                               SettingScreenController::HideSeriesTile};
+
+} // namespace
+
+SettingScreenController::SettingScreenController(QObject* parent) : QObject(parent) {}
+
+void SettingScreenController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    m_myApp = app;
+    Q_EMIT myAppChanged();
+}
+
+void SettingScreenController::handleKeyboard(int key) {
+    switch (key) {
+    case Qt::Key_Down:
+        m_focus.moveInOrder(verticalOrder, 1);
+        break;
+    case Qt::Key_Up:
+        m_focus.moveInOrder(verticalOrder, -1);
+        break;
+    case Qt::Key_Tab:
+        m_focus.focusNext(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void SettingScreenController::changeFocus(int index) {
+    m_focus.changeFocus(index);
+}
+
+void SettingScreenController::afterFirstLayout() {
+    m_focus.changeFocus(ParentalTile);
+}
+
+void SettingScreenController::onClick(int index) {
+    switch (index) {
+    case ParentalTile:
+        changePassword();
+        break;
+    case HideLiveTile:
+        hideCategories(ContentsType::channel);
+        break;
+    case HideMovieTile:
+        hideCategories(ContentsType::movie);
+        break;
+    case HideSeriesTile:
+        hideCategories(ContentsType::series);
+        break;
+    default:
+        break;
+    }
+}
+
+void SettingScreenController::changePassword() {
+    if (!m_myApp)
+        return;
+    m_myApp->services().util.showAlertDialog(
+        QUrl(QStringLiteral("qrc:/Vexora/SettingLockWidget.qml")), qtTrId("parent_control"), 500, 500,
+        {{QStringLiteral("myApp"), QVariant::fromValue<QObject*>(m_myApp.data())}});
+}
+
+void SettingScreenController::hideCategories(ContentsType kind) {
+    if (!m_myApp)
+        return;
+    QString title;
+    if (kind == ContentsType::channel)
+        title = qtTrId("hide_live_category");
+    else if (kind == ContentsType::movie)
+        title = qtTrId("hide_movie_category");
+    else if (kind == ContentsType::series)
+        title = qtTrId("hide_series_category");
+    else
+        return;
+    m_myApp->services().util.showAlertDialog(
+        QUrl(QStringLiteral("qrc:/Vexora/LockCategoryListWidget.qml")), title, 530, 600,
+        {{QStringLiteral("myApp"), QVariant::fromValue<QObject*>(m_myApp.data())},
+         {QStringLiteral("kind"), int(kind)}});
+}

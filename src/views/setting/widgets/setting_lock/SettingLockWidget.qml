@@ -1,0 +1,82 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vexora
+
+// The change of the lock code: the current code, the new one and its repetition, then OK and
+// Cancel. Enter in a field moves on to the next one, and from the last one to OK.
+FocusScope {
+    id: root
+
+    required property DialogService dialogs
+    required property MyApp myApp
+
+    SettingLockController {
+        id: controller
+        myApp: root.myApp
+    }
+
+    // Escape reaches this from whichever part of the dialog has focus.
+    focus: true
+    Keys.onEscapePressed: root.dialogs.dismissAlert()
+
+    AfterFirstLayout {
+        onDone: current.field.forceInputFocus()
+    }
+
+    component LabelledField: Column {
+        id: labelled
+        required property string label
+        property alias valid: input.valid
+        property alias field: input
+        signal accepted()
+        width: parent ? parent.width : 0
+        spacing: 8
+        Text {
+            text: labelled.label
+            color: Qt.rgba(1, 1, 1, 0.7)
+            font: AppFonts.titleMedium
+        }
+        LockInputWidget {
+            id: input
+            width: labelled.width
+            onAccepted: labelled.accepted()
+        }
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 14
+
+        LabelledField {
+            id: current
+            objectName: "currentCode"
+            label: qsTrId("password")
+            valid: controller.currentValid
+            onAccepted: next.field.forceInputFocus()
+        }
+        LabelledField {
+            id: next
+            objectName: "newCode"
+            label: qsTrId("net_pass")
+            valid: controller.newValid
+            onAccepted: confirm.field.forceInputFocus()
+        }
+        LabelledField {
+            id: confirm
+            objectName: "confirmCode"
+            label: qsTrId("confirm_password")
+            valid: controller.confirmValid
+            onAccepted: buttons.focusOk()
+        }
+        Item {
+            width: parent.width
+            height: 6
+        }
+        OkCancelButtons {
+            id: buttons
+            width: parent.width
+            onOkPressed: controller.onOk(current.field.text, next.field.text, confirm.field.text)
+            onCancelPressed: root.dialogs.dismissAlert()
+        }
+    }
+}
