@@ -10,6 +10,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtQml/QQmlExtensionPlugin>
@@ -111,6 +112,15 @@ private Q_SLOTS:
         QTest::newRow("AccountDialog")
             << "AccountDialog { visible: true; macAddress: '00:1a:2b:3c:4d:5e'; deviceKey: '482913'; "
                "expiryText: 'Unlimited' }";
+        QTest::newRow("CategoryItem")
+            << "CategoryItem { width: 300; categoryId: '7'; title: 'News'; count: 12; "
+               "parental: root.app.parental }";
+        QTest::newRow("CategoryItem pseudo, selected")
+            << "CategoryItem { width: 300; categoryId: 'continue-watching'; title: 'Resume'; count: 3; "
+               "selected: true; parental: root.app.parental }";
+        QTest::newRow("SearchView") << "SearchView { width: 300 }";
+        QTest::newRow("SearchView icon at start")
+            << "SearchView { width: 300; iconAtStart: true; text: 'news'; hint: 'Search channels' }";
         QTest::newRow("LockInputWidget") << "LockInputWidget { width: 300; valid: false; text: '12' }";
         QTest::newRow("OkCancelButtons") << "OkCancelButtons { width: 370 }";
         QTest::newRow("PinCodeWidget")
@@ -237,6 +247,133 @@ private Q_SLOTS:
                  qPrintable(lines.join('\n')));
         QVERIFY2(lines.join('\n').contains(QStringLiteral("654321")), qPrintable(lines.join('\n')));
         QTRY_VERIFY(!m_root->services().startupFlow.isRunning());
+    }
+
+    // Names as panels send them, shown on one line inside the row whatever they hold.
+    void hostileCategoryTitles_data() {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("empty") << "";
+        QTest::newRow("10 000 characters") << QString(10000, QLatin1Char('x'));
+        QTest::newRow("right to left") << QStringLiteral("قنوات إخبارية عربية");
+        QTest::newRow("CJK") << QStringLiteral("新闻频道 ニュース 뉴스");
+        QTest::newRow("line break") << QStringLiteral("line one\nline two");
+        QTest::newRow("markup") << QStringLiteral("<b>bold</b><img src=\"http://127.0.0.1:9/x.png\">");
+    }
+    void hostileCategoryTitles() {
+        QFETCH(QString, title);
+        messages().clear();
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.resize(400, 200);
+        std::unique_ptr<QObject> object = create(
+            view, "property string title\n"
+                  "Column { CategoryItem { objectName: 'plain'; width: 300; categoryId: '5'; "
+                  "title: root.title; count: 10000; parental: root.app.parental }\n"
+                  "CategoryItem { objectName: 'selected'; width: 300; categoryId: '5'; title: root.title; "
+                  "count: 1; selected: true; parental: root.app.parental } }");
+        QVERIFY(object);
+        object->setProperty("title", title);
+        qobject_cast<QQuickItem*>(object.get())->setParentItem(view.contentItem());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(100);
+        for (const char* name : {"plain", "selected"}) {
+            auto* row = object->findChild<QQuickItem*>(name);
+            QVERIFY(row);
+            QCOMPARE(row->width(), 300.0);
+            QCOMPARE(row->height(), 50.0);
+            for (QQuickItem* text : row->findChildren<QQuickItem*>()) {
+                if (text->isVisible() && text->property("lineCount").isValid())
+                    QVERIFY2(text->property("lineCount").toInt() <= 1, name);
+            }
+        }
+        QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
+    }
+
+    void categoryRowTap_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<bool>("adult");
+        QTest::newRow("plain") << "News" << false;
+        QTest::newRow("adult in any case") << "ADULT Channels" << true;
+        QTest::newRow("inside a word") << "Sexxxy Hits" << true;
+    }
+    void categoryRowTap() {
+        QFETCH(QString, title);
+        QFETCH(bool, adult);
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.resize(600, 500);
+        std::unique_ptr<QObject> object =
+            create(view, "property string title\nDialogHost { dialogs: root.app.dialogs }\n"
+                         "CategoryItem { objectName: 'row'; width: 300; categoryId: '3'; title: root.title; "
+                         "count: 4; parental: root.app.parental }");
+        QVERIFY(object);
+        object->setProperty("title", title);
+        qobject_cast<QQuickItem*>(object.get())->setParentItem(view.contentItem());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* row = object->findChild<QQuickItem*>("row");
+        QVERIFY(row);
+        QCOMPARE(row->findChild<QQuickItem*>("selectedBar")->isVisible(), false);
+        QSignalSpy chosen(row, SIGNAL(chosen()));
+        DialogService& dialogs = m_root->services().dialogs;
+
+        QTest::mouseClick(&view, Qt::LeftButton, {}, row->mapToScene(QPointF(100, 25)).toPoint());
+        QCOMPARE(dialogs.alertVisible(), adult);
+        QCOMPARE(chosen.size(), adult ? 0 : 1);
+        if (adult) {
+            QCOMPARE(dialogs.alertContent(), QUrl("qrc:/Vexora/PinCodeWidget.qml"));
+            // What the prompt does on the right code.
+            dialogs.finishAlert();
+            QCOMPARE(chosen.size(), 1);
+        }
+        // Enter is the owning screen's.
+        row->forceActiveFocus();
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(chosen.size(), 1);
+    }
+
+    void searchBox() {
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.resize(600, 300);
+        std::unique_ptr<QObject> object = create(
+            view, "Column { SearchView { id: box; objectName: 'search'; width: 300; text: 'news'; "
+                  "KeyNavigation.down: below }\n"
+                  "Item { id: below; objectName: 'below'; width: 10; height: 10; activeFocusOnTab: true } }");
+        QVERIFY(object);
+        qobject_cast<QQuickItem*>(object.get())->setParentItem(view.contentItem());
+        view.show();
+        view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        auto* search = object->findChild<QQuickItem*>("search");
+        auto* clear = object->findChild<QQuickItem*>("clearIcon");
+        auto* input = object->findChild<QQuickItem*>("searchInput");
+        auto* below = object->findChild<QQuickItem*>("below");
+        QVERIFY(search && clear && input && below);
+        QSignalSpy searched(search, SIGNAL(searched(QString)));
+
+        QVERIFY(clear->isVisible());
+        const QPointF clearCentre = clear->mapToScene(QPointF(clear->width() / 2, clear->height() / 2));
+        QTest::mouseClick(&view, Qt::LeftButton, {}, clearCentre.toPoint());
+        QCOMPARE(searched.size(), 1);
+        QCOMPARE(searched.last().first().toString(), QString());
+        QCOMPARE(search->property("text").toString(), QString());
+        QVERIFY(!clear->isVisible());
+
+        // Every typed change is reported; Down leaves for the owner's neighbour.
+        input->forceActiveFocus();
+        for (const char key : {'a', 'b'})
+            QTest::keyClick(&view, key);
+        QCOMPARE(searched.size(), 3);
+        QCOMPARE(searched.last().first().toString(), QStringLiteral("ab"));
+        QTest::keyClick(&view, Qt::Key_Down);
+        QVERIFY(below->hasActiveFocus());
+        // Enter leaves the box.
+        input->forceActiveFocus();
+        QTest::keyClick(&view, Qt::Key_Return);
+        QVERIFY(!input->hasActiveFocus());
+        QCOMPARE(searched.size(), 3);
     }
 
     // A dialog whose content C++ names by address must exist and compile, or the dialog opens empty.

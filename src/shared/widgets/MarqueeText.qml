@@ -1,13 +1,15 @@
 import QtQuick
 import Vexora
 
-// A one-line text, centred when it fits and scrolling endlessly at 50 px per second when not.
+// A one-line text, centred (or at the start) when it fits and scrolling endlessly at 50 px per
+// second when not.
 Item {
     id: root
 
     required property string text
     property font font: AppFonts.bodyLarge
     property color color: "white"
+    property bool centred: true
     readonly property bool overflows: label.implicitWidth > width
 
     clip: true
@@ -15,8 +17,11 @@ Item {
     Text {
         id: label
         anchors.verticalCenter: parent.verticalCenter
-        x: root.overflows ? 0 : (root.width - implicitWidth) / 2
+        x: root.overflows || !root.centred ? 0 : (root.width - implicitWidth) / 2
         text: root.text
+        // Texts from the network are shown as they are, never as markup.
+        textFormat: Text.PlainText
+        maximumLineCount: 1
         font: root.font
         color: root.color
 

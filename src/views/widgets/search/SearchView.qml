@@ -1,0 +1,93 @@
+import QtQuick
+import QtQuick.Controls.impl
+import Vexora
+
+// The search box of the browsing screens. Every change of its text is reported; the owner does
+// the filtering. Enter leaves the box so the owner can move on; Up and Down are left to the
+// owner's key navigation.
+FocusScope {
+    id: root
+
+    property string hint: ""
+    property bool iconAtStart: false
+    property alias text: input.text
+
+    signal searched(string text)
+
+    readonly property real inset: 15
+    readonly property real gap: 10
+
+    implicitWidth: 300
+    implicitHeight: 40
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 20
+        color: Qt.rgba(1, 1, 1, 0.02)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.12)
+    }
+
+    IconImage {
+        id: searchIcon
+        x: root.iconAtStart ? root.inset : root.width - root.inset - width
+        anchors.verticalCenter: parent.verticalCenter
+        width: 23
+        height: 23
+        sourceSize: Qt.size(23, 23)
+        source: UtilBridge.asset("menu_search.svg")
+        color: Qt.rgba(1, 1, 1, 0.7)
+    }
+
+    // The clear icon takes the other end while there is text.
+    IconImage {
+        id: clearIcon
+        objectName: "clearIcon"
+        x: root.iconAtStart ? root.width - root.inset - width : root.inset
+        anchors.verticalCenter: parent.verticalCenter
+        visible: input.text.length > 0
+        width: 18
+        height: 18
+        sourceSize: Qt.size(18, 18)
+        source: UtilBridge.asset("close.svg")
+        color: "white"
+
+        TapHandler {
+            onTapped: {
+                input.clear()
+                root.searched("")
+            }
+        }
+    }
+
+    TextInput {
+        id: input
+        objectName: "searchInput"
+        readonly property real startEdge: root.iconAtStart ? searchIcon.x + searchIcon.width + root.gap
+                                                            : (clearIcon.visible ? clearIcon.x + clearIcon.width + root.gap : root.inset)
+        readonly property real endEdge: root.iconAtStart ? (clearIcon.visible ? clearIcon.x - root.gap : root.width - root.inset)
+                                                         : searchIcon.x - root.gap
+        x: startEdge
+        width: Math.max(0, endEdge - startEdge)
+        height: root.height
+        verticalAlignment: TextInput.AlignVCenter
+        clip: true
+        focus: true
+        activeFocusOnTab: true
+        selectByMouse: true
+        color: "white"
+        font: AppFonts.bodyLarge
+        onTextEdited: root.searched(text)
+        onAccepted: root.focus = false
+
+        Text {
+            anchors.fill: parent
+            verticalAlignment: Text.AlignVCenter
+            visible: input.text.length === 0
+            elide: Text.ElideRight
+            text: root.hint.length > 0 ? root.hint : qsTrId("search")
+            color: Qt.rgba(1, 1, 1, 0.54)
+            font: input.font
+        }
+    }
+}
