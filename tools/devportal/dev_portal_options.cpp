@@ -4,7 +4,15 @@ QString DevPortalOptions::usage() {
     return QStringLiteral(
         "usage: vexora-devportal --data DIR [--port P] [--listen ADDRESS]\n"
         "                        [--playlist NAME=URL]... [--panel-user U] [--panel-password P]\n"
-        "                        [--catalogue demo] [--catalogue-size N] [--media DIR]\n");
+        "                        [--catalogue demo] [--catalogue-size N] [--media DIR]\n"
+        "                        [--stream-fault ID=KIND]...\n"
+        "\n"
+        "--stream-fault makes the live stream ID (live/USER/PASS/ID.ts, and timeshift.php with\n"
+        "stream=ID) fail; KIND is one of\n"
+        "  404, 403   that status, no body\n"
+        "  garbage    200 and endless random bytes that are not MPEG-TS, at 2 Mbit/s\n"
+        "  cut:N      N seconds of the live loop, then the connection closes\n"
+        "  stall:N    N seconds of the live loop, then nothing more on an open connection\n");
 }
 
 bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options, QString& error) {
@@ -39,6 +47,12 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
             ok = ok && options.catalogueSize >= 0;
         } else if (name == QLatin1String("--media")) {
             options.mediaDir = value;
+        } else if (name == QLatin1String("--stream-fault")) {
+            const qsizetype eq = value.indexOf(QLatin1Char('='));
+            const std::optional<StreamFault> fault = StreamFault::parse(value.mid(eq + 1));
+            ok = eq > 0 && fault.has_value();
+            if (ok)
+                options.streamFaults.insert(value.left(eq), *fault);
         } else {
             error = QStringLiteral("unknown option %1").arg(name);
             return false;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "stream_fault.h"
+
+#include <QHash>
 #include <QHostAddress>
 #include <QList>
 #include <QPair>
@@ -17,6 +20,7 @@ struct DevPortalOptions {
     QString catalogue = QStringLiteral("demo");
     int catalogueSize = 0;
     QString mediaDir;
+    QHash<QString, StreamFault> streamFaults; // --stream-fault ID=KIND, by stream id; the last wins
 
     // Parses the arguments (without the program name); false with `error` set on a bad option.
     static bool parse(const QStringList& args, DevPortalOptions& options, QString& error);

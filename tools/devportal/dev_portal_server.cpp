@@ -28,7 +28,7 @@ QString methodName(QHttpServerRequest::Method method) {
 DevPortalServer::DevPortalServer(DevPortalOptions options) : m_options(std::move(options)) {
     m_http.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
         QTextStream out(stdout);
-        out << methodName(request.method()) << ' ' << request.url().path() << ' '
+        out << methodName(request.method()) << ' ' << loggedPath(request.url().path()) << ' '
             << int(response.statusCode()) << Qt::endl;
         return std::move(response);
     });
@@ -37,6 +37,17 @@ DevPortalServer::DevPortalServer(DevPortalOptions options) : m_options(std::move
 quint16 DevPortalServer::listen() {
     m_port = m_http.listen(m_options.address, m_options.port);
     return m_port;
+}
+
+QString DevPortalServer::loggedPath(const QString& path) {
+    static const QStringList withCredentials{QStringLiteral("live"), QStringLiteral("movie"),
+                                             QStringLiteral("series"), QStringLiteral("playlist"),
+                                             QStringLiteral("timeshift")};
+    QStringList segments = path.split(QLatin1Char('/'));
+    // "", KIND, USER, PASS, …
+    if (segments.size() > 3 && withCredentials.contains(segments.at(1)))
+        segments[3] = QStringLiteral("***");
+    return segments.join(QLatin1Char('/'));
 }
 
 QString DevPortalServer::baseUrl() const {

@@ -5,7 +5,8 @@
 #include <QHttpServer>
 
 // The HTTP server of the demo portal: every request is logged as one line (method, path,
-// status); query strings are left out so credentials never reach the log.
+// status); query strings are left out and passwords in paths masked, so credentials never
+// reach the log.
 class DevPortalServer {
 public:
     explicit DevPortalServer(DevPortalOptions options);
@@ -17,6 +18,10 @@ public:
     quint16 listen();
     quint16 port() const { return m_port; }
     QString baseUrl() const;
+
+    // `path` as the log shows it: the password segment of the panel's stream and playlist
+    // addresses (KIND/USER/PASS/…) replaced by "***".
+    static QString loggedPath(const QString& path);
 
 private:
     DevPortalOptions m_options;

@@ -1,5 +1,6 @@
 #include "live_stream_writer.h"
 
+#include <QRandomGenerator>
 #include <QTcpSocket>
 
 namespace {
@@ -9,12 +10,40 @@ constexpr int kTickMs = 100;
 constexpr qint64 kMaxPending = 512 * 1024;
 } // namespace
 
-LiveStreamWriter::LiveStreamWriter(QTcpSocket* socket, QByteArray loop, qint64 bytesPerSecond)
-    : QObject(socket), m_socket(socket), m_loop(std::move(loop)), m_bytesPerSecond(bytesPerSecond) {
+LiveStreamWriter::LiveStreamWriter(QTcpSocket* socket, Source source, qint64 bytesPerSecond)
+    : QObject(socket), m_socket(socket), m_source(std::move(source)), m_bytesPerSecond(bytesPerSecond) {
     connect(&m_timer, &QTimer::timeout, this, &LiveStreamWriter::writeDue);
     connect(socket, &QTcpSocket::disconnected, &m_timer, &QTimer::stop);
     m_clock.start();
     m_timer.start(kTickMs);
+}
+
+LiveStreamWriter::Source LiveStreamWriter::loop(QByteArray data) {
+    return [data = std::move(data), offset = qint64(0)](qint64 count) mutable {
+        QByteArray chunk;
+        chunk.reserve(count);
+        while (count > 0 && !data.isEmpty()) {
+            const qint64 part = qMin(count, qint64(data.size()) - offset);
+            chunk.append(data.constData() + offset, part);
+            offset = (offset + part) % data.size();
+            count -= part;
+        }
+        return chunk;
+    };
+}
+
+LiveStreamWriter::Source LiveStreamWriter::noise(quint32 seed) {
+    return [random = QRandomGenerator(seed)](qint64 count) mutable {
+        QByteArray chunk(count, Qt::Uninitialized);
+        for (char& byte : chunk)
+            byte = char(random.bounded(256));
+        return chunk;
+    };
+}
+
+void LiveStreamWriter::endAfter(qint64 seconds, AtEnd atEnd) {
+    m_limit = seconds * m_bytesPerSecond;
+    m_atEnd = atEnd;
 }
 
 QByteArray LiveStreamWriter::headStart() {
@@ -26,6 +55,13 @@ void LiveStreamWriter::writeDue() {
         m_timer.stop();
         return;
     }
+    if (m_limit >= 0 && m_sent >= m_limit) {
+        m_timer.stop();
+        // Leaves after what is still queued has gone out.
+        if (m_atEnd == AtEnd::close)
+            m_socket->disconnectFromHost();
+        return;
+    }
     if (m_socket->bytesToWrite() > kMaxPending)
         return;
     const qint64 due = (kHeadStartSeconds * 1000 + m_clock.elapsed()) * m_bytesPerSecond / 1000;
@@ -34,14 +70,9 @@ void LiveStreamWriter::writeDue() {
 }
 
 QByteArray LiveStreamWriter::take(qint64 count) {
-    QByteArray chunk;
-    chunk.reserve(count);
-    while (count > 0 && !m_loop.isEmpty()) {
-        const qint64 part = qMin(count, qint64(m_loop.size()) - m_offset);
-        chunk.append(m_loop.constData() + m_offset, part);
-        m_offset = (m_offset + part) % m_loop.size();
-        count -= part;
-    }
+    if (m_limit >= 0)
+        count = qMin(count, m_limit - m_sent);
+    const QByteArray chunk = count > 0 ? m_source(count) : QByteArray();
     m_sent += chunk.size();
     return chunk;
 }

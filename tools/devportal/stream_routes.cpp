@@ -2,6 +2,7 @@
 
 #include "dev_portal_server.h"
 #include "live_stream_writer.h"
+#include "stream_fault.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,10 @@ namespace {
 const QString kLiveFixture = QStringLiteral("live.ts");
 // Length of the generated live loop (scripts/make-media-fixtures); sets the sending rate.
 constexpr qint64 kLiveLoopSeconds = 20;
+// A garbage stream comes at the rate of a small SD channel; libmpv reads some 10 MB of it (about
+// 40 s) before it calls the format unknown.
+constexpr qint64 kGarbageBytesPerSecond = 250'000;
+constexpr quint32 kGarbageSeed = 0x5eed;
 
 using StatusCode = QHttpServerResponder::StatusCode;
 
@@ -67,8 +72,59 @@ bool parseRange(const QByteArray& header, qint64 size, qint64& first, qint64& la
     return true;
 }
 
-void logLine(const QHttpServerRequest& request, StatusCode code) {
-    QTextStream(stdout) << "GET " << request.url().path() << ' ' << int(code) << Qt::endl;
+void logLine(const QHttpServerRequest& request, StatusCode code, const StreamFault* fault = nullptr) {
+    QTextStream out(stdout);
+    out << "GET " << DevPortalServer::loggedPath(request.url().path()) << ' ' << int(code);
+    if (fault)
+        out << " fault " << fault->text();
+    out << Qt::endl;
+}
+
+void refuse(const QHttpServerRequest& request, QHttpServerResponder& responder, StatusCode code,
+            const StreamFault* fault = nullptr) {
+    logLine(request, code, fault);
+    responder.write(code);
+}
+
+const StreamFault* faultFor(const DevPortalServer& server, const QString& streamId) {
+    const auto found = server.options().streamFaults.constFind(streamId);
+    return found == server.options().streamFaults.constEnd() ? nullptr : &*found;
+}
+
+// A live channel has no length: the body runs until the writer ends it or the client
+// disconnects, so the connection carries this one response and no Content-Length.
+void startLiveBody(QHttpServerResponder& responder, LiveStreamWriter::Source source, qint64 bytesPerSecond,
+                   const StreamFault* fault) {
+    auto* writer = new LiveStreamWriter(responder.socket(), std::move(source), bytesPerSecond);
+    if (fault && fault->kind == StreamFault::Kind::cut)
+        writer->endAfter(fault->seconds, LiveStreamWriter::AtEnd::close);
+    else if (fault && fault->kind == StreamFault::Kind::stall)
+        writer->endAfter(fault->seconds, LiveStreamWriter::AtEnd::hold);
+    responder.writeStatusLine(StatusCode::Ok);
+    responder.writeHeader("Content-Type", "video/mp2t");
+    responder.writeHeader("Connection", "close");
+    responder.writeHeader("Cache-Control", "no-cache");
+    responder.writeBody(writer->headStart());
+}
+
+// The live channel, or the way its fault makes it fail.
+void answerLive(const DevPortalServer& server, const StreamFault* fault, const QHttpServerRequest& request,
+                QHttpServerResponder& responder) {
+    if (fault && fault->kind == StreamFault::Kind::notFound)
+        return refuse(request, responder, StatusCode::NotFound, fault);
+    if (fault && fault->kind == StreamFault::Kind::forbidden)
+        return refuse(request, responder, StatusCode::Forbidden, fault);
+    if (fault && fault->kind == StreamFault::Kind::garbage) {
+        logLine(request, StatusCode::Ok, fault);
+        return startLiveBody(responder, LiveStreamWriter::noise(kGarbageSeed), kGarbageBytesPerSecond, fault);
+    }
+    QFile file(mediaPath(server, kLiveFixture));
+    const QByteArray loop = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (loop.isEmpty())
+        return refuse(request, responder, StatusCode::NotFound, fault);
+    logLine(request, StatusCode::Ok, fault);
+    startLiveBody(responder, LiveStreamWriter::loop(loop), qMax<qint64>(1, loop.size() / kLiveLoopSeconds),
+                  fault);
 }
 
 } // namespace
@@ -116,34 +172,15 @@ QHttpServerResponse StreamRoutes::fileResponse(const QString& path, const QHttpS
 void StreamRoutes::install(DevPortalServer& server) {
     DevPortalServer* portal = &server;
 
-    server.http().route("/live/<arg>/<arg>/<arg>", [portal](const QString& user, const QString& password,
-                                                            const QString& fileName,
-                                                            const QHttpServerRequest& request,
-                                                            QHttpServerResponder&& responder) {
-        StatusCode code = StatusCode::Ok;
-        QFile file(mediaPath(*portal, kLiveFixture));
-        if (!credentialsMatch(*portal, user, password))
-            code = StatusCode::Forbidden;
-        else if (!fileName.endsWith(QLatin1String(".ts")) || fileName.size() <= 3)
-            code = StatusCode::NotFound;
-        else if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
-            code = StatusCode::NotFound;
-        logLine(request, code);
-        if (code != StatusCode::Ok) {
-            responder.write(code);
-            return;
-        }
-        // A live channel has no length: the body runs until the client disconnects, so the
-        // connection carries this one response and no Content-Length.
-        QTcpSocket* socket = responder.socket();
-        const QByteArray loop = file.readAll();
-        auto* writer = new LiveStreamWriter(socket, loop, qMax<qint64>(1, loop.size() / kLiveLoopSeconds));
-        responder.writeStatusLine(StatusCode::Ok);
-        responder.writeHeader("Content-Type", "video/mp2t");
-        responder.writeHeader("Connection", "close");
-        responder.writeHeader("Cache-Control", "no-cache");
-        responder.writeBody(writer->headStart());
-    });
+    server.http().route("/live/<arg>/<arg>/<arg>",
+                        [portal](const QString& user, const QString& password, const QString& fileName,
+                                 const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                            if (!credentialsMatch(*portal, user, password))
+                                return refuse(request, responder, StatusCode::Forbidden);
+                            if (!fileName.endsWith(QLatin1String(".ts")) || fileName.size() <= 3)
+                                return refuse(request, responder, StatusCode::NotFound);
+                            answerLive(*portal, faultFor(*portal, fileName.chopped(3)), request, responder);
+                        });
 
     const auto fileRoute = [portal](const QString& kind) {
         return [portal, kind](const QString& user, const QString& password, const QString& fileName,
@@ -159,13 +196,19 @@ void StreamRoutes::install(DevPortalServer& server) {
     server.http().route("/movie/<arg>/<arg>/<arg>", fileRoute(QStringLiteral("movie")));
     server.http().route("/series/<arg>/<arg>/<arg>", fileRoute(QStringLiteral("series")));
 
-    server.http().route("/streaming/timeshift.php", [portal](const QHttpServerRequest& request) {
+    server.http().route("/streaming/timeshift.php", [portal](const QHttpServerRequest& request,
+                                                             QHttpServerResponder&& responder) {
         const QUrlQuery query(request.url());
         if (!credentialsMatch(*portal, query.queryItemValue(QStringLiteral("username")),
                               query.queryItemValue(QStringLiteral("password"))))
-            return status(StatusCode::Forbidden);
-        if (query.queryItemValue(QStringLiteral("stream")).isEmpty())
-            return status(StatusCode::NotFound);
-        return fileResponse(mediaPath(*portal, kLiveFixture), request);
+            return refuse(request, responder, StatusCode::Forbidden);
+        const QString stream = query.queryItemValue(QStringLiteral("stream"));
+        if (stream.isEmpty())
+            return refuse(request, responder, StatusCode::NotFound);
+        if (const StreamFault* fault = faultFor(*portal, stream))
+            return answerLive(*portal, fault, request, responder);
+        const QHttpServerResponse response = fileResponse(mediaPath(*portal, kLiveFixture), request);
+        logLine(request, response.statusCode());
+        response.write(std::move(responder));
     });
 }

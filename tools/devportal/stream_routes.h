@@ -9,7 +9,8 @@ class QHttpServerResponse;
 // The panel's stream addresses, served from the generated media directory (--media):
 // live/USER/PASS/ID.ts loops like a live channel; movie/…/ID.EXT, series/…/ID.EXT and
 // streaming/timeshift.php are files with byte ranges. Any id plays the fixture of its kind;
-// wrong credentials get 403.
+// wrong credentials get 403. A live stream id with a --stream-fault fails that way, on the live
+// address and on timeshift.php?stream=ID alike.
 class StreamRoutes {
 public:
     static void install(DevPortalServer& server);
