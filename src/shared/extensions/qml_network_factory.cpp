@@ -1,8 +1,7 @@
 #include "shared/extensions/qml_network_factory.h"
 
-#include "shared/extensions/my_http_overrides.h"
+#include "shared/extensions/picture_network_access_manager.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QStandardPaths>
 
@@ -13,7 +12,9 @@ QString QmlNetworkFactory::cacheRoot() {
 QNetworkAccessManager* QmlNetworkFactory::create(QObject* parent) {
     // A disk cache must not be shared between managers (each lives on its own loader thread),
     // so every manager gets a directory of its own.
-    QNetworkAccessManager* manager = MyHttpOverrides::createHttpClient(parent);
+    auto* manager = new PictureNetworkAccessManager(m_failures, parent);
+    // QML deletes the replies it asked for.
+    manager->setAutoDeleteReplies(false);
     auto* cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(cacheRoot() + QStringLiteral("/") + QString::number(m_managerCount++));
     cache->setMaximumCacheSize(maxCacheBytes);
