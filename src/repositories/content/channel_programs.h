@@ -5,7 +5,8 @@
 #include <QList>
 #include <memory>
 
-// The EPG of one channel; `currentProgram` is null when nothing is on air.
+// The EPG of one channel, in time order (by start; the panel's order among equal starts).
+// `currentProgram` is the first whose start < now < stop, null when nothing is on air.
 struct ChannelPrograms {
     QList<std::shared_ptr<ProgramModel>> programs;
     std::shared_ptr<ProgramModel> currentProgram;

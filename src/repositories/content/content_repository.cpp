@@ -172,8 +172,12 @@ QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(QString streamId, bo
     if (!listings.isArray())
         co_return ChannelPrograms();
 
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    ChannelPrograms result;
+    struct Timed {
+        qint64 start;
+        qint64 stop;
+        std::shared_ptr<ProgramModel> program;
+    };
+    QList<Timed> timed;
     for (const QJsonValue& element : listings.toArray()) {
         QJsonObject listing = element.toObject();
         const QDateTime start =
@@ -186,13 +190,21 @@ QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(QString streamId, bo
         const qint64 stopSeconds = stop.toSecsSinceEpoch() + m_panel.timeOffset();
         listing.insert(QStringLiteral("start_timestamp"), QString::number(startSeconds));
         listing.insert(QStringLiteral("stop_timestamp"), QString::number(stopSeconds));
-        auto program = ProgramModel::fromJson(listing);
-        if (!program)
-            continue;
-        if (!isOnlyReply || program->hasArchive)
-            result.programs.append(program);
-        if (!result.currentProgram && startSeconds < now && now < stopSeconds)
-            result.currentProgram = program;
+        if (auto program = ProgramModel::fromJson(listing))
+            timed.append({startSeconds, stopSeconds, std::move(program)});
+    }
+    // Panels do not always list in time order, and the screens cut the list at the programme on
+    // air: sort by start, keeping the panel's order among equal starts.
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const Timed& a, const Timed& b) { return a.start < b.start; });
+
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    ChannelPrograms result;
+    for (const Timed& entry : std::as_const(timed)) {
+        if (!isOnlyReply || entry.program->hasArchive)
+            result.programs.append(entry.program);
+        if (!result.currentProgram && entry.start < now && now < entry.stop)
+            result.currentProgram = entry.program;
     }
     co_return result;
 }
