@@ -36,6 +36,7 @@ void ParentalControl::askPin(const QJSValue& onUnlocked) {
 }
 
 void ParentalControl::askPin(std::function<void()> onUnlocked) {
+    qCInfo(lcShell) << "parental code asked";
     m_util.showLockAlert(std::move(onUnlocked),
                          {{QStringLiteral("parental"), QVariant::fromValue<QObject*>(this)}});
 }
@@ -58,7 +59,9 @@ QString ParentalControl::lockCode() const {
 }
 
 bool ParentalControl::checkPin(const QString& code) const {
-    return code == lockCode();
+    const bool right = code == lockCode();
+    qCInfo(lcShell) << (right ? "parental code accepted" : "parental code refused");
+    return right;
 }
 
 QCoro::Task<bool> ParentalControl::changeLockCode(QString code) {
