@@ -25,6 +25,7 @@ void ChannelPlayerController::setEngine(MediaEngine* engine) {
         return;
     disconnect(m_restartConnection);
     m_engine = engine;
+    m_openedAddress.clear();
     if (engine)
         m_restartConnection =
             connect(engine, &MediaEngine::playbackRestarted, this, &ChannelPlayerController::logFirstFrame);
@@ -138,8 +139,13 @@ void ChannelPlayerController::init() {
     const QStringList opened = m_engine->openedMedia();
     if (m_engine->playing() && !opened.isEmpty() && opened.first() == address)
         return;
+    // The engine lists an address only once libmpv has taken it; until the first frame the one
+    // asked for is the one it is loading. The guide arriving meanwhile must not start it over.
+    if (m_engine->buffering() && m_openedAddress == address)
+        return;
     const MediaItem media{address,
                           {{QStringLiteral("http-user-agent"), m_myApp->services().panel.userAgent()}}};
+    m_openedAddress = address;
     m_openedId = m_channel->id;
     m_sinceOpen.start();
     qCInfo(lcPlayback).noquote() << "opened" << (m_contentType == ContentsType::program ? "catch-up" : "live")

@@ -119,4 +119,6 @@ private:
     QColor m_subtitleBackground = QColor::fromRgbF(0, 0, 0, 0.45f);
     QElapsedTimer m_sinceOpen;
     QString m_openedId;
+    // The address this player last asked its engine to open.
+    QString m_openedAddress;
 };

@@ -113,6 +113,7 @@ void ChannelsScreenController::componentComplete() {
     arrangement.order = order.isEmpty() ? QStringList() : order.split(QLatin1Char(','));
     arrangement.hidden = services.storage.getLockedCategories(ContentsType::channel);
     m_lists->setArrangement(ContentsType::channel, arrangement);
+    m_storedOrder = arrangement.order;
     m_categoryOrder = arrangement.orderedIds(services.contentBloc.state().channelCategories);
     applySelection();
 }
@@ -120,7 +121,9 @@ void ChannelsScreenController::componentComplete() {
 void ChannelsScreenController::follow() {
     if (!m_myApp)
         return;
-    m_categoryOrder = CategoryArrangement{m_categoryOrder, {}}.orderedIds(
+    // From the stored order, as the category list applies it: a load passes through empty lists,
+    // after which the order last used would no longer apply.
+    m_categoryOrder = CategoryArrangement{m_storedOrder, {}}.orderedIds(
         m_myApp->services().contentBloc.state().channelCategories);
     Q_EMIT loadingChanged();
     Q_EMIT searchChanged();
@@ -383,6 +386,7 @@ void ChannelsScreenController::moveCategory(int from, int to) {
     m_categoryOrder.insert(at < 0 ? m_categoryOrder.size() : (to > from ? at + 1 : at), moved->id);
     StorageRepository& storage = m_myApp->services().storage;
     storage.saveStringData(StorageKeys::categoryOrderChannel, m_categoryOrder.join(QLatin1Char(',')));
+    m_storedOrder = m_categoryOrder;
     CategoryArrangement arrangement{m_categoryOrder, storage.getLockedCategories(ContentsType::channel)};
     m_lists->setArrangement(ContentsType::channel, arrangement);
     selectCategory(to);

@@ -127,6 +127,8 @@ private:
     std::shared_ptr<ChannelModel> m_channel;
     QVariantList m_programRows;
     quint64 m_programsRequest = 0;
+    // The category ids as stored, and in the order shown (the stored one when it applies).
+    QStringList m_storedOrder;
     QStringList m_categoryOrder;
     QList<QMetaObject::Connection> m_connections;
 };

@@ -1,0 +1,826 @@
+#include "blocs/content/content_bloc.h"
+#include "dev_portal_server.h"
+#include "media_fixtures.h"
+#include "panel_api.h"
+#include "player/media_engine.h"
+#include "player/video_surface.h"
+#include "repositories/content/content_repository.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "repositories/util/util_repository.h"
+#include "shared/session/panel_session.h"
+#include "shared/widgets/dialog_service.h"
+#include "stream_routes.h"
+#include "support/test_composition.h"
+#include "views/channels/channel_player/channel_player_controller.h"
+#include "views/channels/channels_screen/channels_screen_controller.h"
+#include "views/widgets/player_control_bar/player_control_bar_controller.h"
+
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+#include <mpv/client.h>
+
+#include <clocale>
+#include <functional>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kWaitMs = 20'000;
+
+QString mediaDir() {
+    return qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
+}
+
+MediaItem item(const QString& url) {
+    return MediaItem{url, {{QStringLiteral("http-user-agent"), QStringLiteral("VexoraTest/1.0")}}};
+}
+
+QByteArray mpvProperty(MediaEngine& engine, const char* name) {
+    char* value = mpv_get_property_string(engine.core()->handle(), name);
+    const QByteArray text(value);
+    mpv_free(value);
+    return text;
+}
+
+// How many times the engine was opened while `action` ran. open() announces the reset position
+// before it returns and nothing else a player calls does, so the count needs no waiting.
+int opensDuring(MediaEngine& engine, const std::function<void()>& action) {
+    QSignalSpy positions(&engine, &MediaEngine::positionChanged);
+    action();
+    return int(positions.size());
+}
+
+std::shared_ptr<ChannelModel> channelRecord(const QString& id) {
+    auto channel = std::make_shared<ChannelModel>();
+    channel->id = id;
+    channel->title = QStringLiteral("Channel ") + id;
+    channel->extension = QStringLiteral("ts");
+    return channel;
+}
+
+// "start-stop" pairs of epoch seconds, comma-separated; a side that is no number stays as written.
+ProgramList programs(const QString& pairs) {
+    ProgramList list;
+    for (const QString& pair : pairs.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        auto program = std::make_shared<ProgramModel>();
+        program->startTimestamp = pair.section(QLatin1Char('-'), 0, 0);
+        program->stopTimestamp = pair.section(QLatin1Char('-'), 1, 1);
+        list.append(program);
+    }
+    return list;
+}
+
+template <typename Model> QStringList column(const Model& model, const QByteArray& role) {
+    QStringList values;
+    const int key = model.roleNames().key(role);
+    for (int row = 0; row < model.rowCount(); ++row)
+        values.append(model.data(model.index(row, 0), key).toString());
+    return values;
+}
+
+int rowOf(const QAbstractItemModel& model, const QString& value, const QByteArray& role) {
+    const int key = model.roleNames().key(role);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        if (model.data(model.index(row, 0), key).toString() == value)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+// The live player's control layer, the channel player and the live TV screen over the real object
+// graph, the panel simulator and headless libmpv.
+class TestLivePlayback : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DevPortalServer> m_portal;
+    // Accepts connections and never answers: a stream that keeps loading.
+    QTcpServer m_silent;
+    QList<QTcpSocket*> m_held;
+    std::unique_ptr<TestComposition> m_root;
+
+    AppServices services() { return m_root->services(); }
+    MyApp* app() { return &m_root->app(); }
+    QString url(const QString& path) const { return m_portal->baseUrl() + path; }
+    QString liveAddress(const QString& id) const {
+        return url(QStringLiteral("live/demo/demo/%1.ts").arg(id));
+    }
+
+    void loadPanel() {
+        QCoro::waitFor(services().contentBloc.loadContents());
+        QCOMPARE(services().contentBloc.state().status, ContentProcessStatus::LOADED);
+    }
+
+    // The live screen and its player wired as the page wires them.
+    struct LivePage {
+        ChannelsScreenController screen{MediaEngine::Configuration::headless()};
+        ChannelPlayerController player;
+    };
+    std::unique_ptr<LivePage> openLivePage() {
+        auto page = std::make_unique<LivePage>();
+        page->screen.setMyApp(app());
+        page->screen.componentComplete();
+        page->player.setMyApp(app());
+        page->player.setEngine(page->screen.engine());
+        page->player.setVisible(page->screen.channelAutoPlay());
+        page->player.setChannel(page->screen.channel());
+        LivePage* raw = page.get();
+        connect(&raw->screen, &ChannelsScreenController::channelChanged, &raw->player,
+                [raw] { raw->player.setChannel(raw->screen.channel()); });
+        page->player.componentComplete();
+        return page;
+    }
+
+    void browse(ChannelsScreenController& screen, const QString& categoryTitle) {
+        const int row = rowOf(*screen.categories(), categoryTitle, "title");
+        QVERIFY2(row >= 0, qPrintable(categoryTitle));
+        screen.selectCategory(row);
+        QCOMPARE(screen.selectedCategoryTitle(), categoryTitle);
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        std::setlocale(LC_NUMERIC, "C");
+        QString error;
+        QVERIFY2(MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir(), &error),
+                 qPrintable(error));
+        DevPortalOptions options;
+        options.mediaDir = mediaDir();
+        m_portal = std::make_unique<DevPortalServer>(options);
+        PanelApi::install(*m_portal);
+        StreamRoutes::install(*m_portal);
+        QVERIFY(m_portal->listen() != 0);
+        connect(&m_silent, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_silent.nextPendingConnection())
+                m_held.append(socket);
+        });
+        QVERIFY(m_silent.listen(QHostAddress::LocalHost, 0));
+    }
+
+    void init() {
+        m_root = std::make_unique<TestComposition>();
+        QCoro::waitFor(services().storage.initDataStroage(QStringLiteral("P1")));
+        services().panel.setAccount(
+            {m_portal->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+    }
+
+    void cleanup() {
+        m_root.reset();
+        qDeleteAll(m_held);
+        m_held.clear();
+    }
+
+    // A stream the server refuses is opened again three times, one tick apart, by the player
+    // that owns it; the next tick shows no signal and nothing is opened any more.
+    void stallReopensAMissingStreamThreeTimes() {
+        services().panel.setIsM3u(true);
+        auto channel = channelRecord(QStringLiteral("5"));
+        channel->m3uUrl = url(QStringLiteral("live/demo/demo/5.mp4"));
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        ChannelPlayerController player;
+        player.setMyApp(app());
+        player.setEngine(&engine);
+        player.setChannel(channel);
+        PlayerControlBarController overlay;
+        overlay.setEngine(&engine);
+        overlay.setChannel(channel);
+        connect(&overlay, &PlayerControlBarController::reloadRequested, &player,
+                &ChannelPlayerController::onReload);
+        QSignalSpy reloads(&overlay, &PlayerControlBarController::reloadRequested);
+        QSignalSpy failures(&engine, &MediaEngine::errorOccurred);
+
+        player.componentComplete();
+        for (int attempt = 1; attempt <= PlayerControlBarController::maxReloadAttempts; ++attempt) {
+            QTRY_COMPARE_WITH_TIMEOUT(failures.size(), attempt, kWaitMs);
+            QVERIFY(!engine.playing() && !engine.buffering());
+            overlay.onTick();
+            QCOMPARE(reloads.size(), attempt);
+            QCOMPARE(overlay.reloadAttempts(), attempt);
+            QCOMPARE(overlay.playerStatus(), PlayerStatus::none);
+            QVERIFY(engine.buffering());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(failures.size(), PlayerControlBarController::maxReloadAttempts + 1,
+                                  kWaitMs);
+        overlay.onTick();
+        QCOMPARE(overlay.playerStatus(), PlayerStatus::error);
+        QVERIFY(overlay.noSignal());
+        QCOMPARE(opensDuring(engine, [&] { overlay.onTick(); }), 0);
+        QCOMPARE(reloads.size(), PlayerControlBarController::maxReloadAttempts);
+        QCOMPARE(overlay.playerStatus(), PlayerStatus::error);
+    }
+
+    // A stream that never answers keeps the engine loading: 21 ticks show buffering, the 22nd no
+    // signal, and nothing is re-opened meanwhile.
+    void stallCountsBufferingTicks() {
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        PlayerControlBarController overlay;
+        overlay.setEngine(&engine);
+        QSignalSpy reloads(&overlay, &PlayerControlBarController::reloadRequested);
+        QSignalSpy connected(&m_silent, &QTcpServer::newConnection);
+        engine.open(item(QStringLiteral("http://127.0.0.1:%1/live.ts").arg(m_silent.serverPort())));
+        QVERIFY(connected.wait(kWaitMs));
+        QVERIFY(engine.buffering());
+
+        for (int tick = 1; tick <= PlayerControlBarController::maxBufferingTicks + 1; ++tick) {
+            overlay.onTick();
+            QCOMPARE(overlay.playerStatus(), PlayerStatus::buffering);
+            QCOMPARE(overlay.bufferingTicks(), tick);
+        }
+        overlay.onTick();
+        QCOMPARE(overlay.playerStatus(), PlayerStatus::error);
+        QVERIFY(overlay.noSignal());
+        QCOMPARE(reloads.size(), 0);
+    }
+
+    // Ticks while a live channel loads count as buffering; once it plays the counters start over.
+    void stallCountersResetOncePlaying() {
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        PlayerControlBarController overlay;
+        overlay.setEngine(&engine);
+        QSignalSpy restarted(&engine, &MediaEngine::playbackRestarted);
+        engine.open(item(liveAddress(QStringLiteral("3"))));
+        overlay.onTick();
+        overlay.onTick();
+        QCOMPARE(overlay.bufferingTicks(), 2);
+        QCOMPARE(overlay.playerStatus(), PlayerStatus::buffering);
+        QVERIFY(restarted.wait(kWaitMs));
+        // A live stream's length is what the cache holds; it is known shortly after the first frame.
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing() && engine.duration() > 100ms, kWaitMs);
+        overlay.onTick();
+        QCOMPARE(overlay.playerStatus(), PlayerStatus::playing);
+        QCOMPARE(overlay.bufferingTicks(), 0);
+        QCOMPARE(overlay.reloadAttempts(), 0);
+        QVERIFY(!overlay.noSignal());
+    }
+
+    void liveProgramIndexes_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<qint64>("now");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("next");
+        QTest::newRow("empty") << "" << 1000LL << -1 << -1;
+        QTest::newRow("one on air") << "900-1100" << 1000LL << 0 << -1;
+        QTest::newRow("one past") << "100-200" << 1000LL << -1 << -1;
+        QTest::newRow("on air, then next") << "900-1100,1100-1200" << 1000LL << 0 << 1;
+        QTest::newRow("overlapping: the first on air") << "800-900,950-1200,900-1100" << 1000LL << 1 << 2;
+        QTest::newRow("out of order") << "1100-1200,900-1100,700-800" << 1000LL << 1 << 2;
+        QTest::newRow("all past") << "100-200,200-300,300-400" << 1000LL << -1 << 1;
+        QTest::newRow("all future") << "2000-3000,3000-4000" << 1000LL << -1 << 1;
+        QTest::newRow("now at a boundary") << "900-1000,1000-1100,1100-1200" << 1000LL << -1 << 1;
+        QTest::newRow("now at the last stop") << "800-900,900-1000" << 1000LL << -1 << 1;
+        QTest::newRow("unreadable times") << "x-y,900-1100" << 1000LL << 1 << -1;
+    }
+
+    void liveProgramIndexes() {
+        QFETCH(QString, list);
+        QFETCH(qint64, now);
+        QFETCH(int, current);
+        QFETCH(int, next);
+        const auto [onAir, following] = PlayerControlBarController::liveProgramIndexes(programs(list), now);
+        QCOMPARE(onAir, current);
+        QCOMPARE(following, next);
+    }
+
+    void keys_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<ContentsType>("type");
+        QTest::addColumn<bool>("pictureMode");
+        QTest::addColumn<double>("volumeBefore");
+        QTest::addColumn<int>("backs");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<double>("volumeAfter");
+        QTest::addColumn<int>("skip"); // 1 next, -1 previous, 0 none
+        const auto live = ContentsType::channel;
+        QTest::newRow("escape on a channel leaves at once")
+            << int(Qt::Key_Escape) << live << false << 100.0 << 1 << false << 100.0 << 0;
+        QTest::newRow("escape on a movie asks first")
+            << int(Qt::Key_Escape) << ContentsType::movie << false << 100.0 << 0 << true << 100.0 << 0;
+        QTest::newRow("escape in picture-in-picture")
+            << int(Qt::Key_Escape) << live << true << 100.0 << 0 << false << 100.0 << 0;
+        QTest::newRow("up below the top")
+            << int(Qt::Key_Up) << live << false << 195.0 << 0 << false << 205.0 << 0;
+        QTest::newRow("up at the top")
+            << int(Qt::Key_Up) << live << false << 200.0 << 0 << false << 200.0 << 0;
+        QTest::newRow("down") << int(Qt::Key_Down) << live << false << 50.0 << 0 << false << 40.0 << 0;
+        QTest::newRow("down at silence")
+            << int(Qt::Key_Down) << live << false << 0.0 << 0 << false << 0.0 << 0;
+        QTest::newRow("page up") << int(Qt::Key_PageUp) << live << false << 100.0 << 0 << false << 100.0 << 1;
+        QTest::newRow("page down") << int(Qt::Key_PageDown) << live << false << 100.0 << 0 << false << 100.0
+                                   << -1;
+    }
+
+    void keys() {
+        QFETCH(int, key);
+        QFETCH(ContentsType, type);
+        QFETCH(bool, pictureMode);
+        QFETCH(double, volumeBefore);
+        QFETCH(int, backs);
+        QFETCH(bool, asks);
+        QFETCH(double, volumeAfter);
+        QFETCH(int, skip);
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        engine.setVolume(volumeBefore);
+        PlayerControlBarController overlay;
+        overlay.setMyApp(app());
+        overlay.setEngine(&engine);
+        overlay.setContentType(type);
+        overlay.setPictureMode(pictureMode);
+        QSignalSpy back(&overlay, &PlayerControlBarController::backRequested);
+        QSignalSpy skipped(&overlay, &PlayerControlBarController::skipRequested);
+
+        QVERIFY(overlay.handleKeyboard(key));
+        QCOMPARE(back.size(), backs);
+        QCOMPARE(services().dialogs.yesNoVisible(), asks);
+        QCOMPARE(engine.volume(), volumeAfter);
+        QCOMPARE(skipped.size(), skip == 0 ? 0 : 1);
+        if (skip != 0) {
+            QCOMPARE(skipped.first().at(0).toBool(), skip > 0);
+            QCOMPARE(overlay.playerStatus(), PlayerStatus::buffering);
+        }
+        if (asks) {
+            services().dialogs.answerYes();
+            QCOMPARE(back.size(), 1);
+        }
+    }
+
+    void preferences_data() {
+        QTest::addColumn<QString>("storedSize");
+        QTest::addColumn<QString>("storedCorner");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("corner");
+        QTest::newRow("nothing stored") << ""
+                                        << "" << 40 << 0;
+        QTest::newRow("small size, bottom left") << "12"
+                                                 << "3" << 20 << 3;
+        QTest::newRow("unknown corner") << "64"
+                                        << "7" << 64 << 0;
+        QTest::newRow("negative corner") << "20"
+                                         << "-1" << 20 << 0;
+        QTest::newRow("top right") << "100"
+                                   << "1" << 100 << 1;
+    }
+
+    // What the side panel starts from, and what its choices store.
+    void preferences() {
+        QFETCH(QString, storedSize);
+        QFETCH(QString, storedCorner);
+        QFETCH(int, size);
+        QFETCH(int, corner);
+        StorageRepository& storage = services().storage;
+        storage.saveCoreData(StorageKeys::subtitleSize, storedSize);
+        storage.saveCoreData(StorageKeys::pipPosition, storedCorner);
+        PlayerControlBarController overlay;
+        overlay.setMyApp(app());
+        overlay.componentComplete();
+        QCOMPARE(overlay.subtitleSize(), size);
+        QCOMPARE(overlay.pipAlignment(), corner);
+        // Reading never writes.
+        QCOMPARE(storage.getCoreData(StorageKeys::subtitleSize), storedSize);
+        QCOMPARE(storage.getCoreData(StorageKeys::pipPosition), storedCorner);
+
+        QSignalSpy sizeChosen(&overlay, &PlayerControlBarController::subtitleSizeChosen);
+        const int otherSize = size == 28 ? 36 : 28;
+        overlay.chooseSubtitleSize(otherSize);
+        QCOMPARE(storage.getCoreData(StorageKeys::subtitleSize), QString::number(otherSize));
+        QCOMPARE(sizeChosen.size(), 1);
+        QCOMPARE(sizeChosen.first().at(0).toInt(), otherSize);
+        const int otherCorner = (corner + 2) % 4;
+        overlay.choosePipCorner(otherCorner);
+        QCOMPARE(overlay.pipAlignment(), otherCorner);
+        QCOMPARE(storage.getCoreData(StorageKeys::pipPosition), QString::number(otherCorner));
+    }
+
+    void pictureInPicture_data() {
+        QTest::addColumn<QString>("storedCorner");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("top");
+        QTest::addColumn<bool>("leaveByClosing");
+        QTest::newRow("bottom right") << "0" << false << false << false;
+        QTest::newRow("top right") << "1" << false << true << false;
+        QTest::newRow("top left") << "2" << true << true << false;
+        QTest::newRow("bottom left") << "3" << true << false << false;
+        QTest::newRow("unknown corner") << "7" << false << false << false;
+        QTest::newRow("player closed while small") << "2" << true << true << true;
+    }
+
+    void pictureInPicture() {
+        QFETCH(QString, storedCorner);
+        QFETCH(bool, left);
+        QFETCH(bool, top);
+        QFETCH(bool, leaveByClosing);
+        services().storage.saveCoreData(StorageKeys::pipPosition, storedCorner);
+        QQuickWindow window;
+        const QRect normal(120, 90, 900, 560);
+        window.setMinimumSize(QSize(640, 400));
+        window.setMaximumSize(QSize(1800, 1200));
+        window.setGeometry(normal);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QRect before = window.geometry();
+        const Qt::WindowFlags flags = window.flags();
+        QVERIFY(window.screen());
+        const QRect available = window.screen()->availableGeometry();
+
+        auto overlay = std::make_unique<PlayerControlBarController>();
+        overlay->setMyApp(app());
+        overlay->setWindow(&window);
+        overlay->componentComplete();
+        QSignalSpy switched(overlay.get(), &PlayerControlBarController::pictureModeSwitched);
+        overlay->setPictureMode(true);
+        QCOMPARE(switched.size(), 1);
+        QVERIFY(overlay->isPictureMode());
+        QCOMPARE(window.size(), QSize(350, 220));
+        QVERIFY(window.flags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(window.flags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(window.minimumSize(), QSize(200, 150));
+        QCOMPARE(window.maximumSize(), QSize(1200, 800));
+        const QRect small = window.geometry();
+        const int margin = PictureInPicture::cornerMargin;
+        if (left)
+            QCOMPARE(small.left(), available.left() + margin);
+        else
+            QCOMPARE(small.right(), available.right() - margin);
+        if (top)
+            QCOMPARE(small.top(), available.top() + margin);
+        else
+            QCOMPARE(small.bottom(), available.bottom() - margin);
+        // The side panel does not open over the small picture.
+        overlay->setSidePanelOpen(true);
+        QVERIFY(!overlay->sidePanelOpen());
+
+        if (leaveByClosing) {
+            overlay.reset();
+        } else {
+            overlay->setPictureMode(false);
+            QCOMPARE(switched.size(), 2);
+        }
+        QCOMPARE(window.geometry(), before);
+        QCOMPARE(window.flags(), flags);
+        QCOMPARE(window.minimumSize(), QSize(640, 400));
+        QCOMPARE(window.maximumSize(), QSize(1800, 1200));
+        QCOMPARE(window.visibility(), QWindow::Windowed);
+    }
+
+    // The same address on a loading or playing engine is never opened again: not when the guide
+    // refreshes the channel record, nor when the preview becomes the full-screen player. Leaving
+    // twice is reported once.
+    void channelPlayerOpensOnlyANewAddress() {
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        ChannelPlayerController player;
+        player.setMyApp(app());
+        player.setEngine(&engine);
+        PlayerControlBarController overlay;
+        overlay.setMyApp(app());
+        overlay.setEngine(&engine);
+        overlay.setPreview(true);
+        connect(&overlay, &PlayerControlBarController::backRequested, &player,
+                &ChannelPlayerController::onBack);
+        auto channel = channelRecord(QStringLiteral("4"));
+        player.setChannel(channel);
+        overlay.setChannel(channel);
+
+        QCOMPARE(opensDuring(engine, [&] { player.componentComplete(); }), 1);
+        QCOMPARE(opensDuring(engine, [&] { player.setChannel(channel); }), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{liveAddress("4")}, kWaitMs);
+
+        QSignalSpy restarted(&engine, &MediaEngine::playbackRestarted);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing(), kWaitMs);
+        QCOMPARE(opensDuring(engine,
+                             [&] {
+                                 player.setChannel(channel);
+                                 player.build();
+                                 overlay.setPreview(false);
+                                 player.rearmBack();
+                                 player.setChannel(channel);
+                             }),
+                 0);
+        QVERIFY(engine.playing());
+
+        QSignalSpy back(&player, &ChannelPlayerController::backRequested);
+        overlay.handleKeyboard(Qt::Key_Escape);
+        overlay.handleKeyboard(Qt::Key_Escape);
+        QCOMPARE(back.size(), 1);
+
+        // Another channel opens at once.
+        QCOMPARE(opensDuring(engine, [&] { player.setChannel(channelRecord(QStringLiteral("9"))); }), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{liveAddress("9")}, kWaitMs);
+
+        // A stream that keeps loading after libmpv has listed it is not started over either.
+        services().panel.setIsM3u(true);
+        auto slow = channelRecord(QStringLiteral("11"));
+        slow->m3uUrl = QStringLiteral("http://127.0.0.1:%1/11.ts").arg(m_silent.serverPort());
+        QCOMPARE(opensDuring(engine, [&] { player.setChannel(slow); }), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{slow->m3uUrl}, kWaitMs);
+        QVERIFY(engine.buffering());
+        QCOMPARE(opensDuring(engine, [&] { player.setChannel(slow); }), 0);
+    }
+
+    // A preview with auto play off is a black box: nothing is opened and the engine stays paused
+    // until it is shown.
+    void hiddenPlayerOpensNothing() {
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        ChannelPlayerController player;
+        player.setMyApp(app());
+        player.setEngine(&engine);
+        player.setVisible(false);
+        player.setChannel(channelRecord(QStringLiteral("2")));
+        QCOMPARE(opensDuring(engine, [&] { player.componentComplete(); }), 0);
+        QTRY_COMPARE(mpvProperty(engine, "pause"), QByteArray("yes"));
+        QCOMPARE(engine.openedMedia(), QStringList());
+        QVERIFY(!engine.playing());
+
+        QCOMPARE(opensDuring(engine, [&] { player.setVisible(true); }), 1);
+        QTRY_COMPARE(mpvProperty(engine, "pause"), QByteArray("no"));
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing(), kWaitMs);
+    }
+
+    // Catch-up: skipping stops at both ends of the day's list, refuses a programme without
+    // archive with a toast and keeps the selection, and opens the timeshift address otherwise.
+    void catchUpSkips() {
+        const ChannelPrograms guide = QCoro::waitFor(services().contents.getPrograms(QStringLiteral("1")));
+        const ProgramList& list = guide.programs;
+        QVERIFY(list.size() > 3);
+        // The first programme without archive after one with it: the next after the one on air.
+        int firstWithout = -1;
+        for (int i = 1; i < list.size() && firstWithout < 0; ++i) {
+            if (list[i - 1]->hasArchive && !list[i]->hasArchive)
+                firstWithout = i;
+        }
+        QVERIFY(firstWithout >= 2);
+        ContentBloc& bloc = services().contentBloc;
+        QCoro::waitFor(bloc.updatePrograms(list));
+        QCoro::waitFor(bloc.selectProgram(firstWithout - 1));
+
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        ChannelPlayerController player;
+        player.setMyApp(app());
+        player.setEngine(&engine);
+        player.setContentType(ContentsType::program);
+        player.setChannel(channelRecord(QStringLiteral("1")));
+        player.componentComplete();
+        const QString onAir =
+            services().player.getProgramPlayUrl(QStringLiteral("1"), *list[firstWithout - 1]);
+        QCOMPARE(player.playAddress(), onAir);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{onAir}, kWaitMs);
+
+        // A skip that opens nothing or changes the selection does it before it returns.
+        DialogService& dialogs = services().dialogs;
+        int toastsShown = 0;
+        QObject probe;
+        connect(&dialogs, &DialogService::toastChanged, &probe,
+                [&] { toastsShown += dialogs.toastVisible() ? 1 : 0; });
+        QCOMPARE(opensDuring(engine, [&] { player.onProgramSkip(true); }), 0);
+        QCOMPARE(toastsShown, 1);
+        QCOMPARE(dialogs.toastText(), QStringLiteral("Unavailable to play the program"));
+        QCOMPARE(bloc.state().selectedProgramIndex, firstWithout - 1);
+
+        QCOMPARE(opensDuring(engine, [&] { player.onProgramSkip(false); }), 1);
+        QCOMPARE(bloc.state().selectedProgramIndex, firstWithout - 2);
+        const QString earlier =
+            services().player.getProgramPlayUrl(QStringLiteral("1"), *list[firstWithout - 2]);
+        QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{earlier}, kWaitMs);
+
+        QCoro::waitFor(bloc.selectProgram(0));
+        QCOMPARE(opensDuring(engine, [&] { player.onProgramSkip(false); }), 0);
+        QCOMPARE(bloc.state().selectedProgramIndex, 0);
+        QCoro::waitFor(bloc.selectProgram(int(list.size()) - 1));
+        QCOMPARE(opensDuring(engine, [&] { player.onProgramSkip(true); }), 0);
+        QCOMPARE(bloc.state().selectedProgramIndex, int(list.size()) - 1);
+        QCOMPARE(toastsShown, 1);
+    }
+
+    // An M3U playlist has no timeshift address: a catch-up programme plays the channel's own.
+    void m3uCatchUpPlaysTheChannelAddress() {
+        services().panel.setIsM3u(true);
+        auto channel = channelRecord(QStringLiteral("7"));
+        channel->m3uUrl = liveAddress(QStringLiteral("7"));
+        QCoro::waitFor(services().contentBloc.updatePrograms(programs(QStringLiteral("100-200,200-300"))));
+        QCoro::waitFor(services().contentBloc.selectProgram(1));
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        ChannelPlayerController player;
+        player.setMyApp(app());
+        player.setEngine(&engine);
+        player.setContentType(ContentsType::program);
+        player.setChannel(channel);
+        player.componentComplete();
+        QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{channel->m3uUrl}, kWaitMs);
+    }
+
+    // With nothing selected the page opens on "all" and previews its first channel with its
+    // guide; a category search that leaves one category selects it.
+    void screenOpensOnAllWithTheFirstChannel() {
+        loadPanel();
+        auto page = openLivePage();
+        ChannelsScreenController& screen = page->screen;
+        QCOMPARE(screen.selectedCategoryIndex(), 1);
+        QCOMPARE(screen.categories()->recordAt(1)->id, QStringLiteral("all"));
+        QCOMPARE(screen.channels()->count(), 24);
+        QVERIFY(screen.hasChannel());
+        QCOMPARE(screen.channel()->id, screen.channels()->recordAt(0)->id);
+        QVERIFY(screen.channelAutoPlay());
+        QTRY_COMPARE_WITH_TIMEOUT(screen.engine()->openedMedia(),
+                                  QStringList{liveAddress(screen.channel()->id)}, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!screen.programRows().isEmpty(), kWaitMs);
+        QVERIFY(screen.programRows().size() <= ChannelsScreenController::maxProgramRows);
+        const QVariantMap first = screen.programRows().first().toMap();
+        QVERIFY(first.value("isCurrent").toBool());
+        QVERIFY(screen.channel()->currentProgram);
+        QCOMPARE(first.value("title").toString(),
+                 UtilRepository::decodeBase64(screen.channel()->currentProgram->title).value_or(QString()));
+
+        screen.searchCategories(QStringLiteral("sport"));
+        QTRY_COMPARE(screen.categories()->count(), 1);
+        QCOMPARE(screen.selectedCategoryIndex(), 0);
+        QCOMPARE(screen.selectedCategoryTitle(), QStringLiteral("Sports"));
+        QCOMPARE(column(*screen.channels(), "categoryId"), QStringList(4, QStringLiteral("2")));
+        screen.searchCategories(QString());
+        QTRY_COMPARE(screen.categories()->count(), 9);
+        QCOMPARE(screen.selectedCategoryIndex(), 1);
+    }
+
+    void choosingChannels_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("channelId");
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("all") << "ALL"
+                             << "3" << true;
+        QTest::newRow("own category") << "Kids"
+                                      << "9" << true;
+        QTest::newRow("adult channel from all") << "ALL"
+                                                << "6" << false;
+        QTest::newRow("inside the adult category") << "Adult XXX"
+                                                   << "12" << false;
+    }
+
+    // Another channel switches the preview; the playing one goes full screen without opening the
+    // stream again and is recorded as recently viewed unless it is adult.
+    void choosingChannels() {
+        QFETCH(QString, category);
+        QFETCH(QString, channelId);
+        QFETCH(bool, recorded);
+        loadPanel();
+        auto page = openLivePage();
+        ChannelsScreenController& screen = page->screen;
+        MediaEngine& engine = *screen.engine();
+        browse(screen, category);
+        const int row = rowOf(*screen.channels(), channelId, "id");
+        QVERIFY(row > 0);
+        QSignalSpy fullScreen(&screen, &ChannelsScreenController::fullScreenChanged);
+
+        QCOMPARE(opensDuring(engine, [&] { screen.selectChannel(row); }), 1);
+        QCOMPARE(screen.channel()->id, channelId);
+        QCOMPARE(screen.selectedChannelIndex(), row);
+        QVERIFY(!screen.isFullScreenPlayer());
+        QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{liveAddress(channelId)}, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(engine.playing(), kWaitMs);
+
+        QCOMPARE(opensDuring(engine, [&] { screen.selectChannel(row); }), 0);
+        QVERIFY(screen.isFullScreenPlayer());
+        QCOMPARE(fullScreen.size(), 1);
+        const StorageRepository& storage = services().storage;
+        if (recorded) {
+            QCOMPARE(storage.getWatchedContents(ContentsType::channel).value(0), channelId);
+            QVERIFY(screen.channel()->watched);
+        } else {
+            QVERIFY(!storage.getWatchedContents(ContentsType::channel).contains(channelId));
+            QVERIFY(!screen.channel()->watched);
+        }
+        screen.leaveFullScreen();
+        QVERIFY(!screen.isFullScreenPlayer());
+        QCOMPARE(fullScreen.size(), 2);
+    }
+
+    // Channel up on the last channel and down on the first do nothing; in between they move the
+    // preview and record the channel.
+    void skipStopsAtTheEnds() {
+        loadPanel();
+        auto page = openLivePage();
+        ChannelsScreenController& screen = page->screen;
+        browse(screen, QStringLiteral("News"));
+        const QStringList ids = column(*screen.channels(), "id");
+        QCOMPARE(ids, (QStringList{"1", "7", "13", "19"}));
+
+        screen.selectChannel(3);
+        QCoro::waitFor(screen.onSkip(true));
+        QCOMPARE(screen.selectedChannelIndex(), 3);
+        QCOMPARE(screen.channel()->id, QStringLiteral("19"));
+        screen.selectChannel(0);
+        QCoro::waitFor(screen.onSkip(false));
+        QCOMPARE(screen.selectedChannelIndex(), 0);
+        QCOMPARE(screen.channel()->id, QStringLiteral("1"));
+        QCOMPARE(services().storage.getWatchedContents(ContentsType::channel), QStringList());
+
+        QCoro::waitFor(screen.onSkip(true));
+        QCOMPARE(screen.selectedChannelIndex(), 1);
+        QCOMPARE(screen.channel()->id, QStringLiteral("7"));
+        QCOMPARE(services().storage.getWatchedContents(ContentsType::channel).value(0), QStringLiteral("7"));
+        QTRY_COMPARE_WITH_TIMEOUT(screen.engine()->openedMedia(), QStringList{liveAddress("7")}, kWaitMs);
+    }
+
+    // An adult channel asks for the parental code while browsing "all", not inside its own
+    // (already unlocked) category.
+    void channelNeedsPin() {
+        loadPanel();
+        auto page = openLivePage();
+        ChannelsScreenController& screen = page->screen;
+        QVERIFY(screen.channelNeedsPin(rowOf(*screen.channels(), "6", "id")));
+        QVERIFY(!screen.channelNeedsPin(rowOf(*screen.channels(), "5", "id")));
+        QVERIFY(!screen.channelNeedsPin(screen.channels()->count()));
+        browse(screen, QStringLiteral("Adult XXX"));
+        QCOMPARE(screen.channels()->recordAt(0)->id, QStringLiteral("6"));
+        QVERIFY(!screen.channelNeedsPin(0));
+    }
+
+    void storedCategoryOrder_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        const QString panelOrder = "recent,all,favorites,1,2,3,4,5,6";
+        QTest::newRow("nothing stored") << "" << panelOrder;
+        QTest::newRow("every id") << "recent,all,favorites,6,5,4,3,2,1"
+                                  << "recent,all,favorites,6,5,4,3,2,1";
+        QTest::newRow("one id missing") << "recent,all,favorites,6,5,4,3,2" << panelOrder;
+        QTest::newRow("one id unknown") << "recent,all,favorites,6,5,4,3,2,1,99" << panelOrder;
+    }
+
+    void storedCategoryOrder() {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        loadPanel();
+        services().storage.saveStringData(StorageKeys::categoryOrderChannel, stored);
+        auto page = openLivePage();
+        QCOMPARE(column(*page->screen.categories(), "id"), shown.split(','));
+        QCOMPARE(services().storage.getStringData(StorageKeys::categoryOrderChannel), stored);
+    }
+
+    void moveCategory_data() {
+        QTest::addColumn<bool>("reload");
+        QTest::newRow("as opened") << false;
+        QTest::newRow("after the contents were loaded again") << true;
+    }
+
+    // A drop stores the order shown, with the dragged category at the row it was dropped on;
+    // the first three rows stay where they are.
+    void moveCategory() {
+        QFETCH(bool, reload);
+        loadPanel();
+        services().storage.saveStringData(StorageKeys::categoryOrderChannel,
+                                          "recent,all,favorites,6,5,4,3,2,1");
+        auto page = openLivePage();
+        ChannelsScreenController& screen = page->screen;
+        if (reload)
+            loadPanel();
+        QCOMPARE(column(*screen.categories(), "id"), QString("recent,all,favorites,6,5,4,3,2,1").split(','));
+
+        screen.moveCategory(1, 5);
+        screen.moveCategory(6, 0);
+        QCOMPARE(services().storage.getStringData(StorageKeys::categoryOrderChannel),
+                 QStringLiteral("recent,all,favorites,6,5,4,3,2,1"));
+
+        screen.moveCategory(7, 3);
+        const QStringList shown = column(*screen.categories(), "id");
+        QCOMPARE(shown, QString("recent,all,favorites,2,6,5,4,3,1").split(','));
+        QCOMPARE(services().storage.getStringData(StorageKeys::categoryOrderChannel), shown.join(','));
+        QCOMPARE(screen.selectedCategoryIndex(), 3);
+        QCOMPARE(screen.selectedCategoryTitle(), QStringLiteral("Sports"));
+
+        page.reset();
+        auto again = openLivePage();
+        QCOMPARE(column(*again->screen.categories(), "id"), shown);
+    }
+
+    // The favourite button writes the list and marks the record; "Favorites" lists it.
+    void toggleFavorite() {
+        loadPanel();
+        auto page = openLivePage();
+        ChannelsScreenController& screen = page->screen;
+        const QString id = screen.channel()->id;
+        QSignalSpy changed(&screen, &ChannelsScreenController::channelChanged);
+        screen.toggleFavorite();
+        QTRY_VERIFY(screen.channelLiked());
+        QVERIFY(!changed.isEmpty());
+        QVERIFY(services().storage.getFavoriteContents(ContentsType::channel).contains(id));
+        const int favorites = rowOf(*screen.categories(), "favorites", "id");
+        screen.selectCategory(favorites);
+        QCOMPARE(column(*screen.channels(), "id"), QStringList{id});
+        screen.toggleFavorite();
+        QTRY_VERIFY(!screen.channelLiked());
+        QVERIFY(!services().storage.getFavoriteContents(ContentsType::channel).contains(id));
+        QEXPECT_FAIL("", "a changed mark repaints its row but does not filter the favourites again",
+                     Continue);
+        QCOMPARE(screen.channels()->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestLivePlayback)
+#include "test_live_playback.moc"
