@@ -90,7 +90,8 @@ PanelCatalogue::PanelCatalogue(Sizes sizes, bool demo) : m_sizes(sizes), m_demo(
         return;
     }
     const auto count = [](int items) { return std::clamp(items / 500, 1, 200); };
-    m_liveCategories = generatedCategories(channelWords, count(sizes.channels), 1);
+    m_liveCategories = generatedCategories(
+        channelWords, sizes.liveCategories > 0 ? sizes.liveCategories : count(sizes.channels), 1);
     m_vodCategories = generatedCategories(genres, count(sizes.movies), 1001);
     m_seriesCategories = generatedCategories(genres, count(sizes.series), 2001);
 }

@@ -21,6 +21,8 @@ public:
         int channels = 0;
         int movies = 0;
         int series = 0;
+        // Live categories; 0 gives one per 500 channels, at most 200.
+        int liveCategories = 0;
     };
 
     // "--catalogue demo" gives the small hand-named catalogue; "--catalogue-size N" N per kind.

@@ -1,0 +1,326 @@
+// Live TV figures over 30 000 channels in 300 categories, cached in the playlist's data box and
+// loaded the way a content load does: opening the live TV screen, switching a category and one
+// keystroke in the channel search box, each timed from the call until the list models show the
+// result. Then zapping: from the channel-up request of the player's control layer to the next
+// channel's first frame through the screen, the channel player and the shared engine, against a
+// bare headless engine opening the same addresses, alternating runs, on the panel simulator's
+// looping live route.
+#include "blocs/content/content_bloc.h"
+#include "dev_portal_server.h"
+#include "media_fixtures.h"
+#include "panel_api.h"
+#include "panel_catalogue.h"
+#include "player/media_engine.h"
+#include "player/video_surface.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_composition.h"
+#include "shared/config/app_services.h"
+#include "shared/session/panel_session.h"
+#include "stream_routes.h"
+#include "views/channels/channel_player/channel_player_controller.h"
+#include "views/channels/channels_screen/channels_screen_controller.h"
+#include "views/widgets/player_control_bar/player_control_bar_controller.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <clocale>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int channelCount = 30000;
+constexpr int categoryCount = 300;
+constexpr int zapRuns = 15;
+constexpr int timeoutMs = 20'000;
+// Time for the guide of a new channel to arrive before the next run starts.
+constexpr int settleMs = 400;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QString figures(const std::vector<double>& times) {
+    return QStringLiteral("median %1 ms, worst %2 ms (%3 runs)")
+        .arg(median(times), 0, 'f', 2)
+        .arg(*std::max_element(times.begin(), times.end()), 0, 'f', 2)
+        .arg(times.size());
+}
+
+double msSince(const QElapsedTimer& timer) {
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Milliseconds from `start` until the engine shows the first frame of what it opens; -1 when
+// none comes.
+double untilFirstFrame(MediaEngine& engine, const std::function<void()>& start) {
+    QEventLoop loop;
+    QObject::connect(&engine, &MediaEngine::playbackRestarted, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
+    QElapsedTimer timer;
+    timer.start();
+    start();
+    if (loop.exec() != 0)
+        return -1;
+    return msSince(timer);
+}
+
+// The data box holds the catalogue as a previous load left it: nothing but the guide and the
+// streams is asked of the panel.
+void cacheCatalogue(StorageRepository& storage, const QString& base, QTextStream& out) {
+    const PanelCatalogue catalogue(
+        PanelCatalogue::Sizes{.channels = channelCount, .liveCategories = categoryCount});
+    const QByteArray channels = catalogue.liveStreams(base);
+    out << "cached channel list: " << channels.size() / 1048576.0 << " MB\n";
+    storage.saveUtf8Data(StorageKeys::savedChannelCategories, catalogue.liveCategories());
+    storage.saveUtf8Data(StorageKeys::savedChannels, channels);
+    for (const QString& key : {StorageKeys::savedMovieCategories, StorageKeys::savedSeriesCategories,
+                               StorageKeys::savedMovies, StorageKeys::savedSeries})
+        storage.saveUtf8Data(key, "[]");
+    storage.saveCoreData(StorageKeys::contentUpdatePeriod, QStringLiteral("1"));
+    storage.saveCoreData(StorageKeys::savedContentUpdateDate,
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
+}
+
+void screenFigures(MyApp& app, ContentBloc& bloc, QTextStream& out) {
+    std::vector<double> opens;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        auto screen = std::make_unique<ChannelsScreenController>(MediaEngine::Configuration::headless());
+        screen->setMyApp(&app);
+        screen->componentComplete();
+        opens.push_back(msSince(timer));
+        if (screen->channels()->count() != channelCount)
+            out << "open run " << run << ": " << screen->channels()->count() << " channels listed\n";
+        screen.reset();
+        settle(100);
+    }
+    out << "open the live TV screen (goal <= 150 ms): first " << QString::number(opens.front(), 'f', 2)
+        << " ms, " << figures(opens) << Qt::endl;
+
+    ChannelsScreenController screen(MediaEngine::Configuration::headless());
+    screen.setMyApp(&app);
+    screen.componentComplete();
+    std::vector<double> switches;
+    for (int run = 0; run < 60; ++run) {
+        const int row =
+            run % 10 == 9 ? 1 : ChannelsScreenController::fixedCategoryRows + run * 37 % categoryCount;
+        QElapsedTimer timer;
+        timer.start();
+        screen.selectCategory(row);
+        switches.push_back(msSince(timer));
+        const int expected = row == 1 ? channelCount : channelCount / categoryCount;
+        if (screen.channels()->count() != expected)
+            out << "category run " << run << ": " << screen.channels()->count() << " channels listed\n";
+    }
+    out << "switch a category (goal <= 50 ms): " << figures(switches) << Qt::endl;
+
+    // Typed into "all", the longest list; the holder waits 10 ms after a keystroke by design,
+    // which these figures include.
+    screen.selectCategory(1);
+    const QStringList words{QStringLiteral("news 2"), QStringLiteral("sport hd"),
+                            QStringLiteral("kids plus 4"), QStringLiteral("weather live 7"),
+                            QStringLiteral("zz")};
+    const auto searched = [&](const QString& text) {
+        QEventLoop loop;
+        double elapsed = -1;
+        QElapsedTimer timer;
+        // Connected after the list models: they are up to date when this runs.
+        const auto connection = QObject::connect(&bloc, &BlocBase::changed, &loop, [&] {
+            if (bloc.state().searchTitle == text && bloc.state().status == ContentProcessStatus::SEARCHED) {
+                elapsed = msSince(timer);
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        timer.start();
+        screen.searchChannels(text);
+        loop.exec();
+        QObject::disconnect(connection);
+        return elapsed;
+    };
+    std::vector<double> strokes;
+    for (const QString& word : words) {
+        for (int length = 1; length <= word.size(); ++length) {
+            const double ms = searched(word.left(length));
+            if (ms >= 0)
+                strokes.push_back(ms);
+            if (screen.channels()->searchText() != word.left(length))
+                out << "the channel list did not follow \"" << word.left(length) << "\"\n";
+        }
+        searched(QString());
+    }
+    out << "one keystroke in the channel search over " << channelCount
+        << " channels (goal <= 16 ms median): " << figures(strokes) << Qt::endl;
+}
+
+void zapFigures(MyApp& app, const AppServices& services, QTextStream& out) {
+    ChannelsScreenController screen(MediaEngine::Configuration::headless());
+    screen.setMyApp(&app);
+    screen.componentComplete();
+    screen.selectCategory(ChannelsScreenController::fixedCategoryRows);
+    screen.selectChannel(0);
+    MediaEngine& shared = *screen.engine();
+
+    // Wired as the live page wires them.
+    ChannelPlayerController player;
+    player.setMyApp(&app);
+    player.setEngine(&shared);
+    player.setChannel(screen.channel());
+    PlayerControlBarController overlay;
+    overlay.setMyApp(&app);
+    overlay.setEngine(&shared);
+    overlay.setChannel(screen.channel());
+    QObject::connect(&screen, &ChannelsScreenController::channelChanged, &player, [&] {
+        player.setChannel(screen.channel());
+        overlay.setChannel(screen.channel());
+    });
+    QObject::connect(&overlay, &PlayerControlBarController::skipRequested, &player,
+                     [&](bool forward) { player.onSkip(forward); });
+    QObject::connect(&player, &ChannelPlayerController::skipRequested, &screen,
+                     [&](bool forward) { screen.skip(forward); });
+    if (untilFirstFrame(shared, [&] { player.componentComplete(); }) < 0) {
+        out << "zap: the first channel did not play\n";
+        return;
+    }
+
+    MediaEngine bare(MediaEngine::Configuration::headless());
+    const auto address = [&](const QString& id) {
+        return services.player.getPlayUrl(QStringLiteral("live"), id, QStringLiteral("ts"));
+    };
+    const auto media = [&](const QString& id) {
+        return MediaItem{address(id), {{QStringLiteral("http-user-agent"), services.panel.userAgent()}}};
+    };
+    bare.open(media(screen.channel()->id));
+    std::vector<double> zaps;
+    std::vector<double> bares;
+    int failed = 0;
+    for (int run = 0; run < zapRuns; ++run) {
+        const auto next = screen.channels()->recordAt(screen.selectedChannelIndex() + 1);
+        if (!next)
+            break;
+        const auto zap = [&] {
+            bare.pause();
+            const double ms = untilFirstFrame(shared, [&] { overlay.onSkip(true); });
+            settle(settleMs);
+            return ms;
+        };
+        const auto openBare = [&] {
+            shared.pause();
+            bare.play();
+            const double ms = untilFirstFrame(bare, [&] { bare.open(media(next->id)); });
+            settle(settleMs);
+            return ms;
+        };
+        double zapMs = 0;
+        double bareMs = 0;
+        if (run % 2 == 0) {
+            zapMs = zap();
+            bareMs = openBare();
+        } else {
+            bareMs = openBare();
+            zapMs = zap();
+        }
+        if (zapMs < 0 || bareMs < 0 || screen.channel()->id != next->id) {
+            ++failed;
+            continue;
+        }
+        zaps.push_back(zapMs);
+        bares.push_back(bareMs);
+    }
+    if (failed > 0)
+        out << "zap: " << failed << " runs without a first frame\n";
+    if (zaps.empty())
+        return;
+    const double ratio = median(zaps) / median(bares);
+    out << "zap to the next channel's first frame: " << figures(zaps) << "\n";
+    out << "bare engine opening the same addresses: " << figures(bares) << "\n";
+    out << "zap / bare median ratio (goal <= 1.20): " << QString::number(ratio, 'f', 2) << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Nothing is shown: the figures must not depend on a display being there.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QTextStream out(stdout);
+    const QString mediaDir =
+        qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
+    QString error;
+    if (!MediaFixtures::ensure(QStringLiteral(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures"), mediaDir,
+                               &error)) {
+        out << error << Qt::endl;
+        return 1;
+    }
+
+    // The simulator answers from its own thread, as a panel on another machine would.
+    QThread serverThread;
+    serverThread.start();
+    QObject serverContext;
+    serverContext.moveToThread(&serverThread);
+    std::unique_ptr<DevPortalServer> server;
+    QMetaObject::invokeMethod(
+        &serverContext,
+        [&] {
+            DevPortalOptions options;
+            options.mediaDir = mediaDir;
+            options.catalogueSize = channelCount;
+            server = std::make_unique<DevPortalServer>(options);
+            PanelApi::install(*server);
+            StreamRoutes::install(*server);
+            server->listen();
+        },
+        Qt::BlockingQueuedConnection);
+
+    int status = 0;
+    {
+        QTemporaryDir dir;
+        AppComposition root({}, dir.path() + QStringLiteral("/localData"));
+        QCoro::waitFor(root.openStore());
+        const AppServices services = root.services();
+        QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("bench")));
+        services.panel.setAccount(
+            {server->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        cacheCatalogue(services.storage, server->baseUrl(), out);
+        QElapsedTimer loading;
+        loading.start();
+        QCoro::waitFor(services.contentBloc.loadContents());
+        const ContentState& state = services.contentBloc.state();
+        out << "content load: " << state.channels.size() << " channels in " << state.channelCategories.size()
+            << " categories (with the three fixed ones), " << msSince(loading) << " ms" << Qt::endl;
+        if (state.channels.size() != channelCount) {
+            status = 1;
+        } else {
+            screenFigures(root.app(), services.contentBloc, out);
+            zapFigures(root.app(), services, out);
+        }
+    }
+
+    QMetaObject::invokeMethod(
+        &serverContext, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
+    return status;
+}
