@@ -9,8 +9,8 @@
 
 namespace {
 
-// The demo catalogue deals its 30 channels (ids 1…30) round the six live categories: News holds
-// 1, 7, 13, …, the adult category 6, 12, 18, …; channel 12 answers 404.
+// The demo catalogue deals its 24 channels (ids 1…24) round the six live categories: News holds
+// 1, 7, 13, 19, the adult category 6, 12, 18, 24; channel 12 answers 404.
 constexpr int kWaitMs = 30000;
 
 } // namespace

@@ -33,7 +33,6 @@ Item {
         delegate: CheckItem {
             required property int index
             required property string label
-            required property bool checked
             width: ListView.view.width
             text: label
             onTapped: root.tracks.choose(index)

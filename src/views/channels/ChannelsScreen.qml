@@ -33,7 +33,6 @@ FocusScope {
         objectName: "channelPlayer"
         myApp: root.myApp
         engine: controller.engine
-        contentType: ContentsType.channel
         shouldPlay: controller.shouldPlay
         isVisible: controller.channelAutoPlay
         channel: controller.channel
@@ -58,7 +57,10 @@ FocusScope {
 
     function openChannel(row) {
         if (controller.channelNeedsPin(row))
-            root.parental.askPin(function() { controller.selectChannel(row) })
+            root.parental.askPin(function() {
+                controller.selectChannel(row)
+                channelList.forceActiveFocus()
+            })
         else
             controller.selectChannel(row)
     }
@@ -66,8 +68,11 @@ FocusScope {
     function openCategory(row, title) {
         root.parental.openIfAllowed([title], function() {
             controller.selectCategory(row)
+            channelList.currentIndex = 0
             channelList.positionViewAtBeginning()
             categoryList.currentIndex = row
+            // The PIN prompt held the keys; they come back to the category rows.
+            categoryList.forceActiveFocus()
         })
     }
 
@@ -101,6 +106,8 @@ FocusScope {
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.pixelSize: 38
                 topPadding: 10
+                // Clear of the menu's logo, which overlaps the pane's top-left corner.
+                leftPadding: 60
             }
 
             LoadingWidget {
@@ -155,6 +162,7 @@ FocusScope {
                             focus: ListView.isCurrentItem
                             onChosen: {
                                 controller.selectCategory(index)
+                                channelList.currentIndex = 0
                                 channelList.positionViewAtBeginning()
                                 categoryList.currentIndex = index
                             }
@@ -198,7 +206,7 @@ FocusScope {
                             width: ListView.view.width - 12
                             number: model.number
                             title: model.title
-                            icon: model.icon
+                            logo: model.icon
                             liked: model.liked
                             archived: model.archived
                             isPlaying: index === controller.selectedChannelIndex

@@ -10,7 +10,7 @@ AbstractButton {
 
     required property int number
     required property string title
-    required property string icon
+    required property string logo
     required property bool liked
     required property bool archived
     required property bool isPlaying
@@ -45,6 +45,7 @@ AbstractButton {
             spacing: 10
             Text {
                 anchors.verticalCenter: parent.verticalCenter
+                width: 34
                 text: root.number
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.pixelSize: 18
@@ -56,7 +57,7 @@ AbstractButton {
                 Image {
                     id: logo
                     anchors.fill: parent
-                    source: root.icon
+                    source: root.logo
                     sourceSize: Qt.size(50, 40)
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
@@ -87,6 +88,7 @@ AbstractButton {
             MarqueeText {
                 anchors.fill: parent
                 visible: root.isPlaying || root.hovered
+                centred: false
                 text: root.title
                 font.pixelSize: 17
             }

@@ -104,7 +104,7 @@ Item {
         LoadingWidget {
             anchors.centerIn: parent
             size: 80
-            visible: root.controller.playerStatus === PlayerStatus.buffering
+            visible: root.controller.showsSpinner
         }
         NosignalWidget {
             objectName: "noSignal"
@@ -231,7 +231,7 @@ Item {
 
                 // Channel and programme information.
                 Row {
-                    visible: root.controller.isChannel || root.controller.contentType === ContentsType.program
+                    visible: root.controller.isChannel || root.controller.isProgram
                     spacing: 12
                     NetworkPicture {
                         width: 50
@@ -482,9 +482,13 @@ Item {
         parent: Overlay.overlay
         anchors.centerIn: parent
         modal: true
+        focus: true
         visible: root.controller.trackDialogOpen
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-        onClosed: root.controller.closeTrackDialog()
+        onClosed: {
+            root.controller.closeTrackDialog()
+            root.forceActiveFocus()
+        }
         width: 400
         height: root.controller.trackDialogHeight
         padding: 15

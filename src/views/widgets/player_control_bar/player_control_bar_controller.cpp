@@ -126,6 +126,7 @@ void PlayerControlBarController::setChannel(const std::shared_ptr<ChannelModel>&
         m_programs.clear();
         // Another stream: the stall watch starts over.
         resetStallCounters();
+        m_seenPlaying = false;
     }
     if (channel && !channel->programs.isEmpty())
         m_programs = channel->programs;
@@ -200,9 +201,7 @@ void PlayerControlBarController::setStatus(PlayerStatus status) {
         return;
     const PlayerStatus before = m_status;
     m_status = status;
-    if (status == PlayerStatus::buffering && before == PlayerStatus::playing)
-        qCInfo(lcPlayback).noquote() << "stalled" << logName();
-    else if (status == PlayerStatus::error)
+    if (status == PlayerStatus::error && before != PlayerStatus::error)
         qCInfo(lcPlayback).noquote() << "no signal" << logName();
     Q_EMIT playerStatusChanged();
 }
@@ -215,6 +214,8 @@ void PlayerControlBarController::setPaused(bool paused) {
 }
 
 void PlayerControlBarController::bufferingStep() {
+    if (m_bufferingTicks == 0 && m_seenPlaying)
+        qCInfo(lcPlayback).noquote() << "stalled" << logName();
     if (m_bufferingTicks <= maxBufferingTicks) {
         ++m_bufferingTicks;
         setStatus(PlayerStatus::buffering);
@@ -231,6 +232,7 @@ void PlayerControlBarController::onTick() {
                 bufferingStep();
             } else {
                 resetStallCounters();
+                m_seenPlaying = true;
                 setStatus(PlayerStatus::playing);
             }
         } else if (m_engine->buffering()) {
@@ -343,7 +345,12 @@ void PlayerControlBarController::hideControls() {
 bool PlayerControlBarController::handleKeyboard(int key) {
     switch (key) {
     case Qt::Key_Escape:
-        if (!m_pictureMode)
+        // Escape closes what is open over the picture before it leaves the player.
+        if (m_trackDialogOpen)
+            closeTrackDialog();
+        else if (m_sidePanelOpen)
+            setSidePanelOpen(false);
+        else if (!m_pictureMode)
             goBack();
         return true;
     case Qt::Key_Space:
@@ -412,6 +419,7 @@ void PlayerControlBarController::goBackAction() {
 }
 
 void PlayerControlBarController::onSkip(bool forward, int index) {
+    m_seenPlaying = false;
     setPaused(false);
     setStatus(PlayerStatus::buffering);
     resetStallCounters();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/channel_model.h"
+#include "player/video_surface.h"
 #include "repositories/player/track_chooser.h"
 #include "shared/utils/contents_type.h"
 #include "shared/utils/player_status.h"
@@ -17,7 +18,6 @@
 
 class MediaEngine;
 class MyApp;
-class VideoSurface;
 
 // State and rules of the control layer drawn over every player: the bars' contents, the
 // one-second watch that shows buffering or no signal and asks the owner to re-open a stalled
@@ -37,6 +37,7 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(VideoSurface* surface READ surface WRITE setSurface NOTIFY surfaceChanged)
     Q_PROPERTY(bool isChannel READ isChannel NOTIFY contentChanged)
+    Q_PROPERTY(bool isProgram READ isProgram NOTIFY contentChanged)
     // The live channel record as the player passes it on.
     Q_PROPERTY(QVariant channel READ channelValue WRITE setChannelValue NOTIFY channelChanged)
     Q_PROPERTY(QString channelTitle READ channelTitle NOTIFY channelChanged)
@@ -46,6 +47,7 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(qint64 nowSeconds READ nowSeconds NOTIFY tick)
     Q_PROPERTY(PlayerStatus playerStatus READ playerStatus NOTIFY playerStatusChanged)
     Q_PROPERTY(bool noSignal READ noSignal NOTIFY playerStatusChanged)
+    Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY playerStatusChanged)
     Q_PROPERTY(QString resolution READ resolution NOTIFY tick)
     Q_PROPERTY(int pipAlignment READ pipAlignment NOTIFY pipAlignmentChanged)
     Q_PROPERTY(int aspectMode READ aspectMode NOTIFY aspectModeChanged)
@@ -98,6 +100,8 @@ public:
     void setChannelValue(const QVariant& value) { setChannel(value.value<std::shared_ptr<ChannelModel>>()); }
 
     bool isChannel() const { return m_contentType == ContentsType::channel; }
+    bool isProgram() const { return m_contentType == ContentsType::program; }
+    bool showsSpinner() const { return m_status == PlayerStatus::buffering; }
     QString channelTitle() const;
     QString channelIcon() const;
     // title (decoded), start (clock text), startSeconds, stopSeconds, onAir; empty when absent.
@@ -233,6 +237,8 @@ private:
     bool m_controlsVisible = false;
     bool m_sidePanelOpen = false;
     bool m_removedFromContinue = false;
+    // The stream has played since it was opened: buffering now is a stall, not the start.
+    bool m_seenPlaying = false;
     TrackChoiceModel m_trackChoices;
     bool m_trackDialogOpen = false;
     bool m_trackDialogAudio = false;
