@@ -816,8 +816,6 @@ private Q_SLOTS:
         screen.toggleFavorite();
         QTRY_VERIFY(!screen.channelLiked());
         QVERIFY(!services().storage.getFavoriteContents(ContentsType::channel).contains(id));
-        QEXPECT_FAIL("", "a changed mark repaints its row but does not filter the favourites again",
-                     Continue);
         QCOMPARE(screen.channels()->count(), 0);
     }
 };

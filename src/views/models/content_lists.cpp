@@ -1,6 +1,7 @@
 #include "views/models/content_lists.h"
 
 #include "blocs/content/content_bloc.h"
+#include "views/models/pseudo_category.h"
 #include "views/models/same_list.h"
 
 ContentLists::ContentLists(ContentBloc& bloc, QList<ContentsType> kinds, QObject* parent)
@@ -79,18 +80,23 @@ void ContentLists::feedCategories(ContentsType type) {
 }
 
 void ContentLists::repaint(ContentsType type, const QString& id) {
+    // A pseudo-category (favourites, recent, started) may gain or lose the record: filter again.
+    const auto follow = [&id](CategorizedListModel& items, CategoryListModel& categories, auto counts) {
+        if (PseudoCategory::of(items.categoryId()) != PseudoCategory::None)
+            items.refilter();
+        else
+            items.refreshRecord(id);
+        categories.setCounts(counts());
+    };
     switch (type) {
     case ContentsType::movie:
-        m_movies.refreshRecord(id);
-        m_movieCategories.setCounts(m_movies.categoryCounts());
+        follow(m_movies, m_movieCategories, [this] { return m_movies.categoryCounts(); });
         break;
     case ContentsType::series:
-        m_series.refreshRecord(id);
-        m_seriesCategories.setCounts(m_series.categoryCounts());
+        follow(m_series, m_seriesCategories, [this] { return m_series.categoryCounts(); });
         break;
     case ContentsType::channel:
-        m_channels.refreshRecord(id);
-        m_channelCategories.setCounts(m_channels.categoryCounts());
+        follow(m_channels, m_channelCategories, [this] { return m_channels.categoryCounts(); });
         break;
     default:
         break;

@@ -106,6 +106,12 @@ Item {
             size: 80
             visible: root.controller.showsSpinner
         }
+        // A failed stream must not leave the last picture of another channel behind.
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            visible: root.controller.noSignal
+        }
         NosignalWidget {
             objectName: "noSignal"
             anchors.centerIn: parent
