@@ -49,6 +49,20 @@ private Q_SLOTS:
         QCOMPARE(repo.getFavoriteContents(ContentsType::movie), QStringList());
     }
 
+    // A screen may read the playlist's lists before any playlist is chosen.
+    void withoutPlaylistBox() {
+        m_boxes.closeAll();
+        StorageRepository repo(m_boxes, dataPath());
+        QCoro::waitFor(repo.initCoreStorage());
+        QCOMPARE(repo.getWatchedContents(ContentsType::channel), QStringList());
+        QCOMPARE(repo.getStringData(StorageKeys::categoryOrderChannel), QString());
+        QCOMPARE(repo.getUtf8Data(StorageKeys::categoryOrderChannel), QByteArray());
+        repo.saveListData(StorageKeys::favoriteChannels, {"1"});
+        repo.saveStringData(StorageKeys::categoryOrderChannel, "1,2");
+        QCOMPARE(repo.getFavoriteContents(ContentsType::channel), QStringList());
+        QCOMPARE(repo.dataHive(), nullptr);
+    }
+
     void typeDrivenReads_data() {
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("favoriteKey");

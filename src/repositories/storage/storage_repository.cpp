@@ -62,24 +62,29 @@ QCoro::Task<> StorageRepository::clearCoreData() {
     co_return;
 }
 
+// Until a playlist is chosen there is no data box: reads give nothing and writes are dropped, so a
+// screen opened that early shows empty lists instead of crashing.
 void StorageRepository::saveStringData(const QString& key, const QString& text) {
-    m_dataHive->put(key, text);
+    if (m_dataHive)
+        m_dataHive->put(key, text);
 }
 
 QString StorageRepository::getStringData(const QString& key) const {
-    return m_dataHive->get(key);
+    return m_dataHive ? m_dataHive->get(key) : QString();
 }
 
 void StorageRepository::saveUtf8Data(const QString& key, const QByteArray& utf8) {
-    m_dataHive->putUtf8(key, utf8);
+    if (m_dataHive)
+        m_dataHive->putUtf8(key, utf8);
 }
 
 QByteArray StorageRepository::getUtf8Data(const QString& key) const {
-    return m_dataHive->getUtf8(key);
+    return m_dataHive ? m_dataHive->getUtf8(key) : QByteArray();
 }
 
 void StorageRepository::saveListData(const QString& key, const QStringList& list) {
-    m_dataHive->put(key, list.join(QLatin1Char(',')));
+    if (m_dataHive)
+        m_dataHive->put(key, list.join(QLatin1Char(',')));
 }
 
 QStringList StorageRepository::getListData(const QString& key) const {

@@ -80,9 +80,10 @@ void ContentLists::feedCategories(ContentsType type) {
 }
 
 void ContentLists::repaint(ContentsType type, const QString& id) {
-    // A pseudo-category (favourites, recent, started) may gain or lose the record: filter again.
+    // Favourites, recent and started may gain or lose the record: filter those again.
     const auto follow = [&id](CategorizedListModel& items, CategoryListModel& categories, auto counts) {
-        if (PseudoCategory::of(items.categoryId()) != PseudoCategory::None)
+        const PseudoCategory::Kind kind = PseudoCategory::of(items.categoryId());
+        if (kind != PseudoCategory::None && kind != PseudoCategory::All)
             items.refilter();
         else
             items.refreshRecord(id);
