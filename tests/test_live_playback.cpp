@@ -11,6 +11,7 @@
 #include "repositories/util/util_repository.h"
 #include "shared/session/panel_session.h"
 #include "shared/widgets/dialog_service.h"
+#include "stream_fault.h"
 #include "stream_routes.h"
 #include "support/test_composition.h"
 #include "views/channels/channel_player/channel_player_controller.h"
@@ -142,6 +143,22 @@ private:
         return page;
     }
 
+    // A channel playing from `address` (as an M3U playlist gives it) with its control layer, wired
+    // as the channel player page wires them: the layer's re-open requests reach the player.
+    void wirePlayer(const QString& address, MediaEngine& engine, ChannelPlayerController& player,
+                    PlayerControlBarController& overlay) {
+        services().panel.setIsM3u(true);
+        auto channel = channelRecord(QStringLiteral("7"));
+        channel->m3uUrl = address;
+        player.setMyApp(app());
+        player.setEngine(&engine);
+        player.setChannel(channel);
+        overlay.setEngine(&engine);
+        overlay.setChannel(channel);
+        connect(&overlay, &PlayerControlBarController::reloadRequested, &player,
+                &ChannelPlayerController::onReload);
+    }
+
     void browse(ChannelsScreenController& screen, const QString& categoryTitle) {
         const int row = rowOf(*screen.categories(), categoryTitle, "title");
         QVERIFY2(row >= 0, qPrintable(categoryTitle));
@@ -184,19 +201,10 @@ private Q_SLOTS:
     // A stream the server refuses is opened again three times, one tick apart, by the player
     // that owns it; the next tick shows no signal and nothing is opened any more.
     void stallReopensAMissingStreamThreeTimes() {
-        services().panel.setIsM3u(true);
-        auto channel = channelRecord(QStringLiteral("5"));
-        channel->m3uUrl = url(QStringLiteral("live/demo/demo/5.mp4"));
         MediaEngine engine(MediaEngine::Configuration::headless());
         ChannelPlayerController player;
-        player.setMyApp(app());
-        player.setEngine(&engine);
-        player.setChannel(channel);
         PlayerControlBarController overlay;
-        overlay.setEngine(&engine);
-        overlay.setChannel(channel);
-        connect(&overlay, &PlayerControlBarController::reloadRequested, &player,
-                &ChannelPlayerController::onReload);
+        wirePlayer(url(QStringLiteral("live/demo/demo/5.mp4")), engine, player, overlay);
         QSignalSpy reloads(&overlay, &PlayerControlBarController::reloadRequested);
         QSignalSpy failures(&engine, &MediaEngine::errorOccurred);
 
@@ -218,6 +226,57 @@ private Q_SLOTS:
         QCOMPARE(opensDuring(engine, [&] { overlay.onTick(); }), 0);
         QCOMPARE(reloads.size(), PlayerControlBarController::maxReloadAttempts);
         QCOMPARE(overlay.playerStatus(), PlayerStatus::error);
+    }
+
+    // Streams that fail in the ways real panels fail, watched by the overlay's own one-second
+    // timer and re-opened by the player: each ends in the no-signal picture, never in a hang.
+    void faultyStreamsEndInNoSignal_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("stopServerAfterFirstFrame");
+        QTest::addColumn<int>("reloads");
+        QTest::newRow("403") << "403" << false << PlayerControlBarController::maxReloadAttempts;
+        QTest::newRow("garbage") << "garbage" << false << -1;
+        QTest::newRow("server gone mid-play")
+            << QString() << true << PlayerControlBarController::maxReloadAttempts;
+    }
+    void faultyStreamsEndInNoSignal() {
+        QFETCH(QString, fault);
+        QFETCH(bool, stopServerAfterFirstFrame);
+        QFETCH(int, reloads);
+        DevPortalOptions options;
+        options.mediaDir = mediaDir();
+        if (!fault.isEmpty())
+            options.streamFaults.insert(QStringLiteral("7"), *StreamFault::parse(fault));
+        auto server = std::make_unique<DevPortalServer>(options);
+        StreamRoutes::install(*server);
+        QVERIFY(server->listen() != 0);
+
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        ChannelPlayerController player;
+        PlayerControlBarController overlay;
+        wirePlayer(server->baseUrl() + QStringLiteral("live/demo/demo/7.ts"), engine, player, overlay);
+        QSignalSpy reloaded(&overlay, &PlayerControlBarController::reloadRequested);
+        QSignalSpy restarted(&engine, &MediaEngine::playbackRestarted);
+        player.componentComplete();
+        overlay.componentComplete();
+        if (stopServerAfterFirstFrame) {
+            QVERIFY(restarted.wait(kWaitMs));
+            QTRY_COMPARE_WITH_TIMEOUT(overlay.playerStatus(), PlayerStatus::playing, kWaitMs);
+            server.reset();
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            overlay.noSignal(),
+            qPrintable(QStringLiteral("status %1, playing %2, buffering %3, reloads %4, ms %5")
+                           .arg(int(overlay.playerStatus()))
+                           .arg(engine.playing())
+                           .arg(engine.buffering())
+                           .arg(reloaded.size())
+                           .arg(engine.durationMs())),
+            60'000);
+        if (reloads >= 0)
+            QCOMPARE(reloaded.size(), reloads);
+        else
+            QVERIFY(reloaded.size() <= PlayerControlBarController::maxReloadAttempts);
     }
 
     // A stream that never answers keeps the engine loading: 21 ticks show buffering, the 22nd no

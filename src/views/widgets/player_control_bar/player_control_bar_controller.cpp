@@ -186,8 +186,10 @@ void PlayerControlBarController::onCompleted() {
     if (!m_engine || !m_engine->completed())
         return;
     qCInfo(lcPlayback).noquote() << "ended" << logName();
-    if (!isChannel())
-        removeFromContinueWatch();
+    // A live stream that ends has stopped, not finished: the stall watch must go on and re-open it.
+    if (isChannel())
+        return;
+    removeFromContinueWatch();
     setPaused(true);
     if (m_contentType == ContentsType::episod && !m_loop) {
         setPaused(false);
