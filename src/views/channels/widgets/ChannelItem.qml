@@ -57,7 +57,8 @@ AbstractButton {
                 Image {
                     id: logo
                     anchors.fill: parent
-                    source: root.logo
+                    // Only network addresses: a panel's relative text would resolve inside the program.
+                    source: /^https?:\/\//i.test(root.logo) ? root.logo : ""
                     sourceSize: Qt.size(50, 40)
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true

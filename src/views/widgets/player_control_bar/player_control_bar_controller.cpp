@@ -139,7 +139,12 @@ QString PlayerControlBarController::channelTitle() const {
 }
 
 QString PlayerControlBarController::channelIcon() const {
-    return m_channel ? m_channel->icon : QString();
+    // Only network addresses: a panel's relative text would resolve inside the program.
+    const QString icon = m_channel ? m_channel->icon : QString();
+    return icon.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+                   icon.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
+               ? icon
+               : QString();
 }
 
 bool PlayerControlBarController::noSignal() const {
