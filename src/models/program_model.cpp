@@ -2,6 +2,24 @@
 
 #include "models/json_reader.h"
 
+namespace {
+
+qint64 secondsOf(const QString& text) {
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return ok ? value : 0;
+}
+
+} // namespace
+
+qint64 ProgramModel::startSeconds() const {
+    return secondsOf(startTimestamp);
+}
+
+qint64 ProgramModel::stopSeconds() const {
+    return secondsOf(stopTimestamp);
+}
+
 std::shared_ptr<ProgramModel> ProgramModel::fromJson(const QJsonObject& json) {
     JsonReader reader(json);
     auto model = std::make_shared<ProgramModel>();

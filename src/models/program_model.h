@@ -14,4 +14,9 @@ struct ProgramModel {
     bool hasArchive = false;
 
     static std::shared_ptr<ProgramModel> fromJson(const QJsonObject& json);
+    // The timestamps as epoch seconds; 0 for a text that is not a number.
+    qint64 startSeconds() const;
+    qint64 stopSeconds() const;
+    // On air strictly between start and stop.
+    bool onAirAt(qint64 now) const { return startSeconds() < now && now < stopSeconds(); }
 };

@@ -16,9 +16,9 @@ QVariant ProgramListModel::data(const QModelIndex& index, int role) const {
     case TitleRole:
         return program->title;
     case StartRole:
-        return program->startTimestamp.toLongLong();
+        return program->startSeconds();
     case StopRole:
-        return program->stopTimestamp.toLongLong();
+        return program->stopSeconds();
     case DescriptionRole:
         return program->description;
     case ArchivedRole:

@@ -15,12 +15,6 @@
 
 namespace {
 
-qint64 secondsOf(const QString& text) {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    return ok ? value : 0;
-}
-
 ChannelListModel::Sort sortOf(const QString& stored) {
     if (stored == QLatin1String("a-z"))
         return ChannelListModel::Sort::TitleAscending;
@@ -207,7 +201,7 @@ void ChannelsScreenController::leaveFullScreen() {
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         const auto& programs = m_channel->programs;
         for (int i = 0; i < programs.size(); ++i) {
-            if (secondsOf(programs[i]->startTimestamp) < now && now < secondsOf(programs[i]->stopTimestamp)) {
+            if (programs[i]->onAirAt(now)) {
                 setProgramRows(programs.mid(i));
                 break;
             }
@@ -215,41 +209,29 @@ void ChannelsScreenController::leaveFullScreen() {
     }
 }
 
-QString ChannelsScreenController::categoryTitleOf(const QString& categoryId) const {
-    if (!m_myApp)
-        return {};
+std::shared_ptr<CategoryModel> ChannelsScreenController::ownCategory(const ChannelModel& channel) const {
     for (const auto& category : m_myApp->services().contentBloc.state().channelCategories) {
-        if (category->id == categoryId)
-            return category->title;
+        if (category->id == channel.categoryId)
+            return category;
     }
-    return {};
+    return nullptr;
 }
 
 bool ChannelsScreenController::channelNeedsPin(int row) const {
     const auto channel = channels() ? channels()->recordAt(row) : nullptr;
+    // An adult category was unlocked when it was opened.
     if (!channel || UtilRepository::isAdult(selectedCategoryTitle()))
         return false;
-    bool found = false;
-    for (const auto& category : m_myApp->services().contentBloc.state().channelCategories) {
-        if (category->id == channel->categoryId) {
-            found = true;
-            if (UtilRepository::isAdult(category->title))
-                return true;
-            break;
-        }
-    }
-    return found && UtilRepository::isAdult(channel->title);
+    const auto category = ownCategory(*channel);
+    return category && (UtilRepository::isAdult(category->title) || UtilRepository::isAdult(channel->title));
 }
 
 void ChannelsScreenController::addToRecent() {
     if (!m_channel || !m_myApp)
         return;
-    bool found = false;
-    for (const auto& category : m_myApp->services().contentBloc.state().channelCategories)
-        found = found || category->id == m_channel->categoryId;
-    if (!found || UtilRepository::isAdult(selectedCategoryTitle()) ||
-        UtilRepository::isAdult(categoryTitleOf(m_channel->categoryId)) ||
-        UtilRepository::isAdult(m_channel->title))
+    const auto category = ownCategory(*m_channel);
+    if (!category || UtilRepository::isAdult(selectedCategoryTitle()) ||
+        UtilRepository::isAdult(category->title) || UtilRepository::isAdult(m_channel->title))
         return;
     QPointer<ChannelsScreenController> self(this);
     QCoro::Task<> watching = m_myApp->services().contentBloc.watched(ContentsType::channel, m_channel->id);
@@ -312,9 +294,9 @@ QCoro::Task<> ChannelsScreenController::getPrograms() {
         co_return;
     qsizetype from = answer.programs.indexOf(answer.currentProgram);
     if (from < 0) {
-        const qint64 start = secondsOf(answer.currentProgram->startTimestamp);
+        const qint64 start = answer.currentProgram->startSeconds();
         from = 0;
-        while (from < answer.programs.size() && secondsOf(answer.programs[from]->startTimestamp) < start)
+        while (from < answer.programs.size() && answer.programs[from]->startSeconds() < start)
             ++from;
     }
     channel->programs = answer.programs.mid(from, maxStoredPrograms);
@@ -328,8 +310,8 @@ void ChannelsScreenController::setProgramRows(const QList<std::shared_ptr<Progra
     QVariantList rows;
     for (int i = 0; i < programs.size() && rows.size() < maxProgramRows; ++i) {
         const ProgramModel& program = *programs.at(i);
-        const QDateTime start = QDateTime::fromSecsSinceEpoch(secondsOf(program.startTimestamp));
-        const QDateTime stop = QDateTime::fromSecsSinceEpoch(secondsOf(program.stopTimestamp));
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(program.startSeconds());
+        const QDateTime stop = QDateTime::fromSecsSinceEpoch(program.stopSeconds());
         const UtilRepository& util = m_myApp->services().util;
         rows.append(QVariantMap{
             {QStringLiteral("title"), UtilRepository::decodeBase64(program.title).value_or(QString())},

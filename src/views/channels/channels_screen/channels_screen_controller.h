@@ -115,7 +115,8 @@ private:
     void refreshRecent();
     void setProgramRows(const QList<std::shared_ptr<ProgramModel>>& programs);
     void onRecordMarked(ContentsType type, const QString& id);
-    QString categoryTitleOf(const QString& categoryId) const;
+    // The channel's own panel category; null when the panel lists none with its id.
+    std::shared_ptr<CategoryModel> ownCategory(const ChannelModel& channel) const;
 
     QPointer<MyApp> m_myApp;
     std::unique_ptr<MediaEngine> m_engine;

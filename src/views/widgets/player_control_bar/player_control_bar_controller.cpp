@@ -16,12 +16,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-qint64 secondsOf(const QString& text) {
-    bool ok = false;
-    const qint64 value = text.trimmed().toLongLong(&ok);
-    return ok ? value : 0;
-}
-
 qint64 wholeSeconds(MediaEngineInterface::Duration duration) {
     return std::chrono::duration_cast<std::chrono::seconds>(duration).count();
 }
@@ -276,7 +270,7 @@ PlayerControlBarController::liveProgramIndexes(const QList<std::shared_ptr<Progr
                                                qint64 now) {
     for (int i = 0; i < programs.size(); ++i) {
         const auto& program = programs.at(i);
-        if (program && secondsOf(program->startTimestamp) < now && now < secondsOf(program->stopTimestamp))
+        if (program && program->onAirAt(now))
             return {i, i + 1 < programs.size() ? i + 1 : -1};
     }
     return {-1, programs.size() > 1 ? 1 : -1};
@@ -303,8 +297,8 @@ void PlayerControlBarController::updatePrograms() {
         if (index < 0 || index >= programs.size() || !programs.at(index))
             return map;
         const ProgramModel& program = *programs.at(index);
-        const qint64 start = secondsOf(program.startTimestamp);
-        const qint64 stop = secondsOf(program.stopTimestamp);
+        const qint64 start = program.startSeconds();
+        const qint64 stop = program.stopSeconds();
         map.insert(QStringLiteral("title"), UtilRepository::decodeBase64(program.title).value_or(QString()));
         map.insert(QStringLiteral("start"),
                    m_myApp ? m_myApp->services().util.formatTime(QDateTime::fromSecsSinceEpoch(start))
