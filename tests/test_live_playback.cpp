@@ -595,12 +595,12 @@ private Q_SLOTS:
         player.setVisible(false);
         player.setChannel(channelRecord(QStringLiteral("2")));
         QCOMPARE(opensDuring(engine, [&] { player.componentComplete(); }), 0);
-        QTRY_COMPARE(mpvProperty(engine, "pause"), QByteArray("yes"));
+        QTRY_COMPARE_WITH_TIMEOUT(mpvProperty(engine, "pause"), QByteArray("yes"), kWaitMs);
         QCOMPARE(engine.openedMedia(), QStringList());
         QVERIFY(!engine.playing());
 
         QCOMPARE(opensDuring(engine, [&] { player.setVisible(true); }), 1);
-        QTRY_COMPARE(mpvProperty(engine, "pause"), QByteArray("no"));
+        QTRY_COMPARE_WITH_TIMEOUT(mpvProperty(engine, "pause"), QByteArray("no"), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(engine.playing(), kWaitMs);
     }
 

@@ -21,6 +21,9 @@ struct DevPortalOptions {
     int catalogueSize = 0;
     QString mediaDir;
     QHash<QString, StreamFault> streamFaults; // --stream-fault ID=KIND, by stream id; the last wins
+    // One line per request on stdout. The executable keeps it; tests that host the portal in
+    // their own process leave it off so that a failure is not buried under request lines.
+    bool logRequests = false;
 
     // Parses the arguments (without the program name); false with `error` set on a bad option.
     static bool parse(const QStringList& args, DevPortalOptions& options, QString& error);

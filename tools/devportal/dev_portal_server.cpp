@@ -26,6 +26,8 @@ QString methodName(QHttpServerRequest::Method method) {
 } // namespace
 
 DevPortalServer::DevPortalServer(DevPortalOptions options) : m_options(std::move(options)) {
+    if (!m_options.logRequests)
+        return;
     m_http.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
         QTextStream out(stdout);
         out << methodName(request.method()) << ' ' << loggedPath(request.url().path()) << ' '

@@ -12,6 +12,7 @@
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     DevPortalOptions options;
+    options.logRequests = true;
     QString error;
     if (!DevPortalOptions::parse(QCoreApplication::arguments().mid(1), options, error)) {
         QTextStream(stderr) << "vexora-devportal: " << error << '\n' << DevPortalOptions::usage();
