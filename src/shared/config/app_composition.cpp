@@ -33,7 +33,7 @@ AppServices AppComposition::services() {
     return AppServices{m_configuration, m_storage,          m_util,           m_playlists, m_contents,
                        m_player,        m_dialogs,          m_localeSwitcher, m_device,    m_panel,
                        m_preferences,   m_localizationBloc, m_playListBloc,   m_userBloc,  m_contentBloc,
-                       m_episodsBloc,   m_startupFlow,      m_parental};
+                       m_episodsBloc,   m_startupFlow,      m_parental,       m_navigator};
 }
 
 MyApp& AppComposition::app() {
@@ -42,7 +42,7 @@ MyApp& AppComposition::app() {
         // QML reads these through properties; it must never think it owns them.
         const QList<QObject*> shared{m_app.get(),       &m_configuration, &m_device,
                                      &m_panel,          &m_preferences,   &m_dialogs,
-                                     &m_localeSwitcher, &m_startupFlow,   &m_parental};
+                                     &m_localeSwitcher, &m_startupFlow,   &m_parental,      &m_navigator};
         for (QObject* object : shared)
             QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     }

@@ -21,6 +21,7 @@
 #include "store/box_store.h"
 #include "views/app/my_app.h"
 #include "views/app/startup_flow.h"
+#include "views/app/navigator.h"
 #include "views/setting/parental_control.h"
 
 #include <QCoroTask>
@@ -67,5 +68,6 @@ private:
     EpisodsBloc m_episodsBloc;
     StartupFlow m_startupFlow;
     ParentalControl m_parental;
+    Navigator m_navigator;
     std::unique_ptr<MyApp> m_app;
 };

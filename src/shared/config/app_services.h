@@ -8,6 +8,7 @@ class DialogService;
 class EpisodsBloc;
 class LocaleSwitcher;
 class LocalizationBloc;
+class Navigator;
 class PanelSession;
 class ParentalControl;
 class PlayerRepository;
@@ -40,4 +41,5 @@ struct AppServices {
     EpisodsBloc& episodsBloc;
     StartupFlow& startupFlow;
     ParentalControl& parental;
+    Navigator& navigator;
 };

@@ -31,11 +31,11 @@ Window {
 
     Connections {
         target: root.app
-        function onSplashScreenRequested() { pages.replace(null, splashScreen, {}, StackView.Immediate) }
+        function onSplashScreenRequested() { pages.replaceAll(splashScreen) }
     }
     Connections {
         target: root.app.startupFlow
-        function onHomeScreenRequested() { pages.replace(null, homeScreen, {}, StackView.Immediate) }
+        function onHomeScreenRequested() { pages.replaceAll(homeScreen) }
         function onNoConnectionRequested() { noConnect.open() }
     }
 
@@ -56,11 +56,39 @@ Window {
         HomeScreen { myApp: root.app }
     }
 
+    // Pages pushed through the navigator get `myApp` and their token; `tokens` follows the stack
+    // above its first page.
     StackView {
         id: pages
         objectName: "pages"
         anchors.fill: parent
         initialItem: splashScreen
+
+        property var tokens: []
+
+        function replaceAll(page) {
+            replace(null, page, {}, StackView.Immediate)
+            tokens = []
+            root.app.navigator.onStackCleared()
+        }
+
+        Connections {
+            target: root.app.navigator
+            function onPushRequested(token, page, properties) {
+                const initial = Object.assign({ myApp: root.app, pageToken: token }, properties)
+                if (pages.push("qrc:/Vexora/" + page + ".qml", initial, StackView.Immediate))
+                    pages.tokens.push(token)
+                else
+                    root.app.navigator.onPageRemoved(token)
+            }
+            function onPopRequested(token) {
+                if (pages.tokens.length === 0 || pages.tokens[pages.tokens.length - 1] !== token)
+                    return
+                pages.pop(StackView.Immediate)
+                pages.tokens.pop()
+                root.app.navigator.onPageRemoved(token)
+            }
+        }
     }
 
     NoConnectView {

@@ -7,6 +7,7 @@
 #include "shared/session/panel_session.h"
 #include "shared/session/view_preferences.h"
 #include "shared/widgets/dialog_service.h"
+#include "views/app/navigator.h"
 #include "views/app/startup_flow.h"
 #include "views/setting/parental_control.h"
 
@@ -32,6 +33,7 @@ class MyApp : public QObject {
     Q_PROPERTY(LocaleSwitcher* localeSwitcher READ localeSwitcher CONSTANT)
     Q_PROPERTY(StartupFlow* startupFlow READ startupFlow CONSTANT)
     Q_PROPERTY(ParentalControl* parental READ parental CONSTANT)
+    Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
 public:
     explicit MyApp(const AppServices& services, QObject* parent = nullptr);
 
@@ -54,6 +56,7 @@ public:
     LocaleSwitcher* localeSwitcher() const { return &m_services.localeSwitcher; }
     StartupFlow* startupFlow() const { return &m_services.startupFlow; }
     ParentalControl* parental() const { return &m_services.parental; }
+    Navigator* navigator() const { return &m_services.navigator; }
 
     // Asks `exit` / `exit_description`; Yes ends the process with exit code 0.
     Q_INVOKABLE void onExit();
