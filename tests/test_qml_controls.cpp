@@ -97,6 +97,9 @@ private Q_SLOTS:
             << "ContentDefaultImage { width: 100; height: 150; padding: 10 }";
         QTest::newRow("NetworkPicture") << "NetworkPicture { width: 100; height: 150; source: '' }";
         QTest::newRow("LikedWatchdWidget") << "LikedWatchdWidget { rating: 'n/a'; liked: true }";
+        QTest::newRow("ContentFactsRow")
+            << "ContentFactsRow { facts: ({ isEmpty: false, year: '2019', duration: '2hr 5min', "
+               "languageCount: '2', codec: 'h264', ratingBadge: '7.3' }) }";
         QTest::newRow("MarqueeText") << "MarqueeText { width: 50; height: 20; text: 'scrolling text' }";
         QTest::newRow("DialogHost") << "DialogHost { dialogs: root.app.dialogs }";
         QTest::newRow("HeaderView") << "HeaderView { title: 'Settings'; leftInset: 40; topInset: 30 }";

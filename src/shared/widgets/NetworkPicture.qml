@@ -14,6 +14,9 @@ Item {
         anchors.fill: parent
         source: root.source
         fillMode: root.fillMode
+        // Decoded at the size it is shown, not at the size the server sends: a grid of full
+        // size posters would hold hundreds of megabytes.
+        sourceSize: Qt.size(Math.ceil(root.width), Math.ceil(root.height))
         asynchronous: true
         cache: true
     }
