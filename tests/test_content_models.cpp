@@ -5,6 +5,7 @@
 #include "models/content_model.h"
 #include "models/episod_model.h"
 #include "models/program_model.h"
+#include "models/resume_entry.h"
 #include "models/season_model.h"
 
 #include <QJsonDocument>
@@ -252,6 +253,38 @@ private Q_SLOTS:
         QFETCH(QString, record);
         QFETCH(QJsonObject, json);
         QVERIFY(fields(record, json).isEmpty());
+    }
+
+    // Continue-watching entries as they are read back: anything but "<id>-<fraction 0…1>" is
+    // absent, so a damaged list never resumes a film at a wrong place.
+    void resumeEntries_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<double>("fraction");
+        QTest::newRow("movie") << "42-0.35" << "42" << 0.35;
+        QTest::newRow("episode key") << "100:7-1.00" << "100:7" << 1.0;
+        QTest::newRow("the fraction after the last dash") << "9-x-0.5" << "9" << 0.5;
+        QTest::newRow("no dash") << "42" << "" << -1.0;
+        QTest::newRow("no id") << "-0.5" << "" << -1.0;
+        QTest::newRow("no number") << "42-" << "" << -1.0;
+        QTest::newRow("text") << "42-half" << "" << -1.0;
+        QTest::newRow("above one") << "42-1.5" << "" << -1.0;
+        QTest::newRow("a dash before the fraction") << "42--0.5" << "42" << 0.5;
+        QTest::newRow("not finite") << "42-inf" << "" << -1.0;
+    }
+
+    void resumeEntries() {
+        QFETCH(QString, text);
+        QFETCH(QString, id);
+        QFETCH(double, fraction);
+        const std::optional<ResumeEntry> entry = ResumeEntry::parse(text);
+        QCOMPARE(entry.has_value(), fraction >= 0);
+        if (entry) {
+            QCOMPARE(entry->id, id);
+            QCOMPARE(entry->fraction, fraction);
+        }
+        QCOMPARE(ResumeEntry::fractionIn({QStringLiteral("junk"), text}, QStringLiteral("42")),
+                 entry && entry->id == QStringLiteral("42") ? fraction : 0.0);
     }
 };
 

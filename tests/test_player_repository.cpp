@@ -266,6 +266,12 @@ private Q_SLOTS:
         QTest::newRow("remove resume entry")
             << StorageKeys::continueWatchMovies << "42-0.46,17-0.50,42-0.20"
             << QStringList{"remove 42", "remove 99"} << QStringList{"17-0.50,42-0.20", "17-0.50,42-0.20"};
+        QTest::newRow("damaged resume entries are dropped when the list is written")
+            << StorageKeys::continueWatchMovies << "abc,42-0.10,17-1.5,x-,-0.3,9-nan,8-inf,6--0.2,5-0.20"
+            << QStringList{"resume movie 7 0.5"} << QStringList{"7-0.50,42-0.10,5-0.20"};
+        QTest::newRow("a damaged entry never stands for its id")
+            << StorageKeys::continueWatchMovies << "42-2.0,42-0.30,3-0.40" << QStringList{"remove 42"}
+            << QStringList{"3-0.40"};
         QTest::newRow("remove from an empty list writes the empty text")
             << StorageKeys::continueWatchMovies << QString() << QStringList{"remove 42"} << QStringList{""};
     }

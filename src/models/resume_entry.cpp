@@ -1,10 +1,16 @@
 #include "models/resume_entry.h"
 
-ResumeEntry ResumeEntry::parse(QStringView entry) {
+#include <cmath>
+
+std::optional<ResumeEntry> ResumeEntry::parse(QStringView entry) {
     const qsizetype firstDash = entry.indexOf(QLatin1Char('-'));
-    if (firstDash < 0)
-        return {entry.toString(), 0};
-    return {entry.left(firstDash).toString(), entry.mid(entry.lastIndexOf(QLatin1Char('-')) + 1).toDouble()};
+    if (firstDash <= 0)
+        return std::nullopt;
+    bool number = false;
+    const double fraction = entry.mid(entry.lastIndexOf(QLatin1Char('-')) + 1).toDouble(&number);
+    if (!number || !std::isfinite(fraction) || fraction < 0 || fraction > 1)
+        return std::nullopt;
+    return ResumeEntry{entry.left(firstDash).toString(), fraction};
 }
 
 QString ResumeEntry::text() const {
@@ -13,7 +19,8 @@ QString ResumeEntry::text() const {
 
 qsizetype ResumeEntry::indexIn(const QStringList& entries, const QString& id) {
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (parse(entries.at(i)).id == id)
+        const std::optional<ResumeEntry> entry = parse(entries.at(i));
+        if (entry && entry->id == id)
             return i;
     }
     return -1;
@@ -21,5 +28,5 @@ qsizetype ResumeEntry::indexIn(const QStringList& entries, const QString& id) {
 
 double ResumeEntry::fractionIn(const QStringList& entries, const QString& id) {
     const qsizetype index = indexIn(entries, id);
-    return index < 0 ? 0 : parse(entries.at(index)).fraction;
+    return index < 0 ? 0 : parse(entries.at(index))->fraction;
 }

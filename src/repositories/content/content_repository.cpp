@@ -72,9 +72,9 @@ ContentMarks ContentRepository::readMarks(ContentsType type) const {
     if (type == ContentsType::movie) {
         const QString entries = storage.getStringData(StorageKeys::continueWatchMovies);
         for (const QStringView text : QStringView(entries).tokenize(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const ResumeEntry entry = ResumeEntry::parse(text);
-            if (!marks.progress.contains(entry.id))
-                marks.progress.insert(entry.id, entry.fraction);
+            const std::optional<ResumeEntry> entry = ResumeEntry::parse(text);
+            if (entry && !marks.progress.contains(entry->id))
+                marks.progress.insert(entry->id, entry->fraction);
         }
     }
     return marks;

@@ -15,6 +15,11 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// The empty entry of a list stored as "" is kept as it always was; anything else unreadable goes.
+bool isDamagedEntry(const QString& entry) {
+    return !entry.isEmpty() && !ResumeEntry::isValid(entry);
+}
+
 constexpr MediaEngineInterface::Duration seekStep = 10s;
 constexpr double volumeStep = 10;
 
@@ -128,6 +133,7 @@ QCoro::Task<bool> PlayerRepository::saveToContinueWatching(ContentsType type, QS
         co_return false;
     const QString key = ContentKeys::continueWatching(type);
     QStringList list = m_storage.getListData(key);
+    list.removeIf(isDamagedEntry);
     const qsizetype index = ResumeEntry::indexIn(list, id);
     if (index >= 0)
         list.removeAt(index);
@@ -140,6 +146,7 @@ QCoro::Task<bool> PlayerRepository::removeFromContinueWatching(QString id) {
     if (!canWriteLists())
         co_return false;
     QStringList list = m_storage.getListData(StorageKeys::continueWatchMovies);
+    list.removeIf(isDamagedEntry);
     const qsizetype index = ResumeEntry::indexIn(list, id);
     if (index >= 0)
         list.removeAt(index);

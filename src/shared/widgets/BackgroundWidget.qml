@@ -36,6 +36,7 @@ Item {
             anchors.right: parent.right
             height: parent.height
             source: root.backdrop
+            sourceSize: Qt.size(width, height)
             fillMode: Image.PreserveAspectCrop
             verticalAlignment: Image.AlignTop
             asynchronous: true

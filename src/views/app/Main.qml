@@ -41,7 +41,7 @@ Window {
 
     onClosing: (close) => {
         close.accepted = false
-        if (pages.currentItem)
+        if (pages.currentItem && pages.currentItem.requestExit)
             pages.currentItem.requestExit()
         else
             root.app.onExit()

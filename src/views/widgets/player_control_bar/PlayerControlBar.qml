@@ -409,6 +409,7 @@ Item {
                             iconName: root.controller.isPaused ? "play.svg" : "pause.svg"
                             KeyNavigation.left: rewindButton
                             KeyNavigation.right: forwardButton
+                            KeyNavigation.down: root.controller.isEpisode ? episodesButton : null
                             onClicked: root.controller.playOrPause()
                         }
                         BarButton {
@@ -457,6 +458,18 @@ Item {
                         }
                     }
                 }
+
+                // The episode strip of the season.
+                BarButton {
+                    id: episodesButton
+                    objectName: "episodesButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: root.controller.isEpisode
+                    iconName: "arrow_down.svg"
+                    iconSize: 30
+                    KeyNavigation.up: playButton
+                    onClicked: root.controller.selectEpisod()
+                }
             }
         }
     }
@@ -480,6 +493,37 @@ Item {
         x: root.controller.sidePanelOpen ? root.width - width : root.width
         visible: x < root.width
         Behavior on x { NumberAnimation { duration: 200 } }
+    }
+
+    Popup {
+        id: episodeSheet
+        objectName: "episodeSheet"
+        parent: Overlay.overlay
+        x: 0
+        y: parent ? parent.height - height : 0
+        width: parent ? parent.width : 0
+        height: strip.height
+        modal: true
+        focus: true
+        padding: 0
+        visible: root.controller.episodeStripOpen
+        closePolicy: Popup.CloseOnPressOutside
+        onClosed: {
+            root.controller.onEpisodChosen(-1)
+            root.forceActiveFocus()
+        }
+        background: Item {}
+        contentItem: Loader {
+            id: strip
+            active: episodeSheet.visible
+            height: item ? item.height : 240
+            focus: true
+            sourceComponent: PlayerEpisodList {
+                myApp: root.controller.myApp
+                currentEpisodeId: root.controller.contentId
+                onReported: (index) => root.controller.onEpisodChosen(index)
+            }
+        }
     }
 
     Popup {

@@ -427,6 +427,22 @@ void PlayerControlBarController::onSkip(bool forward, int index) {
     Q_EMIT skipRequested(forward, index);
 }
 
+void PlayerControlBarController::selectEpisod() {
+    if (!isEpisode() || m_episodeStripOpen)
+        return;
+    m_episodeStripOpen = true;
+    Q_EMIT episodeStripChanged();
+}
+
+void PlayerControlBarController::onEpisodChosen(int index) {
+    if (!m_episodeStripOpen)
+        return;
+    m_episodeStripOpen = false;
+    Q_EMIT episodeStripChanged();
+    if (index >= 0)
+        onSkip(true, index);
+}
+
 void PlayerControlBarController::playOrPause() {
     if (!m_engine)
         return;

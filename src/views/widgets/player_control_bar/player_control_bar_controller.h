@@ -38,6 +38,9 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(VideoSurface* surface READ surface WRITE setSurface NOTIFY surfaceChanged)
     Q_PROPERTY(bool isChannel READ isChannel NOTIFY contentChanged)
     Q_PROPERTY(bool isProgram READ isProgram NOTIFY contentChanged)
+    Q_PROPERTY(bool isEpisode READ isEpisode NOTIFY contentChanged)
+    // The episode strip in its bottom sheet.
+    Q_PROPERTY(bool episodeStripOpen READ episodeStripOpen NOTIFY episodeStripChanged)
     // The live channel record as the player passes it on.
     Q_PROPERTY(QVariant channel READ channelValue WRITE setChannelValue NOTIFY channelChanged)
     Q_PROPERTY(QString channelTitle READ channelTitle NOTIFY channelChanged)
@@ -101,6 +104,8 @@ public:
 
     bool isChannel() const { return m_contentType == ContentsType::channel; }
     bool isProgram() const { return m_contentType == ContentsType::program; }
+    bool isEpisode() const { return m_contentType == ContentsType::episod; }
+    bool episodeStripOpen() const { return m_episodeStripOpen; }
     bool showsSpinner() const { return m_status == PlayerStatus::buffering; }
     QString channelTitle() const;
     QString channelIcon() const;
@@ -161,6 +166,9 @@ public:
     Q_INVOKABLE void setSubtitle();
     Q_INVOKABLE void chooseTrack(int index);
     Q_INVOKABLE void closeTrackDialog();
+    // Opens the episode strip (episodes only); the strip reports an index, or -1 to close.
+    Q_INVOKABLE void selectEpisod();
+    Q_INVOKABLE void onEpisodChosen(int index);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -186,6 +194,7 @@ Q_SIGNALS:
     void controlsVisibleChanged();
     void sidePanelOpenChanged();
     void trackDialogChanged();
+    void episodeStripChanged();
     // The owner's part.
     void backRequested();
     void skipRequested(bool forward, int index);
@@ -241,6 +250,7 @@ private:
     bool m_seenPlaying = false;
     TrackChoiceModel m_trackChoices;
     bool m_trackDialogOpen = false;
+    bool m_episodeStripOpen = false;
     bool m_trackDialogAudio = false;
     QString m_trackDialogTitle;
     int m_trackDialogHeight = 0;

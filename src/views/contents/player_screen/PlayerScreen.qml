@@ -1,0 +1,72 @@
+import QtQuick
+import Vexora
+
+// A movie or an episode full screen under the control layer, on an engine that lives exactly as
+// long as the page.
+BackgroundWidget {
+    id: root
+
+    required property MyApp myApp
+    required property int pageToken
+    required property int contentType
+    required property var content
+
+    objectName: "playerScreen"
+    backgroundAsset: "background.svg"
+    showTitleBar: player.showFrame
+    onCloseRequested: root.myApp.onExit()
+
+    PlayerScreenController {
+        id: player
+        myApp: root.myApp
+        contentType: root.contentType
+        content: root.content
+        onCloseRequested: root.myApp.navigator.pop(root.pageToken)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+
+        VideoSurface {
+            id: surface
+            objectName: "vodSurface"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            height: parent.height
+            width: player.isAspect43 ? Math.min(parent.width, 1.33 * (root.Window.height > 0 ? root.Window.height : parent.height))
+                                     : parent.width
+            engine: player.engine
+            subtitleVisible: player.subtitleEnabled
+            subtitleSize: player.subtitleSize
+            subtitleColor: player.subtitleColor
+            subtitleBackgroundColor: player.subtitleBackground
+            subtitlePadding: 20
+
+            PlayerControlBar {
+                id: controls
+                controller: overlay
+                surface: surface
+                Component.onCompleted: forceActiveFocus()
+            }
+        }
+    }
+
+    PlayerControlBarController {
+        id: overlay
+        myApp: root.myApp
+        engine: player.engine
+        contentType: player.contentType
+        contentId: player.contentId
+        seriesId: player.seriesId
+        title: player.title
+        isPreview: false
+        window: root.Window.window
+        surface: surface
+        onBackRequested: player.onBack()
+        onSkipRequested: (forward, index) => player.onSkip(forward, index)
+        onSubtitleSizeChosen: (size) => player.subtitleSize = size
+        onAspectModeSwitched: (fourThree) => player.isAspect43 = fourThree
+        onPictureModeSwitched: (on) => player.onPictureMode(on)
+    }
+}

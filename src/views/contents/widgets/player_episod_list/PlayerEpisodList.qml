@@ -1,0 +1,102 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Vexora
+
+// The episode strip: the selected season's episodes in a row on dark glass, with a button that
+// closes it. Reports the chosen index, or -1 for none.
+Rectangle {
+    id: root
+
+    required property MyApp myApp
+    property string currentEpisodeId
+    readonly property PlayerEpisodListController controller: strip
+
+    signal reported(int index)
+
+    height: UtilBridge.isFullScreen(Window.width, Window.height) ? 260 : 240
+    color: Qt.rgba(0, 0, 0, 0.87)
+    focus: true
+
+    Keys.onPressed: (event) => {
+        if (!event.isAutoRepeat)
+            event.accepted = strip.handleKeyboard(event.key)
+    }
+
+    PlayerEpisodListController {
+        id: strip
+        myApp: root.myApp
+        currentEpisodeId: root.currentEpisodeId
+        onReported: (index) => root.reported(index)
+        onScrollRequested: (firstIndex, animated) => {
+            const target = Math.max(0, Math.min(firstIndex * (tiles.tileWidth + tiles.spacing),
+                                                tiles.contentWidth - tiles.width))
+            if (animated) {
+                scroll.to = target
+                scroll.restart()
+            } else {
+                tiles.contentX = target
+            }
+        }
+    }
+
+    AfterFirstLayout {
+        onDone: strip.afterFirstLayout()
+    }
+
+    onActiveFocusChanged: if (activeFocus) strip.episodScrollMove()
+
+    ListView {
+        id: tiles
+        objectName: "episodeStrip"
+        readonly property real tileWidth: 200
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: closeButton.top
+        anchors.margins: 12
+        orientation: ListView.Horizontal
+        spacing: 14
+        clip: true
+        reuseItems: true
+        model: strip.episodes
+        delegate: PlayerEpisodItem {
+            required property int index
+            required property var model
+            width: tiles.tileWidth
+            title: model.title
+            icon: model.icon
+            watched: model.watched
+            progress: model.progress
+            selected: index === strip.index
+            current: model.id === strip.currentEpisodeId
+            onClicked: strip.selectEpisod(index)
+        }
+
+    }
+
+    NumberAnimation {
+        id: scroll
+        target: tiles
+        property: "contentX"
+        duration: 300
+        easing.type: Easing.InOutCubic
+    }
+
+    AbstractButton {
+        id: closeButton
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        width: 40
+        height: 40
+        focusPolicy: Qt.NoFocus
+        onClicked: root.reported(-1)
+        contentItem: IconImage {
+            source: UtilBridge.asset("arrow_down.svg")
+            sourceSize: Qt.size(32, 32)
+            color: "white"
+        }
+        background: Item {}
+    }
+}
