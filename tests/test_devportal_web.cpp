@@ -24,10 +24,12 @@ struct Answer {
 // The vexora-devportal program on an ephemeral loopback port.
 class PortalProcess {
 public:
+    static constexpr const char* tmdbKey = "tmdb-secret-key";
+
     bool start(const QString& dataDir) {
         process.setProgram(QStringLiteral(VEXORA_DEVPORTAL));
-        process.setArguments(
-            {"--port", "0", "--data", dataDir, "--playlist", "Demo=http://127.0.0.1:9/demo.m3u"});
+        process.setArguments({"--port", "0", "--data", dataDir, "--playlist",
+                              "Demo=http://127.0.0.1:9/demo.m3u", "--tmdb-key", tmdbKey});
         process.start();
         if (!process.waitForStarted(10000))
             return false;
@@ -334,11 +336,17 @@ private Q_SLOTS:
                       {{"mac", device.value("mac_address").toString()}, {"key", key}, {"action", "list"}});
         m_client.send(m_portal.base + "player_api.php?username=someone&password=secret-word", QByteArray(),
                       {});
+        const Answer cast = m_client.send(
+            m_portal.base + "3/movie/550/credits?api_key=" + PortalProcess::tmdbKey + "&language=en-US",
+            QByteArray(), {});
+        QCOMPARE(cast.status, 200);
         m_portal.stop();
         QVERIFY2(m_portal.log.contains("POST /api/authenticate 200"), m_portal.log.constData());
         QVERIFY(m_portal.log.contains("POST /manage/playlists/ 200"));
         QVERIFY(!m_portal.log.contains(key.toLatin1()));
         QVERIFY(!m_portal.log.contains("secret-word"));
+        QVERIFY(m_portal.log.contains("GET /3/movie/550/credits 200"));
+        QVERIFY(!m_portal.log.contains(PortalProcess::tmdbKey));
     }
 };
 

@@ -5,7 +5,11 @@ QString DevPortalOptions::usage() {
         "usage: vexora-devportal --data DIR [--port P] [--listen ADDRESS]\n"
         "                        [--playlist NAME=URL]... [--panel-user U] [--panel-password P]\n"
         "                        [--catalogue demo] [--catalogue-size N] [--media DIR]\n"
-        "                        [--stream-fault ID=KIND]...\n"
+        "                        [--tmdb-key KEY] [--stream-fault ID=KIND]...\n"
+        "\n"
+        "--tmdb-key is the api_key the TMDB routes (/3/movie/ID/credits,\n"
+        "/3/person/ID/movie_credits) accept; default vexora-demo-tmdb-key. Pictures are at\n"
+        "/t/p/SIZE/FILE; point the player's TMDB_API_URL and TMDB_IMAGE_URL at this server.\n"
         "\n"
         "--stream-fault makes the live stream ID (live/USER/PASS/ID.ts, and timeshift.php with\n"
         "stream=ID) fail; KIND is one of\n"
@@ -47,6 +51,9 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
             ok = ok && options.catalogueSize >= 0;
         } else if (name == QLatin1String("--media")) {
             options.mediaDir = value;
+        } else if (name == QLatin1String("--tmdb-key")) {
+            options.tmdbKey = value;
+            ok = !value.isEmpty();
         } else if (name == QLatin1String("--stream-fault")) {
             const qsizetype eq = value.indexOf(QLatin1Char('='));
             const std::optional<StreamFault> fault = StreamFault::parse(value.mid(eq + 1));

@@ -20,6 +20,8 @@ struct DevPortalOptions {
     QString catalogue = QStringLiteral("demo");
     int catalogueSize = 0;
     QString mediaDir;
+    // The only api_key the simulated TMDB accepts.
+    QString tmdbKey = QStringLiteral("vexora-demo-tmdb-key");
     QHash<QString, StreamFault> streamFaults; // --stream-fault ID=KIND, by stream id; the last wins
     // One line per request on stdout. The executable keeps it; tests that host the portal in
     // their own process leave it off so that a failure is not buried under request lines.

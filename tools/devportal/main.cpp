@@ -3,6 +3,7 @@
 #include "panel_api.h"
 #include "panel_images.h"
 #include "stream_routes.h"
+#include "tmdb_api.h"
 #include "manage_page.h"
 #include "portal_api.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
     PanelApi::install(server);
     PanelImages::install(server);
     StreamRoutes::install(server);
+    TmdbApi::install(server);
     if (!PortalApi::install(server, {}, &error) || !ManagePage::install(server, &error)) {
         QTextStream(stderr) << "vexora-devportal: " << error << '\n';
         return 1;

@@ -135,6 +135,15 @@ QString PanelCatalogue::seriesTitle(int index) const {
     return title;
 }
 
+QString PanelCatalogue::movieTmdbId(int index) const {
+    return index % 3 == 2 ? QString() : QString::number(firstMovieTmdbId + index);
+}
+
+int PanelCatalogue::movieIndexOfTmdbId(const QString& tmdbId) const {
+    const int index = indexOf(tmdbId, firstMovieTmdbId, m_sizes.movies);
+    return index >= 0 && !movieTmdbId(index).isEmpty() ? index : -1;
+}
+
 qint64 PanelCatalogue::episodeId(int seriesIndex, int season, int episode) const {
     return firstEpisodeId + qint64(seriesIndex) * 100 + season * 10 + episode;
 }
@@ -202,17 +211,9 @@ QJsonObject PanelCatalogue::movieObject(const QString& base, int index) const {
     const qint64 id = firstMovieId + index;
     const Category& category = m_vodCategories.at(index % m_vodCategories.size());
     const double rating = 5.0 + (index % 50) / 10.0;
-    QJsonValue tmdb;
-    switch (index % 3) {
-    case 0:
-        tmdb = 550 + index;
-        break;
-    case 1:
-        tmdb = QString::number(550 + index);
-        break;
-    default:
-        tmdb = QString();
-    }
+    // Panels send the TMDB id as a number, as text or empty.
+    const QString tmdbId = movieTmdbId(index);
+    const QJsonValue tmdb = index % 3 == 0 ? QJsonValue(tmdbId.toLongLong()) : QJsonValue(tmdbId);
     const QString title = movieTitle(index);
     return QJsonObject{
         {"num", index + 1},

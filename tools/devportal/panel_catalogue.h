@@ -52,10 +52,19 @@ public:
     // Every stream id of a kind, in catalogue order.
     QList<qint64> streamIds(StreamKind kind) const;
 
+    // What the simulated TMDB knows of the catalogue's movies: the title without the year, the
+    // year, and the TMDB id (empty text for the third of the movies that have none).
+    QString movieTitle(int index) const;
+    int year(int index) const { return 1995 + index % 30; }
+    QString movieTmdbId(int index) const;
+    // The index of the movie whose TMDB id is `tmdbId`, or -1.
+    int movieIndexOfTmdbId(const QString& tmdbId) const;
+
     static constexpr qint64 firstLiveId = 1;
     static constexpr qint64 firstMovieId = 1000001;
     static constexpr qint64 firstSeriesId = 1;
     static constexpr qint64 firstEpisodeId = 3000000;
+    static constexpr qint64 firstMovieTmdbId = 550;
 
 private:
     struct Category {
@@ -67,7 +76,6 @@ private:
     static QList<Category> generatedCategories(const QStringList& names, int count, int firstId);
 
     QString channelName(int index) const;
-    QString movieTitle(int index) const;
     QString seriesTitle(int index) const;
     bool channelHasArchive(int index) const { return index % 3 == 0; }
     int seasonCount(int index) const { return (m_demo ? 2 : 1) + index % 3; }
@@ -75,7 +83,6 @@ private:
     qint64 episodeId(int seriesIndex, int season, int episode) const;
     QString episodeExtension(int seriesIndex, int season, int episode) const;
     QString movieExtension(int index) const;
-    int year(int index) const { return 1995 + index % 30; }
 
     QJsonObject movieObject(const QString& base, int index) const;
     QJsonObject seriesObject(const QString& base, int index) const;
