@@ -37,18 +37,34 @@ QString encoded(const QString& value) {
     return QString::fromLatin1(QUrl::toPercentEncoding(value));
 }
 
+// The readable records of a TMDB credits answer's "cast", in TMDB's order. An element that is
+// not an object (a number, null) is no record and is dropped, as is one of the wrong types.
+template <typename Record>
+QList<std::shared_ptr<Record>> castRecords(const QJsonObject& answer, const QString& pictureBase) {
+    QList<std::shared_ptr<Record>> result;
+    for (const QJsonValue& element : answer.value(QLatin1StringView("cast")).toArray()) {
+        if (!element.isObject())
+            continue;
+        if (auto record = Record::fromJson(element.toObject(), pictureBase))
+            result.append(std::move(record));
+    }
+    return result;
+}
+
 } // namespace
 
 ContentRepository::ContentRepository(StorageRepository& storage, const PanelSession& panel,
-                                     const DeviceSession& device, const AppConfiguration& configuration)
-    : m_storage(storage), m_panel(panel), m_device(device), m_configuration(configuration) {}
+                                     const DeviceSession& device, const AppConfiguration& configuration,
+                                     int timeoutMs)
+    : m_storage(storage), m_panel(panel), m_device(device), m_configuration(configuration),
+      m_timeoutMs(timeoutMs) {}
 
 ContentRepository::~ContentRepository() = default;
 
 QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url) {
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         co_return std::nullopt;
-    auto request = m_http.get(url, timeoutMs);
+    auto request = m_http.get(url, m_timeoutMs);
     co_return co_await request;
 }
 
@@ -221,12 +237,7 @@ QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QStri
                    QStringLiteral("/credits?api_key=") + encoded(m_device.tmdbKey()) +
                    QStringLiteral("&language=en-US"));
     const QJsonObject answer = co_await fetchObject(url);
-    QList<std::shared_ptr<CastModel>> result;
-    for (const QJsonValue& element : answer.value(QLatin1StringView("cast")).toArray()) {
-        if (auto cast = CastModel::fromJson(element.toObject(), m_configuration.facePictureUrl()))
-            result.append(std::move(cast));
-    }
-    co_return result;
+    co_return castRecords<CastModel>(answer, m_configuration.facePictureUrl());
 }
 
 QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> ContentRepository::getMoviesOfCast(QString personId) {
@@ -234,12 +245,7 @@ QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> ContentRepository::getMovies
                    QStringLiteral("/movie_credits?api_key=") + encoded(m_device.tmdbKey()) +
                    QStringLiteral("&language=en-US"));
     const QJsonObject answer = co_await fetchObject(url);
-    QList<std::shared_ptr<CastMovieModel>> result;
-    for (const QJsonValue& element : answer.value(QLatin1StringView("cast")).toArray()) {
-        if (auto movie = CastMovieModel::fromJson(element.toObject(), m_configuration.facePictureUrl()))
-            result.append(std::move(movie));
-    }
-    co_return result;
+    co_return castRecords<CastMovieModel>(answer, m_configuration.facePictureUrl());
 }
 
 void ContentRepository::clearLocalContentsData() {

@@ -29,13 +29,14 @@ class StorageRepository;
 // has passed. Every operation turns a failure into its empty result.
 class ContentRepository {
 public:
+    static constexpr int defaultTimeoutMs = 180 * 1000;
+
+    // `timeoutMs` ends a request during which nothing arrived for that long.
     ContentRepository(StorageRepository& storage, const PanelSession& panel, const DeviceSession& device,
-                      const AppConfiguration& configuration);
+                      const AppConfiguration& configuration, int timeoutMs = defaultTimeoutMs);
     virtual ~ContentRepository();
     ContentRepository(const ContentRepository&) = delete;
     ContentRepository& operator=(const ContentRepository&) = delete;
-
-    static constexpr int timeoutMs = 180 * 1000;
 
     // Cached JSON text of one list under `key`; empty `data` means "fetch it".
     struct SavedData {
@@ -74,6 +75,7 @@ private:
     const PanelSession& m_panel;
     const DeviceSession& m_device;
     const AppConfiguration& m_configuration;
+    const int m_timeoutMs;
     HttpClient m_http;
     // Lists still to be fetched because the refresh stamp was renewed during this content load.
     QSet<QString> m_pendingRefresh;
