@@ -15,6 +15,8 @@
 namespace {
 
 const QString kWindowName = QStringLiteral("Vexora 4K Player");
+// The portal stands in for TMDB too; the player is given the key it accepts.
+const QString kTmdbKey = QStringLiteral("journey-tmdb-key");
 
 // The child gets SIGKILL when the test process dies, so a crashed test leaves nothing running.
 void dieWithParent(QProcess& process) {
@@ -115,6 +117,8 @@ QString Journey::startPortal(const QStringList& extraArguments, bool withMedia) 
         withMedia ? media : path("media"),
         "--catalogue",
         "demo",
+        "--tmdb-key",
+        kTmdbKey,
         "--playlist",
         "Demo panel=" + m_portalBase + "/get.php?username=demo&password=demo&type=m3u_plus&output=ts"};
     arguments << extraArguments;
@@ -127,13 +131,19 @@ QString Journey::startPortal(const QStringList& extraArguments, bool withMedia) 
 }
 
 QString Journey::startPlayer() {
-    // The player's configuration: the example with the API pointed at the portal.
+    // The player's configuration: the example with the portal API and TMDB pointed at the portal.
     QFile example(VEXORA_SOURCE_DIR "/config/example.env");
     if (!example.open(QIODevice::ReadOnly))
         return QStringLiteral("config/example.env is missing");
     QString config = QString::fromUtf8(example.readAll());
-    config.replace(QRegularExpression("^API_URL=.*$", QRegularExpression::MultilineOption),
-                   "API_URL=" + m_portalBase + "/api/");
+    const QList<QPair<QString, QString>> values{{"API_URL", m_portalBase + "/api/"},
+                                                {"TMDB_KEY", kTmdbKey},
+                                                {"TMDB_API_URL", m_portalBase},
+                                                {"TMDB_IMAGE_URL", m_portalBase}};
+    for (const auto& [key, value] : values) {
+        config.replace(QRegularExpression("^" + key + "=.*$", QRegularExpression::MultilineOption),
+                       key + "=" + value);
+    }
     QFile env(path("demo.env"));
     if (!env.open(QIODevice::WriteOnly))
         return env.errorString();
