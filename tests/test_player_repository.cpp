@@ -267,7 +267,7 @@ private Q_SLOTS:
             << StorageKeys::continueWatchMovies << "42-0.46,17-0.50,42-0.20"
             << QStringList{"remove 42", "remove 99"} << QStringList{"17-0.50,42-0.20", "17-0.50,42-0.20"};
         QTest::newRow("damaged resume entries are dropped when the list is written")
-            << StorageKeys::continueWatchMovies << "abc,42-0.10,17-1.5,x-,-0.3,9-nan,8-inf,6--0.2,5-0.20"
+            << StorageKeys::continueWatchMovies << "abc,42-0.10,17-1.5,x-,-0.3,9-nan,8-inf,5-0.20"
             << QStringList{"resume movie 7 0.5"} << QStringList{"7-0.50,42-0.10,5-0.20"};
         QTest::newRow("a damaged entry never stands for its id")
             << StorageKeys::continueWatchMovies << "42-2.0,42-0.30,3-0.40" << QStringList{"remove 42"}

@@ -48,8 +48,10 @@ private:
                            body + "\n}")
                               .toUtf8(),
                           QUrl(QStringLiteral("qrc:/test/Control.qml")));
-        if (!component.isReady())
+        if (!component.isReady()) {
             qWarning().noquote() << component.errorString();
+            return nullptr;
+        }
         return std::unique_ptr<QObject>(component.createWithInitialProperties(
             {{QStringLiteral("app"), QVariant::fromValue(&m_root->app())}}));
     }
@@ -97,6 +99,13 @@ private Q_SLOTS:
             << "ContentDefaultImage { width: 100; height: 150; padding: 10 }";
         QTest::newRow("NetworkPicture") << "NetworkPicture { width: 100; height: 150; source: '' }";
         QTest::newRow("LikedWatchdWidget") << "LikedWatchdWidget { rating: 'n/a'; liked: true }";
+        QTest::newRow("PlayerEpisodItem")
+            << "PlayerEpisodItem { width: 200; height: 240; title: 'S01E01'; picture: ''; watched: true; "
+               "progress: 0.4; selected: true; current: true }";
+        QTest::newRow("PlayerEpisodList") << "PlayerEpisodList { width: 1300; myApp: root.app }";
+        QTest::newRow("PlayerScreen")
+            << "PlayerScreen { anchors.fill: parent; myApp: root.app; pageToken: 1; contentType: 0; "
+               "content: undefined }";
         QTest::newRow("ContentFactsRow")
             << "ContentFactsRow { facts: ({ isEmpty: false, year: '2019', duration: '2hr 5min', "
                "languageCount: '2', codec: 'h264', ratingBadge: '7.3' }) }";

@@ -186,17 +186,23 @@ private Q_SLOTS:
     void noResumeQuestion() {
         QFETCH(double, firstProgress);
         QFETCH(double, secondProgress);
+        // Two neighbours the demo panel serves (it answers 404 for its ".avi" films).
         const ContentList category = movieCategory();
-        category.at(0)->progress = firstProgress;
-        category.at(1)->progress = secondProgress;
-        auto player = openMovie(category.at(0));
+        const auto playable = [](const std::shared_ptr<ContentModel>& movie) { return movie->extension != "avi"; };
+        qsizetype first = 0;
+        while (first + 1 < category.size() && !(playable(category.at(first)) && playable(category.at(first + 1))))
+            ++first;
+        QVERIFY(first + 1 < category.size());
+        category.at(first)->progress = firstProgress;
+        category.at(first + 1)->progress = secondProgress;
+        auto player = openMovie(category.at(first));
         DialogService& dialogs = services().dialogs;
         if (firstProgress > 0) {
             QTRY_VERIFY_WITH_TIMEOUT(dialogs.yesNoVisible(), kWaitMs);
             dialogs.answerNo();
         }
         player->onSkip(true);
-        QCOMPARE(player->contentId(), category.at(1)->id);
+        QCOMPARE(player->contentId(), category.at(first + 1)->id);
         QVERIFY(!player->resumeShown());
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->positionMs() >= 3000, kWaitMs);
         QVERIFY(!dialogs.yesNoVisible());
@@ -206,11 +212,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("episode");
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after"); // "<key>" stands for the item's resume key
+        // "<key>" stands for the item's resume key, "<fraction>" for where the film was left.
+        QTest::addColumn<QString>("after");
         QTest::newRow("movie after 8 s: nothing") << false << qint64(8) << "" << "";
-        QTest::newRow("movie half-way") << false << qint64(60) << "5-0.20" << "<key>-0.50,5-0.20";
+        QTest::newRow("movie half-way") << false << qint64(60) << "5-0.20" << "<key>-<fraction>,5-0.20";
         QTest::newRow("movie in its last 30 s: removed") << false << qint64(100) << "<key>-0.30,5-0.20" << "5-0.20";
-        QTest::newRow("episode half-way") << true << qint64(30) << "" << "<key>-0.50";
+        QTest::newRow("episode a third in") << true << qint64(20) << "" << "<key>-<fraction>,";
         QTest::newRow("episode in its last 30 s: kept") << true << qint64(45) << "<key>-0.30" << "<key>-0.30";
     }
 
@@ -244,10 +251,10 @@ private Q_SLOTS:
         player->onBack();
         player->onBack();
         QCOMPARE(closing.size(), 1);
-        QString expected = QString(after).replace("<key>", key);
-        // The fraction is taken where the film really was when the viewer left.
-        if (after.startsWith("<key>-0.50"))
-            expected.replace("0.50", QString::number(double(position) / double(duration), 'f', 2));
+        const QString expected =
+            QString(after)
+                .replace("<key>", key)
+                .replace("<fraction>", QString::number(double(position) / double(duration), 'f', 2));
         QTRY_COMPARE_WITH_TIMEOUT(stored(listKey), expected, kWaitMs);
     }
 
@@ -283,7 +290,7 @@ private Q_SLOTS:
         QCOMPARE(player->contentId(), season.first()->id);
         player->onSkip(true, 2);
         QCOMPARE(player->contentId(), season.at(2)->id);
-        QCOMPARE(services().episodsBloc.state().selectedEpisodIndex, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(services().episodsBloc.state().selectedEpisodIndex, 2, kWaitMs);
         const QString address = services().player.getPlayUrl(QStringLiteral("series"), season.at(2)->id,
                                                               season.at(2)->extension);
         QTRY_COMPARE_WITH_TIMEOUT(player->engine()->openedMedia(), QStringList{address}, kWaitMs);

@@ -1,8 +1,11 @@
 #include "views/app/navigator.h"
 
+#include "shared/utils/shell_log.h"
+
 int Navigator::push(const QString& page, const QVariantMap& properties) {
     const int token = ++m_lastToken;
     m_open.append(token);
+    qCInfo(lcShell).noquote() << "page:" << page;
     Q_EMIT depthChanged();
     Q_EMIT pushRequested(token, page, properties);
     return token;

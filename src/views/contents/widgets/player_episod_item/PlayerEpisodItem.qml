@@ -9,7 +9,7 @@ AbstractButton {
     id: root
 
     required property string title
-    required property string icon
+    required property string picture
     required property bool watched
     required property real progress
     property bool selected: false
@@ -32,7 +32,7 @@ AbstractButton {
             NetworkPicture {
                 anchors.fill: parent
                 anchors.margins: 2
-                source: root.icon
+                source: root.picture
             }
             Rectangle {
                 visible: root.progress > 0

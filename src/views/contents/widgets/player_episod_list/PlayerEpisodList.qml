@@ -66,7 +66,7 @@ Rectangle {
             required property var model
             width: tiles.tileWidth
             title: model.title
-            icon: model.icon
+            picture: model.icon
             watched: model.watched
             progress: model.progress
             selected: index === strip.index

@@ -1,0 +1,166 @@
+// Time from "play" on a movie to its first frame: the movie player page's controller (its own
+// engine made, the address formed, resume checks armed, the film opened) against a bare headless
+// engine made and opening the same address, alternating runs over the demo catalogue's movies on
+// the panel simulator's file route.
+#include "blocs/content/content_bloc.h"
+#include "dev_portal_server.h"
+#include "media_fixtures.h"
+#include "panel_api.h"
+#include "player/media_engine.h"
+#include "repositories/player/player_repository.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_composition.h"
+#include "shared/config/app_services.h"
+#include "shared/session/panel_session.h"
+#include "stream_routes.h"
+#include "views/contents/player_screen/player_screen_controller.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <clocale>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int runs = 15;
+constexpr int timeoutMs = 20'000;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QString figures(const std::vector<double>& times) {
+    return QStringLiteral("median %1 ms, worst %2 ms (%3 runs)")
+        .arg(median(times), 0, 'f', 2)
+        .arg(*std::max_element(times.begin(), times.end()), 0, 'f', 2)
+        .arg(times.size());
+}
+
+// Milliseconds from the start of `open` until the engine it returns shows a first frame; -1 when
+// none comes.
+double untilFirstFrame(const std::function<MediaEngine*()>& open) {
+    QElapsedTimer timer;
+    timer.start();
+    MediaEngine* engine = open();
+    QEventLoop loop;
+    QObject::connect(engine, &MediaEngine::playbackRestarted, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, [&loop] { loop.exit(1); });
+    if (loop.exec() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QTextStream out(stdout);
+    const QString mediaDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../media");
+    QString error;
+    if (!MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir, &error)) {
+        out << "media fixtures: " << error << Qt::endl;
+        return 1;
+    }
+
+    QThread serverThread;
+    serverThread.start();
+    QObject serverContext;
+    serverContext.moveToThread(&serverThread);
+    std::unique_ptr<DevPortalServer> server;
+    QMetaObject::invokeMethod(
+        &serverContext,
+        [&] {
+            DevPortalOptions options;
+            options.mediaDir = mediaDir;
+            server = std::make_unique<DevPortalServer>(options);
+            PanelApi::install(*server);
+            StreamRoutes::install(*server);
+            server->listen();
+        },
+        Qt::BlockingQueuedConnection);
+
+    int status = 0;
+    {
+        QTemporaryDir dir;
+        AppComposition root({}, dir.path() + QStringLiteral("/localData"));
+        QCoro::waitFor(root.openStore());
+        const AppServices services = root.services();
+        QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("bench")));
+        services.panel.setAccount({server->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        QCoro::waitFor(services.contentBloc.loadContents());
+        const ContentList movies = services.contentBloc.state().movies;
+        std::vector<double> pages;
+        std::vector<double> bares;
+        int failed = 0;
+        for (int run = 0; run < runs && !movies.isEmpty(); ++run) {
+            const std::shared_ptr<ContentModel> movie = movies.at(run % movies.size());
+            std::unique_ptr<PlayerScreenController> page;
+            std::unique_ptr<MediaEngine> bare;
+            const auto openPage = [&] {
+                return untilFirstFrame([&] {
+                    page = std::make_unique<PlayerScreenController>(MediaEngine::Configuration::headless());
+                    page->setMyApp(&root.app());
+                    page->setContentType(ContentsType::movie);
+                    page->setMovie(movie);
+                    page->componentComplete();
+                    return page->engine();
+                });
+            };
+            const auto openBare = [&] {
+                return untilFirstFrame([&] {
+                    bare = std::make_unique<MediaEngine>(MediaEngine::Configuration::headless());
+                    bare->open(MediaItem{services.player.getPlayUrl(QStringLiteral("movie"), movie->id, movie->extension),
+                                         {{QStringLiteral("http-user-agent"), services.panel.userAgent()}}});
+                    return bare.get();
+                });
+            };
+            double pageMs = 0;
+            double bareMs = 0;
+            if (run % 2 == 0) {
+                pageMs = openPage();
+                page.reset();
+                bareMs = openBare();
+            } else {
+                bareMs = openBare();
+                bare.reset();
+                pageMs = openPage();
+            }
+            page.reset();
+            bare.reset();
+            if (pageMs < 0 || bareMs < 0) {
+                ++failed;
+                continue;
+            }
+            pages.push_back(pageMs);
+            bares.push_back(bareMs);
+        }
+        if (failed)
+            out << failed << " runs without a first frame\n";
+        if (pages.empty()) {
+            status = 1;
+        } else {
+            out << "play to the movie's first frame: " << figures(pages) << "\n";
+            out << "bare engine opening the same addresses: " << figures(bares) << "\n";
+            out << "play / bare median ratio (goal <= 1.20): "
+                << QString::number(median(pages) / median(bares), 'f', 2) << Qt::endl;
+        }
+    }
+
+    QMetaObject::invokeMethod(&serverContext, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
+    return status;
+}
