@@ -130,6 +130,15 @@ private Q_SLOTS:
         QTest::newRow("CategoryItem pseudo, selected")
             << "CategoryItem { width: 300; categoryId: 'continue-watching'; title: 'Resume'; count: 3; "
                "selected: true; parental: root.app.parental }";
+        QTest::newRow("ContentScreen series")
+            << "ContentScreen { anchors.fill: parent; myApp: root.app; contentType: 2 }";
+        QTest::newRow("OrderByBtn") << "OrderByBtn { currentIndex: 3 }";
+        QTest::newRow("ContentItem started, liked, selected")
+            << "ContentItem { width: 200; height: 250; isSeries: false; contentId: '7'; title: 'x'.repeat(500); "
+               "icon: 'not a url'; rating: 'n/a'; liked: true; progress: 0.45; selected: true; large: true }";
+        QTest::newRow("ContentItem series, no picture")
+            << "ContentItem { width: 200; height: 250; isSeries: true; contentId: ''; title: ''; icon: ''; "
+               "rating: '7.25'; liked: false; progress: 0.99 }";
         QTest::newRow("SearchView") << "SearchView { width: 300 }";
         QTest::newRow("SearchView icon at start")
             << "SearchView { width: 300; iconAtStart: true; text: 'news'; hint: 'Search channels' }";

@@ -22,7 +22,7 @@ public:
     // "visible-archive-icon" of the core box: "1" or nothing means shown.
     void loadShowArchiveIcon();
     // "channel-auto-play" of the core box: "1" or nothing means on.
-    void checkChannelAutoPlay();
+    Q_INVOKABLE void checkChannelAutoPlay();
 
     bool showArchiveIcon() const { return m_showArchiveIcon; }
     void setShowArchiveIcon(bool show);

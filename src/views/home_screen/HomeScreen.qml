@@ -44,6 +44,12 @@ BackgroundWidget {
                 objectName: "contentPane"
                 anchors.fill: parent
                 function load() {
+                    // Movies and series share one browser: it stays and takes the other kind.
+                    if (controller.contentPage === "ContentsScreen" && item
+                            && source.toString() === "qrc:/Vexora/ContentsScreen.qml") {
+                        item.contentType = controller.contentType
+                        return
+                    }
                     const properties = { home: controller }
                     if (controller.contentPage === "ContentsScreen")
                         properties.contentType = controller.contentType

@@ -43,9 +43,11 @@ void ChannelsScreenController::setMyApp(MyApp* app) {
         return;
     m_myApp = app;
     m_lists.reset();
+    m_categoryOrder.reset();
     if (app) {
         ContentBloc& bloc = app->services().contentBloc;
         m_lists = std::make_unique<ContentLists>(bloc, QList<ContentsType>{ContentsType::channel});
+        m_categoryOrder = std::make_unique<CategoryOrder>(app->services().storage, ContentsType::channel);
         m_connections << connect(&bloc, &BlocBase::changed, this, &ChannelsScreenController::follow);
         m_connections << connect(&bloc, &ContentBloc::recordMarked, this,
                                  &ChannelsScreenController::onRecordMarked);
@@ -102,23 +104,13 @@ void ChannelsScreenController::componentComplete() {
     Q_EMIT channelAutoPlayChanged();
     channels()->setSort(sortOf(services.storage.getCoreData(StorageKeys::sortChannelType)));
     refreshRecent();
-    CategoryArrangement arrangement;
-    const QString order = services.storage.getStringData(StorageKeys::categoryOrderChannel);
-    arrangement.order = order.isEmpty() ? QStringList() : order.split(QLatin1Char(','));
-    arrangement.hidden = services.storage.getLockedCategories(ContentsType::channel);
-    m_lists->setArrangement(ContentsType::channel, arrangement);
-    m_storedOrder = arrangement.order;
-    m_categoryOrder = arrangement.orderedIds(services.contentBloc.state().channelCategories);
+    m_lists->setArrangement(ContentsType::channel, m_categoryOrder->load());
     applySelection();
 }
 
 void ChannelsScreenController::follow() {
     if (!m_myApp)
         return;
-    // From the stored order, as the category list applies it: a load passes through empty lists,
-    // after which the order last used would no longer apply.
-    m_categoryOrder = CategoryArrangement{m_storedOrder, {}}.orderedIds(
-        m_myApp->services().contentBloc.state().channelCategories);
     Q_EMIT loadingChanged();
     Q_EMIT searchChanged();
     applySelection();
@@ -361,15 +353,8 @@ void ChannelsScreenController::moveCategory(int from, int to) {
     if (!moved || to >= categories()->count())
         return;
     const auto target = categories()->recordAt(to);
-    // Positions in the shown list and in the stored order differ while some rows are hidden or
-    // filtered out: the dragged category takes the place of the row it was dropped on.
-    m_categoryOrder.removeAll(moved->id);
-    const qsizetype at = m_categoryOrder.indexOf(target->id);
-    m_categoryOrder.insert(at < 0 ? m_categoryOrder.size() : (to > from ? at + 1 : at), moved->id);
-    StorageRepository& storage = m_myApp->services().storage;
-    storage.saveStringData(StorageKeys::categoryOrderChannel, m_categoryOrder.join(QLatin1Char(',')));
-    m_storedOrder = m_categoryOrder;
-    CategoryArrangement arrangement{m_categoryOrder, storage.getLockedCategories(ContentsType::channel)};
-    m_lists->setArrangement(ContentsType::channel, arrangement);
+    m_lists->setArrangement(ContentsType::channel,
+                            m_categoryOrder->move(m_myApp->services().contentBloc.state().channelCategories,
+                                                 moved->id, target->id, to > from));
     selectCategory(to);
 }

@@ -3,6 +3,7 @@
 #include "models/channel_model.h"
 #include "player/media_engine.h"
 #include "views/channels/channel_player/channel_player_controller.h"
+#include "views/models/category_order.h"
 #include "views/models/content_lists.h"
 
 #include <QCoroTask>
@@ -128,8 +129,6 @@ private:
     std::shared_ptr<ChannelModel> m_channel;
     QVariantList m_programRows;
     quint64 m_programsRequest = 0;
-    // The category ids as stored, and in the order shown (the stored one when it applies).
-    QStringList m_storedOrder;
-    QStringList m_categoryOrder;
+    std::unique_ptr<CategoryOrder> m_categoryOrder;
     QList<QMetaObject::Connection> m_connections;
 };

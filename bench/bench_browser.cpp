@@ -1,0 +1,204 @@
+// Movies browser figures over 100 000 movies in 200 categories, cached in the playlist's data box
+// and loaded the way a content load does: opening the Movies pane's controller until the poster
+// list of "all" is ready, switching a category, and one keystroke in the item search box, each
+// timed from the call until the list models show the result.
+#include "blocs/content/content_bloc.h"
+#include "dev_portal_server.h"
+#include "panel_api.h"
+#include "panel_catalogue.h"
+#include "repositories/storage/storage_keys.h"
+#include "repositories/storage/storage_repository.h"
+#include "shared/config/app_composition.h"
+#include "shared/config/app_services.h"
+#include "shared/session/panel_session.h"
+#include "views/contents/content_screen/content_screen_controller.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <clocale>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int movieCount = 100000;
+constexpr int timeoutMs = 20'000;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QString figures(const std::vector<double>& times) {
+    return QStringLiteral("median %1 ms, worst %2 ms (%3 runs)")
+        .arg(median(times), 0, 'f', 2)
+        .arg(*std::max_element(times.begin(), times.end()), 0, 'f', 2)
+        .arg(times.size());
+}
+
+double msSince(const QElapsedTimer& timer) {
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void settle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The data box holds the catalogue as a previous load left it: nothing is asked of the panel
+// but the details of the first poster.
+void cacheCatalogue(StorageRepository& storage, const QString& base, QTextStream& out) {
+    const PanelCatalogue catalogue(PanelCatalogue::Sizes{.movies = movieCount});
+    const QByteArray movies = catalogue.vodStreams(base);
+    out << "cached movie list: " << movies.size() / 1048576.0 << " MB\n";
+    storage.saveUtf8Data(StorageKeys::savedMovieCategories, catalogue.vodCategories());
+    storage.saveUtf8Data(StorageKeys::savedMovies, movies);
+    for (const QString& key : {StorageKeys::savedChannelCategories, StorageKeys::savedSeriesCategories,
+                               StorageKeys::savedChannels, StorageKeys::savedSeries})
+        storage.saveUtf8Data(key, "[]");
+    storage.saveCoreData(StorageKeys::contentUpdatePeriod, QStringLiteral("1"));
+    storage.saveCoreData(StorageKeys::savedContentUpdateDate,
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
+}
+
+std::unique_ptr<ContentScreenController> openMovies(MyApp& app) {
+    auto screen = std::make_unique<ContentScreenController>();
+    screen->setMyApp(&app);
+    screen->setContentType(int(ContentsType::movie));
+    screen->componentComplete();
+    return screen;
+}
+
+void browserFigures(MyApp& app, ContentBloc& bloc, int categoryCount, QTextStream& out) {
+    std::vector<double> opens;
+    for (int run = 0; run < 7; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        auto screen = openMovies(app);
+        opens.push_back(msSince(timer));
+        if (screen->items()->count() != movieCount || screen->selectedCategoryIndex() != 1)
+            out << "open run " << run << ": " << screen->items()->count() << " movies listed in row "
+                << screen->selectedCategoryIndex() << "\n";
+        screen.reset();
+        settle(100);
+    }
+    out << "open the Movies pane on \"all\" (goal <= 150 ms): first " << QString::number(opens.front(), 'f', 2)
+        << " ms, " << figures(opens) << Qt::endl;
+
+    auto screen = openMovies(app);
+    std::vector<double> switches;
+    for (int run = 0; run < 60; ++run) {
+        const int row = run % 10 == 9 ? 1 : ContentScreenController::fixedCategoryRows + run * 37 % categoryCount;
+        QElapsedTimer timer;
+        timer.start();
+        screen->selectCategory(row);
+        switches.push_back(msSince(timer));
+        const int expected = row == 1 ? movieCount : movieCount / categoryCount;
+        if (screen->items()->count() != expected)
+            out << "category run " << run << ": " << screen->items()->count() << " movies listed\n";
+    }
+    out << "switch a category: " << figures(switches) << Qt::endl;
+
+    // Typed into "all", the longest list; the holder waits 10 ms after a keystroke by design,
+    // which these figures include.
+    screen->selectCategory(1);
+    const QStringList words{QStringLiteral("the silent river"), QStringLiteral("golden 4"),
+                            QStringLiteral("iron orchard 12"), QStringLiteral("zz")};
+    const auto searched = [&](const QString& text) {
+        QEventLoop loop;
+        double elapsed = -1;
+        QElapsedTimer timer;
+        // Connected after the list models and the controller: they are up to date when this runs.
+        const auto connection = QObject::connect(&bloc, &BlocBase::changed, &loop, [&] {
+            if (bloc.state().searchTitle == text && bloc.state().status == ContentProcessStatus::SEARCHED) {
+                elapsed = msSince(timer);
+                loop.quit();
+            }
+        });
+        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+        timer.start();
+        screen->searchItems(text);
+        loop.exec();
+        QObject::disconnect(connection);
+        return elapsed;
+    };
+    std::vector<double> strokes;
+    for (const QString& word : words) {
+        for (int length = 1; length <= word.size(); ++length) {
+            const double ms = searched(word.left(length));
+            if (ms >= 0)
+                strokes.push_back(ms);
+            if (screen->items()->searchText() != word.left(length))
+                out << "the poster list did not follow \"" << word.left(length) << "\"\n";
+        }
+        searched(QString());
+    }
+    out << "one keystroke in the item search over " << movieCount
+        << " movies (goal <= 16 ms median): " << figures(strokes) << Qt::endl;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // Nothing is shown: the figures must not depend on a display being there.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    QTextStream out(stdout);
+
+    // The simulator answers from its own thread, as a panel on another machine would.
+    QThread serverThread;
+    serverThread.start();
+    QObject serverContext;
+    serverContext.moveToThread(&serverThread);
+    std::unique_ptr<DevPortalServer> server;
+    QMetaObject::invokeMethod(
+        &serverContext,
+        [&] {
+            DevPortalOptions options;
+            options.catalogueSize = movieCount;
+            server = std::make_unique<DevPortalServer>(options);
+            PanelApi::install(*server);
+            server->listen();
+        },
+        Qt::BlockingQueuedConnection);
+
+    int status = 0;
+    {
+        QTemporaryDir dir;
+        AppComposition root({}, dir.path() + QStringLiteral("/localData"));
+        QCoro::waitFor(root.openStore());
+        const AppServices services = root.services();
+        QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("bench")));
+        services.panel.setAccount({server->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        cacheCatalogue(services.storage, server->baseUrl(), out);
+        QElapsedTimer loading;
+        loading.start();
+        QCoro::waitFor(services.contentBloc.loadContents());
+        const ContentState& state = services.contentBloc.state();
+        out << "content load: " << state.movies.size() << " movies in " << state.movieCategories.size()
+            << " categories (with the three fixed ones), " << msSince(loading) << " ms" << Qt::endl;
+        if (state.movies.size() != movieCount)
+            status = 1;
+        else
+            browserFigures(root.app(), services.contentBloc,
+                           int(state.movieCategories.size()) - ContentScreenController::fixedCategoryRows, out);
+    }
+
+    QMetaObject::invokeMethod(
+        &serverContext, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
+    serverThread.quit();
+    serverThread.wait();
+    return status;
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import Vexora
+
+// The movies and series pane of the home page: the browser of the kind chosen in the menu, whose
+// chosen poster becomes the page's backdrop.
+FocusScope {
+    id: root
+
+    required property HomeScreenController home
+    required property int contentType
+
+    // The live TV pane plays at once only when this says so; it is read on every visit here.
+    Component.onCompleted: root.home.myApp.preferences.checkChannelAutoPlay()
+
+    ContentScreen {
+        anchors.fill: parent
+        focus: true
+        myApp: root.home.myApp
+        contentType: root.contentType
+        onCoverRequested: (address) => root.home.setCoverImage(address)
+    }
+}
