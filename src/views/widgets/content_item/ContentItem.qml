@@ -35,7 +35,8 @@ Item {
         NetworkPicture {
             objectName: "content-" + root.contentId
             anchors.fill: parent
-            source: root.icon
+            // Only network addresses: a relative panel text would resolve inside the program.
+            source: /^https?:\/\//i.test(root.icon) ? root.icon : ""
         }
         Row {
             objectName: "progressBar"
