@@ -109,6 +109,13 @@ private Q_SLOTS:
         QTest::newRow("ContentFactsRow")
             << "ContentFactsRow { facts: ({ isEmpty: false, year: '2019', duration: '2hr 5min', "
                "languageCount: '2', codec: 'h264', ratingBadge: '7.3' }) }";
+        QTest::newRow("EpisodItem selected, watched, no pictures")
+            << "EpisodItem { width: 300; label: 'S1 E2'; title: 'x'.repeat(3000); overview: 'y '.repeat(3000); "
+               "picture: ''; poster: '../../etc/poster.png'; minutes: 45; progress: 0.4; watched: true; "
+               "selected: true }";
+        QTest::newRow("EpisodItem focused, picture not an address")
+            << "EpisodItem { width: 300; label: 'S2 E7'; title: ''; overview: ''; picture: 'not a url'; "
+               "poster: ''; minutes: 0; progress: 3; watched: false; focused: true }";
         QTest::newRow("MarqueeText") << "MarqueeText { width: 50; height: 20; text: 'scrolling text' }";
         QTest::newRow("DialogHost") << "DialogHost { dialogs: root.app.dialogs }";
         QTest::newRow("HeaderView") << "HeaderView { title: 'Settings'; leftInset: 40; topInset: 30 }";
@@ -172,6 +179,8 @@ private Q_SLOTS:
                                            "home: HomeScreenController { myApp: root.app } }";
         QTest::newRow("HomeScreen") << "HomeScreen { anchors.fill: parent; myApp: root.app }\n"
                                        "DialogHost { dialogs: root.app.dialogs }";
+        QTest::newRow("SeriesDetailScreen without a series")
+            << "SeriesDetailScreen { anchors.fill: parent; myApp: root.app; pageToken: 1; content: null }";
         QTest::newRow("SplashScreen") << "SplashScreen { anchors.fill: parent; myApp: root.app }";
     }
     void loadsWithoutWarnings() {

@@ -19,3 +19,15 @@ QString UntranslatedTexts::wrongPin() {
 QString UntranslatedTexts::seasonTitle(int number) {
     return QStringLiteral("Season %1").arg(number);
 }
+
+QString UntranslatedTexts::addedToFavorite() {
+    return QStringLiteral("Added to favorite");
+}
+
+QString UntranslatedTexts::removedFromFavorite() {
+    return QStringLiteral("Removed from favorite");
+}
+
+QString UntranslatedTexts::detailsFailed() {
+    return QStringLiteral("Failed to load the details");
+}

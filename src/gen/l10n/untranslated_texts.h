@@ -14,4 +14,9 @@ public:
     static QString wrongPin();
     // The title of season `number` of an M3U series.
     static QString seasonTitle(int number);
+    // After the favourite button of a detail page.
+    static QString addedToFavorite();
+    static QString removedFromFavorite();
+    // A detail page whose panel answer could not be used.
+    static QString detailsFailed();
 };

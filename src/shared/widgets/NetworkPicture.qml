@@ -8,6 +8,8 @@ Item {
 
     required property url source
     property int fillMode: Image.PreserveAspectCrop
+    // The Image status of the picture, for owners that draw something else until it is ready.
+    readonly property int status: picture.status
 
     Image {
         id: picture
