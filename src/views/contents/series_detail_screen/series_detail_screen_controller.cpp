@@ -332,10 +332,6 @@ QList<int> SeriesDetailScreenController::buttons() const {
     return {PlayButton, FavoriteButton};
 }
 
-void SeriesDetailScreenController::setFocus(int area, int index) {
-    moveFocus(area, index);
-}
-
 void SeriesDetailScreenController::moveFocus(int area, int index) {
     if (m_focusArea == area && m_focusIndex == index)
         return;

@@ -137,8 +137,6 @@ public:
     Q_INVOKABLE void goBack();
     // A key pressed on the page; true when it was used here.
     Q_INVOKABLE bool handleKeyboard(int key);
-    // The pointer moved onto something: the keyboard selection follows it.
-    Q_INVOKABLE void setFocus(int area, int index);
 
     void classBegin() override {}
     void componentComplete() override;
