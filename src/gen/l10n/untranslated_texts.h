@@ -14,9 +14,9 @@ public:
     static QString wrongPin();
     // The title of season `number` of an M3U series.
     static QString seasonTitle(int number);
-    // After the favourite button of a detail page.
+    // Toasts of the favourite button on the detail screens.
     static QString addedToFavorite();
     static QString removedFromFavorite();
-    // A detail page whose panel answer could not be used.
+    // A detail screen could not make sense of what it was given or what it received.
     static QString detailsFailed();
 };

@@ -10,6 +10,9 @@ Item {
     property int fillMode: Image.PreserveAspectCrop
     // The Image status of the picture, for owners that draw something else until it is ready.
     readonly property int status: picture.status
+    // Asset pictures shown while loading and when there is no picture.
+    property string placeholder: "def_image.svg"
+    property string errorPicture: "err_image.svg"
 
     Image {
         id: picture
@@ -25,6 +28,6 @@ Item {
     DefaultImageWidget {
         anchors.fill: parent
         visible: picture.status !== Image.Ready
-        name: picture.status === Image.Loading ? "def_image.svg" : "err_image.svg"
+        name: picture.status === Image.Loading ? root.placeholder : root.errorPicture
     }
 }

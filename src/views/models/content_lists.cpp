@@ -47,12 +47,20 @@ void ContentLists::follow() {
         m_programs.setRecords(programs);
         m_fed.programs = programs;
     }
-    m_movies.setSearchText(state.searchTitle);
-    m_series.setSearchText(state.searchTitle);
-    m_channels.setSearchText(state.searchTitle);
+    const QString itemSearch = m_ownItemSearch.value_or(state.searchTitle);
+    m_movies.setSearchText(itemSearch);
+    m_series.setSearchText(itemSearch);
+    m_channels.setSearchText(itemSearch);
     m_movieCategories.setSearchText(state.secondSearchTitle);
     m_seriesCategories.setSearchText(state.secondSearchTitle);
     m_channelCategories.setSearchText(state.secondSearchTitle);
+}
+
+void ContentLists::setOwnItemSearch(const QString& text) {
+    m_ownItemSearch = text;
+    m_movies.setSearchText(text);
+    m_series.setSearchText(text);
+    m_channels.setSearchText(text);
 }
 
 void ContentLists::setArrangement(ContentsType type, const CategoryArrangement& arrangement) {

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+#include <optional>
 
 class ContentBloc;
 
@@ -36,6 +37,9 @@ public:
                           QObject* parent = nullptr);
     // The user's order and hidden categories of a kind; applied at once and to later lists.
     void setArrangement(ContentsType type, const CategoryArrangement& arrangement);
+    // For a screen with a search box of its own: the item lists follow `text` from now on, not
+    // the state's item search.
+    void setOwnItemSearch(const QString& text);
 
     CategoryListModel* movieCategories() { return &m_movieCategories; }
     CategoryListModel* seriesCategories() { return &m_seriesCategories; }
@@ -57,6 +61,7 @@ private:
     // The lists last handed to the models: a republished list must not reset the views.
     ContentState m_fed;
     bool m_fedOnce = false;
+    std::optional<QString> m_ownItemSearch;
     CategoryListModel m_movieCategories;
     CategoryListModel m_seriesCategories;
     CategoryListModel m_channelCategories;

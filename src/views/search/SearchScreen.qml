@@ -1,7 +1,160 @@
+pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
 import Vexora
 
-// The search pane of the home page. Not built yet: it shows nothing.
-Item {
-    required property HomeScreenController home
+// The search pane of the home page (not built yet: it shows nothing), or a page of its own opened
+// on a text: the playlist's movies and series whose titles contain the text of its box.
+FocusScope {
+    id: root
+
+    // Given as a pane of the home page.
+    property HomeScreenController home: null
+    // Given as a page of its own.
+    property MyApp myApp: home ? home.myApp : null
+    property int pageToken: -1
+    property bool ownPage: false
+    property string initialText: ""
+
+    Loader {
+        anchors.fill: parent
+        active: root.ownPage && root.myApp !== null
+        focus: true
+        sourceComponent: ownPageView
+    }
+
+    Component {
+        id: ownPageView
+
+        BackgroundWidget {
+            id: page
+            readonly property bool large: UtilBridge.isFullScreen(width, height)
+            backgroundAsset: "background.svg"
+
+            SearchScreenController {
+                id: controller
+                objectName: "searchController"
+                myApp: root.myApp
+                pageToken: root.pageToken
+                searchText: root.initialText
+                inputFocused: searchBox.activeFocus
+                onScrollRequested: (isSeries, index) => {
+                    const row = isSeries ? seriesList : movieList
+                    if (index >= 0 && index < row.count)
+                        row.positionViewAtIndex(index, ListView.Contain)
+                    keys.forceActiveFocus()
+                }
+                onSearchBoxFocusRequested: searchBox.forceActiveFocus()
+                // The keys come back to the page when the detail page opened from here closes.
+                onNavigationAllowedChanged: if (controller.navigationAllowed) keys.forceActiveFocus()
+            }
+
+            Component.onCompleted: keys.forceActiveFocus()
+            readonly property bool current: root.StackView.status === StackView.Active
+            onCurrentChanged: if (current) keys.forceActiveFocus()
+
+            KeyListener {
+                id: keys
+                objectName: "searchKeys"
+                anchors.fill: parent
+                focus: true
+                onKeyPressed: (key) => controller.handleKeyboard(key)
+
+                Row {
+                    id: header
+                    x: 30
+                    y: 10
+                    spacing: 10
+                    BackBtn {
+                        anchors.verticalCenter: parent.verticalCenter
+                        focusPolicy: Qt.NoFocus
+                        Accessible.name: "Back"
+                        onClicked: controller.goBack()
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("search")
+                        color: Qt.rgba(1, 1, 1, 0.6)
+                        font.family: AppFonts.headlineMedium.family
+                        font.pixelSize: 38
+                    }
+                }
+
+                SearchView {
+                    id: searchBox
+                    objectName: "searchBox"
+                    anchors.top: header.bottom
+                    anchors.topMargin: 10
+                    x: 40
+                    width: page.large ? 500 : 400
+                    text: controller.searchText
+                    onSearched: (text) => controller.searchText = text
+                }
+
+                Flickable {
+                    id: rows
+                    anchors.top: searchBox.bottom
+                    anchors.topMargin: 20
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    contentHeight: rowColumn.height
+                    clip: true
+
+                    Column {
+                        id: rowColumn
+                        x: 40
+                        width: rows.width - 80
+                        spacing: 10
+
+                        Text {
+                            text: qsTrId("movies")
+                            color: "white"
+                            font: AppFonts.titleLarge
+                        }
+                        ListView {
+                            id: movieList
+                            objectName: "movieResults"
+                            width: parent.width
+                            height: 330
+                            orientation: ListView.Horizontal
+                            spacing: 10
+                            clip: true
+                            reuseItems: true
+                            model: controller.movies
+                            delegate: SearchItem {
+                                // title, icon, rating and liked come from the model's roles.
+                                required property int index
+                                selected: controller.selectedMovieIndex === index
+                                onHoverEntered: controller.pointItem(false, index)
+                                onClicked: controller.tapItem(false, index)
+                            }
+                        }
+                        Text {
+                            text: qsTrId("series")
+                            color: "white"
+                            font: AppFonts.titleLarge
+                        }
+                        ListView {
+                            id: seriesList
+                            objectName: "seriesResults"
+                            width: parent.width
+                            height: 330
+                            orientation: ListView.Horizontal
+                            spacing: 10
+                            clip: true
+                            reuseItems: true
+                            model: controller.series
+                            delegate: SearchItem {
+                                required property int index
+                                selected: controller.selectedSeriesIndex === index
+                                onHoverEntered: controller.pointItem(true, index)
+                                onClicked: controller.tapItem(true, index)
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
 }
