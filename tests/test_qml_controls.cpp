@@ -1,3 +1,5 @@
+#include "models/cast_model.h"
+#include "models/content_model.h"
 #include "repositories/util/util_repository.h"
 #include "shared/widgets/dialog_service.h"
 #include "shared/widgets/track_choice_model.h"
@@ -182,6 +184,19 @@ private Q_SLOTS:
         QTest::newRow("SeriesDetailScreen without a series")
             << "SeriesDetailScreen { anchors.fill: parent; myApp: root.app; pageToken: 1; content: null }";
         QTest::newRow("SplashScreen") << "SplashScreen { anchors.fill: parent; myApp: root.app }";
+        QTest::newRow("CastItem") << "Row { CastItem { name: 'A name long enough for two lines '.repeat(40); "
+                                     "icon: ''; selected: true }\n"
+                                     "CastItem { name: ''; icon: 'not a url'; large: true } }";
+        QTest::newRow("CastMovieItem")
+            << "Row { CastMovieItem { title: 'x'.repeat(3000); icon: ''; itemWidth: 150; itemHeight: 200; "
+               "selected: true }\n"
+               "CastMovieItem { title: 'Film'; icon: '../p.jpg'; large: true } }";
+        QTest::newRow("SearchItem")
+            << "Row { SearchItem { title: 'x'.repeat(3000); icon: '../../etc/p.png'; rating: 'n/a'; liked: true; "
+               "selected: true }\n"
+               "SearchItem { title: ''; icon: ''; rating: 7.5; liked: false } }";
+        QTest::newRow("SearchScreen own page")
+            << "SearchScreen { anchors.fill: parent; myApp: root.app; ownPage: true; initialText: 'The' }";
     }
     void loadsWithoutWarnings() {
         QFETCH(QString, body);
@@ -197,6 +212,58 @@ private Q_SLOTS:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QTest::qWait(150);
+        QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
+    }
+
+    // The pages that take a record, made as the window makes them, over a graph whose TMDB is a
+    // closed loopback port: with a record, with a hostile one and with none.
+    void recordPagesLoadWithoutWarnings_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QVariant>("record");
+        auto movie = std::make_shared<ContentModel>();
+        movie->id = QStringLiteral("7");
+        movie->title = QStringLiteral("A Movie");
+        movie->trailer = QStringLiteral("abc");
+        movie->tmdb = QStringLiteral("550");
+        movie->liked = true;
+        auto hostile = std::make_shared<ContentModel>();
+        hostile->id = QStringLiteral("../8?x=1");
+        hostile->title = QStringLiteral("<b>bold</b> ").repeated(2000);
+        hostile->icon = QStringLiteral("../../etc/passwd");
+        auto cast = std::make_shared<CastModel>();
+        cast->id = QStringLiteral("11");
+        cast->name = QStringLiteral("Ann Example");
+        QTest::newRow("ContentDetailScreen") << "ContentDetailScreen" << "content" << QVariant::fromValue(movie);
+        QTest::newRow("ContentDetailScreen hostile")
+            << "ContentDetailScreen" << "content" << QVariant::fromValue(hostile);
+        QTest::newRow("ContentDetailScreen without record") << "ContentDetailScreen" << "content" << QVariant();
+        QTest::newRow("CastMoviesScreen") << "CastMoviesScreen" << "cast" << QVariant::fromValue(cast);
+        QTest::newRow("CastMoviesScreen without record") << "CastMoviesScreen" << "cast" << QVariant();
+    }
+    void recordPagesLoadWithoutWarnings() {
+        QFETCH(QString, page);
+        QFETCH(QString, property);
+        QFETCH(QVariant, record);
+        TestComposition root({{QStringLiteral("TMDB_API_URL"), QStringLiteral("http://127.0.0.1:9")},
+                              {QStringLiteral("TMDB_IMAGE_URL"), QStringLiteral("http://127.0.0.1:9")}});
+        messages().clear();
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.resize(1300, 800);
+        QQmlComponent component(view.engine(), QUrl(QStringLiteral("qrc:/Vexora/") + page + ".qml"));
+        std::unique_ptr<QObject> object(component.createWithInitialProperties(
+            {{QStringLiteral("myApp"), QVariant::fromValue(&root.app())},
+             {QStringLiteral("pageToken"), 1},
+             {property, record}}));
+        QVERIFY2(object, qPrintable(component.errorString() + messages().join('\n')));
+        auto* item = qobject_cast<QQuickItem*>(object.get());
+        item->setParentItem(view.contentItem());
+        item->setSize(QSizeF(1300, 800));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        QTest::qWait(300);
+        object.reset();
         QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
     }
 

@@ -31,7 +31,8 @@ Item {
         NetworkPicture {
             anchors.fill: parent
             anchors.margins: 2
-            source: root.icon
+            // Only network addresses: a relative text would resolve inside the program.
+            source: /^https?:\/\//i.test(root.icon) ? root.icon : ""
             placeholder: "default_user.svg"
             errorPicture: "default_user.svg"
         }

@@ -33,7 +33,8 @@ Item {
 
         NetworkPicture {
             anchors.fill: parent
-            source: root.icon
+            // Only network addresses: a relative text would resolve inside the program.
+            source: /^https?:\/\//i.test(root.icon) ? root.icon : ""
         }
         Rectangle {
             anchors.bottom: parent.bottom
