@@ -484,6 +484,9 @@ private Q_SLOTS:
         screen->setWindowSize(QSizeF(1280, 720));
         QCOMPARE(screen->columns(), 5);
         QCOMPARE(screen->focusArea(), QStringLiteral("categories"));
+        // The keys start on "all", the row chosen on opening; Up twice reaches the search box.
+        QCOMPARE(screen->focusedCategoryIndex(), 1);
+        QVERIFY(screen->handleKeyboard(Qt::Key_Up));
         QVERIFY(screen->handleKeyboard(Qt::Key_Up));
         QCOMPARE(screen->focusArea(), QStringLiteral("categorySearch"));
         QVERIFY(screen->handleKeyboard(Qt::Key_Down));

@@ -261,7 +261,7 @@ void TestMediaEngine::deadAddressEndsNotPlaying_data() {
     const quint16 closedPort = closed.serverPort();
     closed.close();
     QTest::newRow("connection refused") << QStringLiteral("http://127.0.0.1:%1/live.ts").arg(closedPort);
-    QTest::newRow("not found") << QStringLiteral("movie/user/pass/1.avi");
+    QTest::newRow("not found") << QStringLiteral("movie/user/pass/1.wmv");
     QTest::newRow("wrong password") << QStringLiteral("live/user/wrong/1.ts");
     QTest::newRow("garbage bytes") << QStringLiteral("http://127.0.0.1:%1/garbage.ts").arg(m_recorderPort);
 }

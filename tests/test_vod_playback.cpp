@@ -186,23 +186,17 @@ private Q_SLOTS:
     void noResumeQuestion() {
         QFETCH(double, firstProgress);
         QFETCH(double, secondProgress);
-        // Two neighbours the demo panel serves (it answers 404 for its ".avi" films).
         const ContentList category = movieCategory();
-        const auto playable = [](const std::shared_ptr<ContentModel>& movie) { return movie->extension != "avi"; };
-        qsizetype first = 0;
-        while (first + 1 < category.size() && !(playable(category.at(first)) && playable(category.at(first + 1))))
-            ++first;
-        QVERIFY(first + 1 < category.size());
-        category.at(first)->progress = firstProgress;
-        category.at(first + 1)->progress = secondProgress;
-        auto player = openMovie(category.at(first));
+        category.at(0)->progress = firstProgress;
+        category.at(1)->progress = secondProgress;
+        auto player = openMovie(category.at(0));
         DialogService& dialogs = services().dialogs;
         if (firstProgress > 0) {
             QTRY_VERIFY_WITH_TIMEOUT(dialogs.yesNoVisible(), kWaitMs);
             dialogs.answerNo();
         }
         player->onSkip(true);
-        QCOMPARE(player->contentId(), category.at(first + 1)->id);
+        QCOMPARE(player->contentId(), category.at(1)->id);
         QVERIFY(!player->resumeShown());
         QTRY_VERIFY_WITH_TIMEOUT(player->engine()->positionMs() >= 3000, kWaitMs);
         QVERIFY(!dialogs.yesNoVisible());

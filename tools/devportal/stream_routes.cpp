@@ -139,6 +139,8 @@ QString StreamRoutes::fixtureFor(const QString& kind, const QString& fileName) {
     const QString base = kind == QLatin1String("movie") ? QStringLiteral("movie") : QStringLiteral("episode");
     if (suffix == QLatin1String("mp4") || suffix == QLatin1String("mkv"))
         return base + QLatin1Char('.') + suffix;
+    if (kind == QLatin1String("movie") && suffix == QLatin1String("avi"))
+        return QStringLiteral("movie.avi");
     if (kind == QLatin1String("movie") && suffix == QLatin1String("m3u8"))
         return QStringLiteral("hls/index.m3u8");
     return {};

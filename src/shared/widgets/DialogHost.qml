@@ -21,6 +21,24 @@ Item {
         padding: 0
     }
 
+    // Window-wide: the page under the question keeps the keyboard focus, so it has the keys
+    // again when the question goes.
+    KeyListener {
+        id: yesNoKeys
+        windowWide: true
+        visible: root.dialogs.yesNoVisible
+        onKeyPressed: (key) => {
+            if (!yesNo.armed)
+                return
+            if (key === Qt.Key_Left || key === Qt.Key_Right)
+                yesNo.yesPicked = key === Qt.Key_Left
+            else if (key === Qt.Key_Return || key === Qt.Key_Enter)
+                yesNo.yesPicked ? root.dialogs.answerYes() : root.dialogs.answerNo()
+            else if (key === Qt.Key_Escape)
+                root.dialogs.answerNo()
+        }
+    }
+
     ServicePopup {
         id: yesNo
         shown: root.dialogs.yesNoVisible
@@ -30,6 +48,16 @@ Item {
         width: 600
         height: root.dialogs.yesNoHeight
         Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.87) }
+        // Keys answer too (see `yesNoKeys`): Left and Right pick, Enter takes the picked answer,
+        // Escape says no. The key that asked the question must not answer it, so keys count only
+        // from the next event on.
+        property bool yesPicked: true
+        property bool armed: false
+        onAboutToShow: {
+            yesPicked = true
+            armed = false
+            Qt.callLater(() => yesNo.armed = true)
+        }
 
         contentItem: Rectangle {
             LayoutMirroring.enabled: false
@@ -74,12 +102,14 @@ Item {
                         objectName: "yesButton"
                         text: qsTrId("yes")
                         color: "#3E3E3E"
+                        borderColor: yesNo.yesPicked ? "white" : "transparent"
                         onTapped: root.dialogs.answerYes()
                     }
                     NormalBtn {
                         objectName: "noButton"
                         text: qsTrId("no")
                         color: "#3E3E3E"
+                        borderColor: yesNo.yesPicked ? "transparent" : "white"
                         onTapped: root.dialogs.answerNo()
                     }
                 }

@@ -72,22 +72,40 @@ Window {
             root.app.navigator.onStackCleared()
         }
 
+        // Pages change after the key event that asked for it has been delivered: otherwise the
+        // page that comes up would take the same key (Escape closing two pages, Enter opening two).
         Connections {
             target: root.app.navigator
             function onPushRequested(token, page, properties) {
-                const initial = Object.assign({ myApp: root.app, pageToken: token }, properties)
-                if (pages.push("qrc:/Vexora/" + page + ".qml", initial, StackView.Immediate))
-                    pages.tokens.push(token)
-                else
-                    root.app.navigator.onPageRemoved(token)
+                Qt.callLater(() => pages.open(token, page, properties))
             }
             function onPopRequested(token) {
-                if (pages.tokens.length === 0 || pages.tokens[pages.tokens.length - 1] !== token)
-                    return
-                pages.pop(StackView.Immediate)
-                pages.tokens.pop()
+                Qt.callLater(() => pages.close(token))
+            }
+        }
+
+        function open(token, page, properties) {
+            const initial = Object.assign({ myApp: root.app, pageToken: token }, properties)
+            const item = push("qrc:/Vexora/" + page + ".qml", initial, StackView.Immediate)
+            if (item) {
+                tokens.push(token)
+                item.forceActiveFocus()
+            } else {
                 root.app.navigator.onPageRemoved(token)
             }
+        }
+
+        function close(token) {
+            if (tokens.length === 0 || tokens[tokens.length - 1] !== token)
+                return
+            pop(StackView.Immediate)
+            tokens.pop()
+            root.app.navigator.onPageRemoved(token)
+            // The page below takes the keys back where it left them.
+            if (currentItem && currentItem.takeKeys)
+                currentItem.takeKeys()
+            else if (currentItem)
+                currentItem.forceActiveFocus()
         }
     }
 

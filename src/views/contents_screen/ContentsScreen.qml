@@ -18,5 +18,6 @@ FocusScope {
         myApp: root.home.myApp
         contentType: root.contentType
         onCoverRequested: (address) => root.home.setCoverImage(address)
+        onMenuRequested: root.home.menuFocusRequested()
     }
 }

@@ -16,11 +16,18 @@ BackgroundWidget {
         controller.onExit()
     }
 
+    // Back from a page over this one: the pane has the keys again.
+    function takeKeys() {
+        if (pane.item)
+            pane.item.forceActiveFocus()
+    }
+
     HomeScreenController {
         id: controller
         myApp: root.myApp
         Component.onCompleted: start()
         onAccountRequested: account.open()
+        onMenuFocusRequested: homeMenu.focusEntry(controller.selectedIndex)
     }
 
     AfterFirstLayout {
@@ -48,6 +55,7 @@ BackgroundWidget {
                     if (controller.contentPage === "ContentsScreen" && item
                             && source.toString() === "qrc:/Vexora/ContentsScreen.qml") {
                         item.contentType = controller.contentType
+                        item.forceActiveFocus()
                         return
                     }
                     const properties = { home: controller }
@@ -73,6 +81,7 @@ BackgroundWidget {
         }
 
         HomeMenuView {
+            id: homeMenu
             objectName: "homeMenu"
             anchors.top: parent.top
             anchors.bottom: parent.bottom

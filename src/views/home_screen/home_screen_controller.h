@@ -83,6 +83,8 @@ Q_SIGNALS:
     void stateChanged();
     void contentPageChanged();
     void accountRequested();
+    // A pane hands the keys back to the menu.
+    void menuFocusRequested();
 
 private:
     void showPendingBackdrop();

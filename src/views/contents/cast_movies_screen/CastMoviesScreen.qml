@@ -5,7 +5,7 @@ import Vexora
 
 // The page of one cast member: a large card of the chosen movie with its facts, the find and
 // trailer buttons, and the row of the person's movies.
-Item {
+FocusScope {
     id: root
 
     required property MyApp myApp

@@ -4,7 +4,7 @@ import QtQuick.Controls.impl
 import Vexora
 
 // The movie detail page: poster, facts, the play, trailer and favourite buttons, and the cast.
-Item {
+FocusScope {
     id: root
 
     required property MyApp myApp

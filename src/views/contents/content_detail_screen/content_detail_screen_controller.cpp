@@ -97,6 +97,7 @@ QCoro::Task<> ContentDetailScreenController::loadDetails() {
         if (!self || self->m_movie != movie)
             co_return;
         m_casts.setRecords(casts);
+        qCInfo(lcShell) << "movie detail: cast of" << casts.size();
     }
 }
 

@@ -15,6 +15,7 @@ FocusScope {
 
     // The chosen poster's picture, for the page behind the pane.
     signal coverRequested(string address)
+    signal menuRequested()
 
     ContentScreenController {
         id: controller
@@ -23,6 +24,7 @@ FocusScope {
         contentType: root.contentType
         windowSize: Qt.size(root.Window.width, root.Window.height)
         onCoverRequested: (address) => root.coverRequested(address)
+        onMenuRequested: root.menuRequested()
         onScrollToTop: {
             categoryList.positionViewAtBeginning()
             grid.positionViewAtBeginning()

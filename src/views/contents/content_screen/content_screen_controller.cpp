@@ -42,6 +42,8 @@ void ContentScreenController::setMyApp(MyApp* app) {
     m_myApp = app;
     makeLists();
     Q_EMIT myAppChanged();
+    // New lists: views bound to the old ones must take these.
+    Q_EMIT kindChanged();
 }
 
 void ContentScreenController::setContentType(int type) {
@@ -173,10 +175,11 @@ void ContentScreenController::refreshLastContinued() {
     QString id;
     if (isSeries()) {
         // Episode entries are filed as "<series>:<episode>-<fraction>".
-        const QString first = storage.getListData(StorageKeys::continueWatchEpisods).constFirst();
-        id = ResumeEntry::parse(first).id.section(QLatin1Char(':'), 0, 0);
+        const auto first = ResumeEntry::parse(storage.getListData(StorageKeys::continueWatchEpisods).value(0));
+        id = first ? first->id.section(QLatin1Char(':'), 0, 0) : QString();
     } else {
-        id = ResumeEntry::parse(storage.getListData(StorageKeys::continueWatchMovies).constFirst()).id;
+        const auto first = ResumeEntry::parse(storage.getListData(StorageKeys::continueWatchMovies).value(0));
+        id = first ? first->id : QString();
     }
     items()->setLastContinuedId(id);
 }
@@ -186,11 +189,15 @@ void ContentScreenController::applySelection() {
         return;
     const int count = categories()->count();
     int index = m_selectedCategoryIndex;
-    if (index == -1)
+    const bool firstChoice = index == -1;
+    if (firstChoice)
         index = categorySearch().isEmpty() && count >= 2 ? 1 : 0;
     if (index >= count || index < 0)
         index = count > 0 ? 0 : -1;
     m_selectedCategoryIndex = index;
+    // The keys start on the row chosen for the viewer.
+    if (firstChoice && index >= 0)
+        m_focusedCategoryIndex = index;
     m_focusedCategoryIndex = std::clamp(m_focusedCategoryIndex, 0, std::max(0, count - 1));
     const auto category = categories()->recordAt(index);
     items()->setCategoryId(category ? category->id : QString());
@@ -417,6 +424,9 @@ bool ContentScreenController::moveInCategories(int key) {
             ++m_focusedCategoryIndex;
             Q_EMIT selectionChanged();
         }
+        return true;
+    case Qt::Key_Left:
+        Q_EMIT menuRequested();
         return true;
     case Qt::Key_Right:
         if (items()->count() == 0)

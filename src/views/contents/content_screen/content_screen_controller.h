@@ -121,6 +121,8 @@ Q_SIGNALS:
     void coverRequested(const QString& address);
     // The lists start again from their first row.
     void scrollToTop();
+    // Left on the category rows: the keys go back to the home menu.
+    void menuRequested();
 
 private:
     void follow();

@@ -3,7 +3,7 @@ import Vexora
 
 // A movie or an episode full screen under the control layer, on an engine that lives exactly as
 // long as the page.
-BackgroundWidget {
+FocusScope {
     id: root
 
     required property MyApp myApp
@@ -12,9 +12,6 @@ BackgroundWidget {
     required property var content
 
     objectName: "playerScreen"
-    backgroundAsset: "background.svg"
-    showTitleBar: player.showFrame
-    onCloseRequested: root.myApp.onExit()
 
     PlayerScreenController {
         id: player
@@ -24,30 +21,37 @@ BackgroundWidget {
         onCloseRequested: root.myApp.navigator.pop(root.pageToken)
     }
 
-    Rectangle {
+    BackgroundWidget {
         anchors.fill: parent
-        color: "black"
+        backgroundAsset: "background.svg"
+        showTitleBar: player.showFrame
+        onCloseRequested: root.myApp.onExit()
 
-        VideoSurface {
-            id: surface
-            objectName: "vodSurface"
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.bottom: parent.bottom
-            height: parent.height
-            width: player.isAspect43 ? Math.min(parent.width, 1.33 * (root.Window.height > 0 ? root.Window.height : parent.height))
-                                     : parent.width
-            engine: player.engine
-            subtitleVisible: player.subtitleEnabled
-            subtitleSize: player.subtitleSize
-            subtitleColor: player.subtitleColor
-            subtitleBackgroundColor: player.subtitleBackground
-            subtitlePadding: 20
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
 
-            PlayerControlBar {
-                id: controls
-                controller: overlay
-                surface: surface
-                Component.onCompleted: forceActiveFocus()
+            VideoSurface {
+                id: surface
+                objectName: "vodSurface"
+                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.bottom: parent.bottom
+                height: parent.height
+                width: player.isAspect43 ? Math.min(parent.width, 1.33 * (root.Window.height > 0 ? root.Window.height : parent.height))
+                                         : parent.width
+                engine: player.engine
+                subtitleVisible: player.subtitleEnabled
+                subtitleSize: player.subtitleSize
+                subtitleColor: player.subtitleColor
+                subtitleBackgroundColor: player.subtitleBackground
+                subtitlePadding: 20
+
+                PlayerControlBar {
+                    id: controls
+                    controller: overlay
+                    surface: surface
+                    focus: true
+                }
             }
         }
     }

@@ -172,6 +172,8 @@ void PlayerScreenController::showResumeAlert() {
     if (!m_myApp)
         return;
     const qint64 seconds = qint64((m_engine->durationMs() / 1000) * m_progress);
+    qCInfo(lcPlayback).noquote() << "resume offered" << (isEpisode() ? "episode" : "movie") << contentId() << "at"
+                                 << seconds << "s";
     const QPointer<MediaEngine> engine = m_engine.get();
     m_myApp->services().util.showYesNoAlertDialog(
         [engine, seconds] {

@@ -205,8 +205,9 @@ QCoro::Task<> SeriesDetailScreenController::preselectResumed() {
     const QString seriesId = m_series->id;
     QString episodeId;
     for (const QString& entry : services.storage.getListData(StorageKeys::continueWatchEpisods)) {
-        if (entry.section(QLatin1Char(':'), 0, 0) == seriesId) {
-            episodeId = ResumeEntry::parse(entry.section(QLatin1Char(':'), -1)).id;
+        const std::optional<ResumeEntry> resume = ResumeEntry::parse(entry);
+        if (resume && resume->id.section(QLatin1Char(':'), 0, 0) == seriesId) {
+            episodeId = resume->id.section(QLatin1Char(':'), -1);
             break;
         }
     }

@@ -502,27 +502,31 @@ Item {
         x: 0
         y: parent ? parent.height - height : 0
         width: parent ? parent.width : 0
-        height: strip.height
+        height: strip.item ? strip.item.height : 240
         modal: true
         focus: true
         padding: 0
         visible: root.controller.episodeStripOpen
         closePolicy: Popup.CloseOnPressOutside
+        // The strip is made on each opening, so it starts on the episode selected then.
+        onAboutToShow: strip.setSource("qrc:/Vexora/PlayerEpisodList.qml",
+                                       { myApp: root.controller.myApp, currentEpisodeId: root.controller.contentId })
         onClosed: {
+            strip.source = ""
             root.controller.onEpisodChosen(-1)
             root.forceActiveFocus()
         }
         background: Item {}
+        onOpened: if (strip.item) strip.item.forceActiveFocus()
         contentItem: Loader {
             id: strip
-            active: episodeSheet.visible
-            height: item ? item.height : 240
             focus: true
-            sourceComponent: PlayerEpisodList {
-                myApp: root.controller.myApp
-                currentEpisodeId: root.controller.contentId
-                onReported: (index) => root.controller.onEpisodChosen(index)
-            }
+            onLoaded: item.forceActiveFocus()
+        }
+        Connections {
+            target: strip.item
+            ignoreUnknownSignals: true
+            function onReported(index) { root.controller.onEpisodChosen(index) }
         }
     }
 

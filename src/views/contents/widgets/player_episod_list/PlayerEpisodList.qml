@@ -19,9 +19,10 @@ Rectangle {
     color: Qt.rgba(0, 0, 0, 0.87)
     focus: true
 
-    Keys.onPressed: (event) => {
-        if (!event.isAutoRepeat)
-            event.accepted = strip.handleKeyboard(event.key)
+    // Window-wide: the player under the sheet keeps the keyboard focus.
+    KeyListener {
+        windowWide: true
+        onKeyPressed: (key) => strip.handleKeyboard(key)
     }
 
     PlayerEpisodListController {
