@@ -167,7 +167,7 @@ int main(int argc, char* argv[]) {
         &serverContext,
         [&] {
             DevPortalOptions options;
-            options.catalogueSize = movieCount;
+            options.catalogueSizes = {movieCount, movieCount, movieCount};
             server = std::make_unique<DevPortalServer>(options);
             PanelApi::install(*server);
             server->listen();

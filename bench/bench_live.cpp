@@ -286,7 +286,7 @@ int main(int argc, char* argv[]) {
         [&] {
             DevPortalOptions options;
             options.mediaDir = mediaDir;
-            options.catalogueSize = channelCount;
+            options.catalogueSizes = {channelCount, channelCount, channelCount};
             server = std::make_unique<DevPortalServer>(options);
             PanelApi::install(*server);
             StreamRoutes::install(*server);

@@ -176,7 +176,7 @@ private Q_SLOTS:
     void generatedCatalogueCreditsAgree() {
         DevPortalOptions options;
         options.dataDir = m_dir.path() + "/large";
-        options.catalogueSize = 50000;
+        options.catalogueSizes = {50000, 50000, 50000};
         options.tmdbKey = portalKey;
         DevPortalServer large(options);
         TmdbApi::install(large);

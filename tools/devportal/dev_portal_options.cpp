@@ -4,8 +4,11 @@ QString DevPortalOptions::usage() {
     return QStringLiteral(
         "usage: vexora-devportal --data DIR [--port P] [--listen ADDRESS]\n"
         "                        [--playlist NAME=URL]... [--panel-user U] [--panel-password P]\n"
-        "                        [--catalogue demo] [--catalogue-size N] [--media DIR]\n"
+        "                        [--catalogue demo] [--catalogue-size N|KIND=N,...] [--media DIR]\n"
         "                        [--tmdb-key KEY] [--stream-fault ID=KIND]...\n"
+        "\n"
+        "--catalogue-size generates N channels, movies and series, or per kind:\n"
+        "movies=100000,series=20000,channels=30000 (kinds left out have none).\n"
         "\n"
         "--tmdb-key is the api_key the TMDB routes (/3/movie/ID/credits,\n"
         "/3/person/ID/movie_credits) accept; default vexora-demo-tmdb-key. Pictures are at\n"
@@ -18,6 +21,35 @@ QString DevPortalOptions::usage() {
         "  cut:N      N seconds of the live loop, then the connection closes\n"
         "  stall:N    N seconds of the live loop, then nothing more on an open connection\n");
 }
+
+namespace {
+
+bool parseSizes(const QString& value, PanelCatalogue::Sizes& sizes) {
+    bool ok = false;
+    const int each = value.toInt(&ok);
+    if (ok) {
+        sizes = PanelCatalogue::Sizes{each, each, each};
+        return each >= 0;
+    }
+    sizes = {};
+    for (const QString& part : value.split(QLatin1Char(','))) {
+        const QString kind = part.section(QLatin1Char('='), 0, 0);
+        const int count = part.section(QLatin1Char('='), 1).toInt(&ok);
+        if (!ok || count < 0)
+            return false;
+        if (kind == QLatin1String("channels"))
+            sizes.channels = count;
+        else if (kind == QLatin1String("movies"))
+            sizes.movies = count;
+        else if (kind == QLatin1String("series"))
+            sizes.series = count;
+        else
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options, QString& error) {
     for (int i = 0; i < args.size(); ++i) {
@@ -47,8 +79,7 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
         } else if (name == QLatin1String("--catalogue")) {
             options.catalogue = value;
         } else if (name == QLatin1String("--catalogue-size")) {
-            options.catalogueSize = value.toInt(&ok);
-            ok = ok && options.catalogueSize >= 0;
+            ok = parseSizes(value, options.catalogueSizes);
         } else if (name == QLatin1String("--media")) {
             options.mediaDir = value;
         } else if (name == QLatin1String("--tmdb-key")) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panel_catalogue.h"
 #include "stream_fault.h"
 
 #include <QHash>
@@ -18,7 +19,9 @@ struct DevPortalOptions {
     QString panelUser = QStringLiteral("demo");
     QString panelPassword = QStringLiteral("demo");
     QString catalogue = QStringLiteral("demo");
-    int catalogueSize = 0;
+    // --catalogue-size N (N of each kind) or KIND=N,… with KIND one of channels, movies, series;
+    // all zero keeps the demo catalogue.
+    PanelCatalogue::Sizes catalogueSizes;
     QString mediaDir;
     // The only api_key the simulated TMDB accepts.
     QString tmdbKey = QStringLiteral("vexora-demo-tmdb-key");

@@ -1,6 +1,7 @@
 #include "dev_portal_options.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
+#include "panel_lists.h"
 #include "panel_images.h"
 #include "stream_routes.h"
 #include "tmdb_api.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[]) {
     }
 
     DevPortalServer server(options);
-    PanelApi::install(server);
+    const std::shared_ptr<PanelLists> lists = PanelApi::install(server);
     PanelImages::install(server);
     StreamRoutes::install(server);
     TmdbApi::install(server);
@@ -35,5 +36,6 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QTextStream(stdout) << "listening on " << server.baseUrl() << Qt::endl;
+    lists->prepare(server.baseUrl()).then(&app, [] { QTextStream(stdout) << "catalogue ready" << Qt::endl; });
     return app.exec();
 }

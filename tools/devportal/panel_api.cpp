@@ -2,6 +2,7 @@
 
 #include "dev_portal_server.h"
 #include "panel_catalogue.h"
+#include "panel_lists.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -18,8 +19,7 @@ const QByteArray jsonType = "application/json";
 
 struct PanelState {
     std::shared_ptr<const PanelCatalogue> catalogue;
-    QString base;                     // the address the cached answers were rendered for
-    QHash<QString, QByteArray> lists; // action → answer; large catalogues render once
+    std::shared_ptr<PanelLists> lists;
 };
 
 // The address clients reach us by, so picture and stream addresses work from their side.
@@ -75,10 +75,6 @@ QHttpServerResponse playerApi(const QHttpServerRequest& request, DevPortalServer
         return json(R"({"user_info":{"auth":0}})");
 
     const QString base = baseOf(request, server);
-    if (base != state.base) {
-        state.lists.clear();
-        state.base = base;
-    }
     const PanelCatalogue& catalogue = *state.catalogue;
     const QString action = query.queryItemValue("action", QUrl::FullyDecoded);
     if (action.isEmpty())
@@ -91,26 +87,9 @@ QHttpServerResponse playerApi(const QHttpServerRequest& request, DevPortalServer
         return json(catalogue.simpleDataTable(query.queryItemValue("stream_id", QUrl::FullyDecoded),
                                               QDateTime::currentDateTimeUtc()));
 
-    auto cached = state.lists.constFind(action);
-    if (cached != state.lists.constEnd())
-        return json(*cached);
-    QByteArray body;
-    if (action == QLatin1String("get_live_categories"))
-        body = catalogue.liveCategories();
-    else if (action == QLatin1String("get_vod_categories"))
-        body = catalogue.vodCategories();
-    else if (action == QLatin1String("get_series_categories"))
-        body = catalogue.seriesCategories();
-    else if (action == QLatin1String("get_live_streams"))
-        body = catalogue.liveStreams(base);
-    else if (action == QLatin1String("get_vod_streams"))
-        body = catalogue.vodStreams(base);
-    else if (action == QLatin1String("get_series"))
-        body = catalogue.series(base);
-    else
-        return json("[]");
-    state.lists.insert(action, body);
-    return json(body);
+    if (const std::optional<QByteArray> list = state.lists->answer(action, base))
+        return json(*list);
+    return json("[]");
 }
 
 QHttpServerResponse playlist(const QString& user, const QString& password, const QHttpServerRequest& request,
@@ -124,9 +103,10 @@ QHttpServerResponse playlist(const QString& user, const QString& password, const
 
 } // namespace
 
-void PanelApi::install(DevPortalServer& server) {
+std::shared_ptr<PanelLists> PanelApi::install(DevPortalServer& server) {
     auto state = std::make_shared<PanelState>();
     state->catalogue = PanelCatalogue::shared(server.options());
+    state->lists = std::make_shared<PanelLists>(state->catalogue);
     QHttpServer& http = server.http();
     http.route("/player_api.php", [&server, state](const QHttpServerRequest& request) {
         return playerApi(request, server, *state);
@@ -141,4 +121,5 @@ void PanelApi::install(DevPortalServer& server) {
         [&server, state](const QString& user, const QString& password, const QHttpServerRequest& request) {
             return playlist(user, password, request, server, *state);
         });
+    return state->lists;
 }

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
+
 class DevPortalServer;
+class PanelLists;
 
 // The simulated IPTV panel at the server root: player_api.php (login and every content action),
 // get.php and /playlist/USER/PASS/m3u_plus (the catalogue as an M3U list). Only the credentials
 // of --panel-user/--panel-password are accepted; other logins get what real panels answer.
 class PanelApi {
 public:
-    static void install(DevPortalServer& server);
+    // The lists it answers from, so that the caller can have them rendered ahead of time.
+    static std::shared_ptr<PanelLists> install(DevPortalServer& server);
 };

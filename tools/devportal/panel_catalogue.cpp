@@ -63,13 +63,14 @@ int indexOf(const QString& id, qint64 first, int count) {
 
 std::shared_ptr<const PanelCatalogue> PanelCatalogue::shared(const DevPortalOptions& options) {
     static QMutex mutex;
-    static QMap<int, std::shared_ptr<const PanelCatalogue>> catalogues;
+    static QMap<std::tuple<int, int, int>, std::shared_ptr<const PanelCatalogue>> catalogues;
     const QMutexLocker lock(&mutex);
-    const int size = options.catalogueSize;
-    auto& catalogue = catalogues[size];
+    const Sizes sizes = options.catalogueSizes;
+    const bool generated = sizes.channels > 0 || sizes.movies > 0 || sizes.series > 0;
+    auto& catalogue = catalogues[{sizes.channels, sizes.movies, sizes.series}];
     if (!catalogue)
-        catalogue = size > 0 ? std::make_shared<const PanelCatalogue>(Sizes{size, size, size})
-                             : std::make_shared<const PanelCatalogue>(demo());
+        catalogue = generated ? std::make_shared<const PanelCatalogue>(sizes)
+                              : std::make_shared<const PanelCatalogue>(demo());
     return catalogue;
 }
 

@@ -4,6 +4,8 @@
 #include "shared/config/app_composition.h"
 #include "shared/config/env_config.h"
 #include "shared/extensions/my_http_overrides.h"
+#include "shared/utils/shell_log.h"
+#include "shared/utils/ui_stall_watch.h"
 #include "store/box_error.h"
 
 #include <QDir>
@@ -78,11 +80,23 @@ QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_pt
         printError(QStringLiteral("the main window could not be created"));
         co_return 1;
     }
+    // The render thread may swap the first frame: the flag is the connection's own.
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [firstFrame] {
+            if (QObject::disconnect(*firstFrame))
+                qCInfo(lcShell) << "first frame";
+        },
+        Qt::DirectConnection);
     showWindow(*window);
     co_return 0;
 }
 
 int AppStartup::run(QGuiApplication& app) {
+    std::unique_ptr<UiStallWatch> stallWatch;
+    if (qEnvironmentVariableIsSet("VEXORA_STALL_REPORT"))
+        stallWatch = std::make_unique<UiStallWatch>(stallReportMs);
     std::unique_ptr<AppComposition> root;
     int exitCode = 0;
     {

@@ -14,6 +14,9 @@ class AppStartup {
 public:
     static int run(QGuiApplication& app);
 
+    // With VEXORA_STALL_REPORT set, every hold-up of the UI thread above this is logged.
+    static constexpr int stallReportMs = 50;
+
     // 1590 × 890 on a display of at least 2200 × 1300, else 1300 × 800.
     static QSize initialWindowSize(bool largeDisplay);
     static void showWindow(QWindow& window);

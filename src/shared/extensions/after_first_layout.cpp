@@ -6,21 +6,23 @@ AfterFirstLayout::AfterFirstLayout(QQuickItem* parent) : QQuickItem(parent) {}
 
 void AfterFirstLayout::itemChange(ItemChange change, const ItemChangeData& data) {
     QQuickItem::itemChange(change, data);
-    if (change != ItemSceneChange || m_fired)
+    if ((change != ItemSceneChange && change != ItemVisibleHasChanged) || m_fired)
         return;
     disconnect(m_frame);
-    if (!data.window)
+    QQuickWindow* shownIn = change == ItemSceneChange ? data.window : window();
+    // A page built ahead of time, still hidden, has not been laid out for anyone yet.
+    if (!shownIn || !isVisible())
         return;
     // frameSwapped may come from the render thread; queued, it lands on ours after the frame.
     m_frame = connect(
-        data.window, &QQuickWindow::frameSwapped, this,
+        shownIn, &QQuickWindow::frameSwapped, this,
         [this] {
-            if (m_fired)
+            if (m_fired || !isVisible())
                 return;
             m_fired = true;
             disconnect(m_frame);
             Q_EMIT done();
         },
         Qt::QueuedConnection);
-    data.window->update();
+    shownIn->update();
 }

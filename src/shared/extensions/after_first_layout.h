@@ -4,8 +4,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-// A one-shot hook for screens: reports once, after the first frame with this item in a window
-// has been drawn, so focus requests, scrolling and start-up prompts see the laid-out page.
+// A one-shot hook for screens: reports once, after the first frame with this item shown in a
+// window has been drawn, so focus requests, scrolling and start-up prompts see the laid-out page.
 class AfterFirstLayout : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT

@@ -23,6 +23,8 @@ Item {
         source: UtilBridge.asset(root.backgroundAsset)
         sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop
+        // Drawing a window-sized picture takes long enough to hold up the page's first frame.
+        asynchronous: true
     }
 
     Item {

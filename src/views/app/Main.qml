@@ -35,8 +35,31 @@ Window {
     }
     Connections {
         target: root.app.startupFlow
-        function onHomeScreenRequested() { pages.replaceAll(homeScreen) }
+        function onStageChanged() {
+            if (root.app.startupFlow.stage === StartupFlow.Pause && !root.homeBuilding)
+                root.homeBuilding = homeScreen.incubateObject(pages, {
+                    visible: false, width: pages.width, height: pages.height })
+        }
+        function onHomeScreenRequested() { pages.replaceAll(root.takeHome()) }
         function onNoConnectionRequested() { noConnect.open() }
+    }
+
+    // The home page is built, hidden, while the splash makes its pause, so that at the end of the
+    // pause it only has to be shown.
+    property var homeBuilding: null
+    property Item builtHome: null
+
+    function takeHome() {
+        const building = homeBuilding
+        homeBuilding = null
+        if (!building)
+            return homeScreen
+        if (building.status === Component.Loading)
+            building.forceCompletion()
+        if (building.status !== Component.Ready)
+            return homeScreen
+        building.object.visible = true
+        return building.object
     }
 
     onClosing: (close) => {
@@ -67,7 +90,12 @@ Window {
         property var tokens: []
 
         function replaceAll(page) {
+            // The stack only destroys the pages it made itself; a home page built ahead goes here.
+            const builtHome = root.builtHome
+            root.builtHome = page instanceof Item ? page : null
             replace(null, page, {}, StackView.Immediate)
+            if (builtHome && builtHome !== page)
+                builtHome.destroy()
             tokens = []
             root.app.navigator.onStackCleared()
         }

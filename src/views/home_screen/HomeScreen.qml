@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Vexora
 
 // The main page once a playlist is chosen: the menu on the left and the pane of the chosen area.
@@ -10,6 +11,8 @@ BackgroundWidget {
     backgroundAsset: controller.backgroundAsset
     backdrop: controller.backdrop
     onCloseRequested: controller.onExit()
+    // Built ahead of time while the splash is up: it starts when the window shows it.
+    StackView.onActivated: controller.start()
 
     // The window's close request while this page is shown.
     function requestExit() {
@@ -25,7 +28,6 @@ BackgroundWidget {
     HomeScreenController {
         id: controller
         myApp: root.myApp
-        Component.onCompleted: start()
         onAccountRequested: account.open()
         onMenuFocusRequested: homeMenu.focusEntry(controller.selectedIndex)
     }

@@ -5,6 +5,7 @@
 #include "blocs/user/user_bloc.h"
 #include "gen/l10n/app_localizations.h"
 #include "gen/l10n/untranslated_texts.h"
+#include "player/mpv_library.h"
 #include "repositories/util/util_repository.h"
 #include "shared/focus/key_listener.h"
 #include "shared/session/device_session.h"
@@ -90,6 +91,8 @@ QString HomeScreenController::pageOf(int index) {
 
 void HomeScreenController::start() {
     qCInfo(lcShell) << "home screen shown";
+    // Every pane may start a picture from here on.
+    MpvLibrary::preload();
 }
 
 void HomeScreenController::afterFirstLayout() {
