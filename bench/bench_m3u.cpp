@@ -3,10 +3,13 @@
 // playlist; and peak memory. The first run is the one that counts: a load happens once per
 // process, when none of the memory the records need has been touched yet. Later runs reuse
 // memory the earlier ones gave back and only show the parsing itself.
+//
+// bench_m3u [--write FILE]
 #include "repositories/content/m3u_parser.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTextStream>
 #include <sys/resource.h>
 
@@ -58,6 +61,16 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     const QByteArray bytes = generatedList(100000);
+    // bench_m3u --write FILE leaves the list for the whole-process comparison (bench/m3u-process).
+    const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QLatin1String("--write")) {
+        QFile file(args[2]);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            QTextStream(stderr) << "cannot write " << args[2] << '\n';
+            return 1;
+        }
+        return 0;
+    }
     out << "list: 100000 entries, " << bytes.size() / (1024.0 * 1024.0) << " MB\n";
     const long before = peakRssMb();
 

@@ -1,4 +1,5 @@
 #include "shared/config/app_startup.h"
+#include "shared/utils/malloc_tuning.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -9,6 +10,7 @@
 Q_IMPORT_QML_PLUGIN(VexoraPlugin)
 
 int main(int argc, char* argv[]) {
+    MallocTuning::restartTunedIfNeeded(argv);
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("vexora"));

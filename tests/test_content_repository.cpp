@@ -12,7 +12,9 @@
 #include <QHttpServerResponse>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -299,6 +301,33 @@ private Q_SLOTS:
         m_fixture->status = QHttpServerResponse::StatusCode::InternalServerError;
         QVERIFY(QCoro::waitFor(repo().getCategories(ContentsType::movie)).isEmpty());
         QCOMPARE(storage().getUtf8Data(StorageKeys::savedMovieCategories), old);
+    }
+
+    // A content load converts its three lists at once. Each conversion waits for its pieces on the
+    // shared pool; with a single pool thread the waits must not take the thread the pieces need.
+    void listsConvertTogetherOnOneThread() {
+        DevPortalOptions options;
+        options.dataDir = m_dir.path() + "/portal-large";
+        options.catalogueSizes = {3000, 3000, 3000};
+        DevPortalServer large(options);
+        PanelApi::install(large);
+        QVERIFY(large.listen() != 0);
+        usePanel(large.baseUrl());
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(1);
+        auto restore = qScopeGuard([&] { pool->setMaxThreadCount(threads); });
+
+        qsizetype movies = -1;
+        qsizetype series = -1;
+        qsizetype channels = -1;
+        repo().getContents(ContentsType::movie).then([&](const auto& list) { movies = list.size(); });
+        repo().getContents(ContentsType::series).then([&](const auto& list) { series = list.size(); });
+        repo().getChannels().then([&](const auto& list) { channels = list.size(); });
+        QTRY_VERIFY_WITH_TIMEOUT(movies >= 0 && series >= 0 && channels >= 0, 60000);
+        QCOMPARE(movies, 3000);
+        QCOMPARE(series, 3000);
+        QCOMPARE(channels, 3000);
     }
 
     // Bodies are decoded whatever type the panel declares, live streams included.

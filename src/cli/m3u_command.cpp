@@ -1,7 +1,7 @@
 #include "cli/m3u_command.h"
 
 #include "repositories/content/content_repository.h"
-#include "repositories/storage/storage_keys.h"
+#include "repositories/content/m3u_parser.h"
 #include "repositories/storage/storage_repository.h"
 #include "shared/config/app_configuration.h"
 #include "shared/session/device_session.h"
@@ -16,6 +16,9 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -74,6 +77,50 @@ QJsonArray seriesJson(const QList<std::shared_ptr<ContentModel>>& series) {
     return array;
 }
 
+// A local list is parsed the way the app parses what it has cached, with no marks, straight from
+// the mapped file: no copy of it is made and no store is opened.
+std::optional<M3uContents> parseFile(const QString& path, QTextStream& err) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "vexora-cli: cannot read " << path << '\n';
+        return std::nullopt;
+    }
+    if (file.size() == 0)
+        return M3uParser::parse(QByteArrayView(), {});
+    const uchar* mapped = file.map(0, file.size());
+    if (!mapped) {
+        err << "vexora-cli: cannot map " << path << '\n';
+        return std::nullopt;
+    }
+    return M3uParser::parse(QByteArrayView(reinterpret_cast<const char*>(mapped), file.size()), {});
+}
+
+// An address goes through the app's own download and parse, in a private, empty store: no
+// favourites or watched marks, and nothing cached.
+std::optional<M3uContents> download(const QString& url, QTextStream& err) {
+    QTemporaryDir storeDir;
+    if (!storeDir.isValid()) {
+        err << "vexora-cli: cannot create a temporary directory\n";
+        return std::nullopt;
+    }
+    const AppConfiguration configuration({}, storeDir.path() + QStringLiteral("/localData"));
+    BoxStore boxes;
+    StorageRepository storage(boxes, configuration.localDataPath());
+    const PanelSession panel;
+    const DeviceSession device(configuration.appVersion(), configuration.tmdbKey());
+    ContentRepository contentRepository(storage, panel, device, configuration);
+    try {
+        QCoro::waitFor(storage.initCoreStorage());
+        QCoro::waitFor(storage.initDataStroage(QStringLiteral("cli")));
+    } catch (const BoxError& e) {
+        err << "vexora-cli: " << e.message() << '\n';
+        return std::nullopt;
+    }
+    M3uContents contents = QCoro::waitFor(contentRepository.parseM3U(url));
+    boxes.closeAll();
+    return contents;
+}
+
 } // namespace
 
 QString M3uCommand::usage() {
@@ -91,54 +138,30 @@ int M3uCommand::run(const QStringList& args) {
     }
     const QString source = sources.first();
 
-    // A private, empty store: no favourites or watched marks, and nothing cached.
-    QTemporaryDir storeDir;
-    if (!storeDir.isValid()) {
-        err << "vexora-cli: cannot create a temporary directory\n";
+    const std::optional<M3uContents> contents =
+        QFileInfo(source).isFile() ? parseFile(source, err) : download(source, err);
+    if (!contents)
         return 1;
-    }
-    const AppConfiguration configuration({}, storeDir.path() + QStringLiteral("/localData"));
-    BoxStore boxes;
-    StorageRepository storage(boxes, configuration.localDataPath());
-    const PanelSession panel;
-    const DeviceSession device(configuration.appVersion(), configuration.tmdbKey());
-    ContentRepository contentRepository(storage, panel, device, configuration);
-    try {
-        QCoro::waitFor(storage.initCoreStorage());
-        QCoro::waitFor(storage.initDataStroage(QStringLiteral("cli")));
-    } catch (const BoxError& e) {
-        err << "vexora-cli: " << e.message() << '\n';
-        return 1;
-    }
-
-    if (QFileInfo(source).isFile()) {
-        QFile file(source);
-        if (!file.open(QIODevice::ReadOnly)) {
-            err << "vexora-cli: cannot read " << source << '\n';
-            return 1;
-        }
-        // The app parses what it finds cached; a local file takes the place of the download.
-        storage.saveUtf8Data(StorageKeys::savedM3uData, file.readAll());
-    }
-    const M3uContents contents = QCoro::waitFor(contentRepository.parseM3U(source));
-    boxes.closeAll();
 
     QJsonObject result;
     if (stats) {
-        result = QJsonObject{{"channel_categories", contents.channelCategories.size()},
-                             {"movie_categories", contents.movieCategories.size()},
-                             {"series_categories", contents.seriesCategories.size()},
-                             {"channels", contents.channels.size()},
-                             {"movies", contents.movies.size()},
-                             {"series", contents.series.size()}};
+        result = QJsonObject{{"channel_categories", contents->channelCategories.size()},
+                             {"movie_categories", contents->movieCategories.size()},
+                             {"series_categories", contents->seriesCategories.size()},
+                             {"channels", contents->channels.size()},
+                             {"movies", contents->movies.size()},
+                             {"series", contents->series.size()}};
     } else {
-        result = QJsonObject{{"channel_categories", categoriesJson(contents.channelCategories)},
-                             {"movie_categories", categoriesJson(contents.movieCategories)},
-                             {"series_categories", categoriesJson(contents.seriesCategories)},
-                             {"channels", channelsJson(contents.channels)},
-                             {"movies", moviesJson(contents.movies)},
-                             {"series", seriesJson(contents.series)}};
+        result = QJsonObject{{"channel_categories", categoriesJson(contents->channelCategories)},
+                             {"movie_categories", categoriesJson(contents->movieCategories)},
+                             {"series_categories", categoriesJson(contents->seriesCategories)},
+                             {"channels", channelsJson(contents->channels)},
+                             {"movies", moviesJson(contents->movies)},
+                             {"series", seriesJson(contents->series)}};
     }
     QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
-    return 0;
+    std::fflush(stdout);
+    // The records go with the process: freeing a hundred thousand of them one by one would take a
+    // quarter of the command's time.
+    std::_Exit(0);
 }

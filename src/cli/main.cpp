@@ -1,12 +1,14 @@
 #include "cli/box_command.h"
 #include "cli/m3u_command.h"
 #include "cli/probe_command.h"
+#include "shared/utils/malloc_tuning.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 // Diagnostics for support and tests: the store, playlists and streams as the app sees them.
 int main(int argc, char* argv[]) {
+    MallocTuning::restartTunedIfNeeded(argv);
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vexora"));
     QStringList args = QCoreApplication::arguments().mid(1);

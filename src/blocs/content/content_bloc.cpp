@@ -157,17 +157,19 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
             series = std::move(parsed.series);
             channels = std::move(parsed.channels);
         } else {
+            // All six start at once, in this order: the downloads overlap and each list converts
+            // while the others still arrive.
             auto movieCategoriesTask = repository.getCategories(ContentsType::movie);
-            movieCategories = co_await movieCategoriesTask;
             auto seriesCategoriesTask = repository.getCategories(ContentsType::series);
-            seriesCategories = co_await seriesCategoriesTask;
             auto channelCategoriesTask = repository.getCategories(ContentsType::channel);
-            channelCategories = co_await channelCategoriesTask;
             auto moviesTask = repository.getContents(ContentsType::movie);
-            movies = co_await moviesTask;
             auto seriesTask = repository.getContents(ContentsType::series);
-            series = co_await seriesTask;
             auto channelsTask = repository.getChannels();
+            movieCategories = co_await movieCategoriesTask;
+            seriesCategories = co_await seriesCategoriesTask;
+            channelCategories = co_await channelCategoriesTask;
+            movies = co_await moviesTask;
+            series = co_await seriesTask;
             channels = co_await channelsTask;
         }
         publish(state().copyWith(ContentProcessStatus::LOADED,

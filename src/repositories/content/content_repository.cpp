@@ -57,7 +57,9 @@ ContentRepository::ContentRepository(StorageRepository& storage, const PanelSess
                                      const DeviceSession& device, const AppConfiguration& configuration,
                                      int timeoutMs)
     : m_storage(storage), m_panel(panel), m_device(device), m_configuration(configuration),
-      m_timeoutMs(timeoutMs) {}
+      m_timeoutMs(timeoutMs) {
+    m_listPool.setMaxThreadCount(3);
+}
 
 ContentRepository::~ContentRepository() = default;
 
@@ -157,8 +159,8 @@ QCoro::Task<QList<std::shared_ptr<ContentModel>>> ContentRepository::getContents
     const ListBody answer = co_await listBody(type, false, action);
     const QByteArray body = answer.body;
     const ContentMarks marks = readMarks(type);
-    auto converting =
-        QtConcurrent::run([body, type, marks] { return PanelRecords::contents(body, type, marks); });
+    auto converting = QtConcurrent::run(
+        &m_listPool, [body, type, marks] { return PanelRecords::contents(body, type, marks); });
     const auto list = co_await converting;
     if (!list)
         co_return {};
@@ -172,7 +174,8 @@ QCoro::Task<QList<std::shared_ptr<ChannelModel>>> ContentRepository::getChannels
         co_await listBody(ContentsType::channel, false, QStringLiteral("get_live_streams"));
     const QByteArray body = answer.body;
     const ContentMarks marks = readMarks(ContentsType::channel);
-    auto converting = QtConcurrent::run([body, marks] { return PanelRecords::channels(body, marks); });
+    auto converting =
+        QtConcurrent::run(&m_listPool, [body, marks] { return PanelRecords::channels(body, marks); });
     const auto list = co_await converting;
     if (!list)
         co_return {};
@@ -268,6 +271,7 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
     const M3uParser::Marks marks{readMarks(ContentsType::movie), readMarks(ContentsType::series),
                                  readMarks(ContentsType::episod), readMarks(ContentsType::channel)};
     // Straight from the stored UTF-8: the parser decodes piece by piece, never the whole list.
-    auto parsing = QtConcurrent::run([text, marks] { return M3uParser::parse(QByteArrayView(text), marks); });
+    auto parsing =
+        QtConcurrent::run(&m_listPool, [text, marks] { return M3uParser::parse(QByteArrayView(text), marks); });
     co_return co_await parsing;
 }

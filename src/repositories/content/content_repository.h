@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
 #include <QUrl>
 #include <optional>
 
@@ -76,6 +77,9 @@ private:
     const DeviceSession& m_device;
     const AppConfiguration& m_configuration;
     const int m_timeoutMs;
+    // The lists of a load convert at the same time, each waiting for its pieces on the shared
+    // pool; waiting there as well, they could take every thread their pieces need.
+    QThreadPool m_listPool;
     HttpClient m_http;
     // Lists still to be fetched because the refresh stamp was renewed during this content load.
     QSet<QString> m_pendingRefresh;
