@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -160,6 +161,7 @@ private Q_SLOTS:
         const qint64 intactSize = damage <= 1 ? goodTwo : readFile(path).size();
         writeFile(path, file);
 
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^box \"d\": dropped \\d+ damaged bytes")));
         auto box = Box::open(dir(), "d");
         QCOMPARE(box->keys(), expectedKeys);
         QCOMPARE(box->get("one"), QStringLiteral("1"));
@@ -169,6 +171,48 @@ private Q_SLOTS:
         box->put("four", "4");
         box->close();
         QCOMPARE(Box::open(dir(), "d")->get("four"), QStringLiteral("4"));
+    }
+
+    // A crash can leave any prefix of the last frame behind.
+    void everyCutOfTheLastFrameKeepsTheOthers() {
+        const QString path = Box::filePath(dir(), "cut", Box::frameExtension());
+        const QByteArray intact = textFrame("one", "1") + textFrame("two", "2");
+        const QByteArray last = textFrame("three", QStringLiteral("drei ü"));
+        for (qsizetype kept = 1; kept < last.size(); ++kept) {
+            writeFile(path, intact + last.left(kept));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("dropped %1 damaged bytes at offset %2 ")
+                                                        .arg(kept)
+                                                        .arg(intact.size())));
+            auto box = Box::open(dir(), "cut");
+            QVERIFY2(box->keys() == QStringList({"one", "two"}), qPrintable(QString::number(kept)));
+            box->close();
+            QCOMPARE(readFile(path), intact);
+        }
+    }
+
+    // Damage inside the file costs the frames behind it as well: the cut is reported, the
+    // frames before it stay, and the box takes writes again.
+    void flippedBitInAMiddleFrameCutsTheRest() {
+        const QString path = Box::filePath(dir(), "flip", Box::frameExtension());
+        const QByteArray first = textFrame("one", "1");
+        const QByteArray middle = textFrame("two", "2");
+        const QByteArray file = first + middle + textFrame("three", "3");
+        for (qsizetype bit = 0; bit < middle.size() * 8; ++bit) {
+            QByteArray damaged = file;
+            const qsizetype at = first.size() + bit / 8;
+            damaged[at] = char(damaged.at(at) ^ (1 << (bit % 8)));
+            writeFile(path, damaged);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QStringLiteral("dropped %1 damaged bytes at offset %2 ")
+                                                        .arg(file.size() - first.size())
+                                                        .arg(first.size())));
+            auto box = Box::open(dir(), "flip");
+            QVERIFY2(box->keys() == QStringList({"one"}), qPrintable(QStringLiteral("bit %1").arg(bit)));
+            box->put("four", "4");
+            box->close();
+            QCOMPARE(readFile(path), first + textFrame("four", "4"));
+        }
     }
 
     void unknownKeyTypeFailsTheOpen() {

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -12,6 +13,8 @@
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcBox, "vexora.store.box", QtWarningMsg)
 
 namespace {
 
@@ -112,9 +115,18 @@ std::unique_ptr<Box> Box::open(const QString& directory, const QString& rawName)
         }
         offset += frame.length;
     }
-    if (offset < total && ::ftruncate(fd, offset) != 0) {
-        ::close(fd);
-        throw fail(QStringLiteral("cannot repair box \"%1\"").arg(name));
+    if (offset < total) {
+        // A torn last frame is the normal trace of a crash; damage further in also takes every
+        // frame behind it, so the size of the cut is worth a line either way.
+        qCWarning(lcBox).noquote() << QStringLiteral("box \"%1\": dropped %2 damaged bytes at offset %3 of %4")
+                                          .arg(name)
+                                          .arg(total - offset)
+                                          .arg(offset)
+                                          .arg(total);
+        if (::ftruncate(fd, offset) != 0) {
+            ::close(fd);
+            throw fail(QStringLiteral("cannot repair box \"%1\"").arg(name));
+        }
     }
     // Checking the frames touched every page; let the kernel drop them again so only values
     // that are actually read count against the process (replaced values never come back).
