@@ -272,6 +272,32 @@ private Q_SLOTS:
         QCOMPARE(cli.readAllStandardOutput(), QByteArray("v\n"));
     }
 
+    void namesThatAreNoFileNameAreRefused_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent folder") << QStringLiteral("../outside");
+        QTest::newRow("absolute") << QStringLiteral("/tmp/outside");
+        QTest::newRow("sub folder") << QStringLiteral("a/b");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("nul") << QStringLiteral("ab") + QChar(u'\0') + QStringLiteral("c");
+    }
+
+    void namesThatAreNoFileNameAreRefused() {
+        QFETCH(QString, name);
+        const QString inner = dir() + QStringLiteral("/inner");
+        QVERIFY(QDir().mkpath(inner + "/a"));
+        QVERIFY_THROWS_EXCEPTION(BoxError, Box::open(inner, name));
+        if (!name.contains(QChar(u'\0'))) {
+            QProcess cli;
+            cli.start(VEXORA_CLI, {"box", "put", inner, name, "k", "v"});
+            QVERIFY(cli.waitForFinished(20000));
+            QCOMPARE(cli.exitCode(), 2);
+            QVERIFY(cli.readAllStandardError().contains("cannot name a box"));
+        }
+        QCOMPARE(QDir(dir()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(inner).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(inner + "/a").entryList(QDir::Files), QStringList());
+    }
+
     void upperCaseNamesShareFiles() {
         QCOMPARE(Box::filePath(dir() + "/", "ULO-Abc", Box::frameExtension()),
                  dir() + "/ulo-abc" + Box::frameExtension());

@@ -43,6 +43,9 @@ QString Box::filePath(const QString& directory, const QString& name, const QStri
 
 std::unique_ptr<Box> Box::open(const QString& directory, const QString& rawName) {
     const QString name = rawName.toLower();
+    // The name becomes a file name in `directory` and can come from a portal (a playlist id).
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QChar(u'\0')))
+        throw BoxError(QStringLiteral("\"%1\" cannot name a box").arg(rawName));
     if (!QDir().mkpath(directory))
         throw BoxError(QStringLiteral("cannot create the directory %1").arg(directory));
 
