@@ -153,6 +153,12 @@ private Q_SLOTS:
             << "movie"
             << "7"
             << "mp4" << base + "/movie/a%2Fb%3Fc/p%23q%26r%20s%25/7.mp4";
+        QTest::newRow("panel id and extension stay inside the last segment")
+            << "user"
+            << "pass"
+            << "movie"
+            << "7/../../x?y=1#z"
+            << "mp4?token=1" << base + "/movie/user/pass/7%2F..%2F..%2Fx%3Fy%3D1%23z.mp4%3Ftoken%3D1";
     }
 
     void playAddresses() {
@@ -215,16 +221,20 @@ private Q_SLOTS:
                      .arg(minutes));
     }
 
-    void timeshiftCredentialsStayQueryValues() {
+    void timeshiftValuesStayQueryValues() {
         setCredentials(QStringLiteral("u&stream=9"), QStringLiteral("p=1#x"));
         ProgramModel program;
         program.startTimestamp = QStringLiteral("1714593600");
         program.stopTimestamp = QStringLiteral("1714597200");
-        const QUrlQuery query(QUrl(m_player->getProgramPlayUrl("42", program)));
+        const QString channel = QStringLiteral("42&duration=1#x");
+        const QUrl url(m_player->getProgramPlayUrl(channel, program));
+        QCOMPARE(url.path(), QStringLiteral("/streaming/timeshift.php"));
+        QVERIFY(!url.hasFragment());
+        const QUrlQuery query(url);
         QCOMPARE(query.queryItemValue("username", QUrl::FullyDecoded), m_panel.username());
         QCOMPARE(query.queryItemValue("password", QUrl::FullyDecoded), m_panel.password());
-        QCOMPARE(query.allQueryItemValues("stream"), QStringList{"42"});
-        QCOMPARE(query.queryItemValue("duration"), QStringLiteral("60"));
+        QCOMPARE(query.allQueryItemValues("stream", QUrl::FullyDecoded), QStringList{channel});
+        QCOMPARE(query.allQueryItemValues("duration"), QStringList{"60"});
     }
 
     // Each step runs one list operation and compares the stored text byte for byte.

@@ -23,8 +23,8 @@ bool isDamagedEntry(const QString& entry) {
 constexpr MediaEngineInterface::Duration seekStep = 10s;
 constexpr double volumeStep = 10;
 
-// The panel credentials come from whoever registered the playlist; encoding keeps a "/", "?",
-// "&" or "#" in them from changing which address is requested.
+// The credentials come from whoever registered the playlist and the ids from the panel's lists;
+// encoding keeps a "/", "?", "&" or "#" in them from changing which address is requested.
 QString encoded(const QString& part) {
     return QString::fromLatin1(QUrl::toPercentEncoding(part));
 }
@@ -37,7 +37,8 @@ PlayerRepository::PlayerRepository(StorageRepository& storage, const PanelSessio
 QString PlayerRepository::getPlayUrl(const QString& kind, const QString& id, const QString& extension) const {
     const QString suffix = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
     return m_panel.baseUrl() + QLatin1Char('/') + kind + QLatin1Char('/') + encoded(m_panel.username()) +
-           QLatin1Char('/') + encoded(m_panel.password()) + QLatin1Char('/') + id + QLatin1Char('.') + suffix;
+           QLatin1Char('/') + encoded(m_panel.password()) + QLatin1Char('/') + encoded(id) + QLatin1Char('.') +
+           encoded(suffix);
 }
 
 QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const {
@@ -49,7 +50,7 @@ QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const Prog
     const qint64 minutes = (stop - start) * 1000 / 60000;
     return m_panel.baseUrl() + QStringLiteral("/streaming/timeshift.php?username=") +
            encoded(m_panel.username()) + QStringLiteral("&password=") + encoded(m_panel.password()) +
-           QStringLiteral("&stream=") + channelId + QStringLiteral("&start=") + startText +
+           QStringLiteral("&stream=") + encoded(channelId) + QStringLiteral("&start=") + startText +
            QStringLiteral("&duration=") + QString::number(minutes);
 }
 
