@@ -287,6 +287,8 @@ private Q_SLOTS:
                                               << true << int(Outcome::Failed) << false;
         QTest::newRow("version leaving the directory")
             << "../../x" << false << 0 << 200 << loopback << true << int(Outcome::Failed) << false;
+        QTest::newRow("version ending in a line break")
+            << "1.1.0\n" << false << 0 << 200 << loopback << true << int(Outcome::Failed) << false;
     }
     void update() {
         QFETCH(QString, latest);

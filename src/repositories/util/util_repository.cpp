@@ -49,13 +49,15 @@ bool isTrustedDownload(const QUrl& url) {
 }
 
 // The version names a file; it must not be able to leave the download directory.
+// Anchored as a whole: a plain "$" would also accept a line break at the end.
 bool isSafeVersion(const QString& version) {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9A-Za-z][0-9A-Za-z._-]{0,63}$"));
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9A-Za-z][0-9A-Za-z._-]{0,63}")));
     return pattern.match(version).hasMatch() && !version.contains(QLatin1String(".."));
 }
 
 bool isSha256Hex(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    static const QRegularExpression pattern(QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-fA-F]{64}")));
     return pattern.match(text).hasMatch();
 }
 
