@@ -124,6 +124,12 @@ std::pair<double, double> residentMb(qint64 pid) {
 
 class Bench {
 public:
+    ~Bench() {
+        stopPortal();
+        m_xvfb.kill();
+        m_xvfb.waitForFinished(5000);
+    }
+
     QString start() {
         dieWithParent(m_xvfb);
         m_xvfb.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"});

@@ -137,13 +137,20 @@ std::unique_ptr<Box> Box::open(const QString& directory, const QString& rawName)
         ::madvise(const_cast<char*>(content), size_t(total), MADV_DONTNEED);
 
     auto writer = std::make_unique<BoxWriter>(framePath, compactPath, fd, offset, std::move(index), deleted);
-    return std::unique_ptr<Box>(new Box(name, framePath, lockPath, lockFd, std::move(entries), std::move(writer)));
+    return std::unique_ptr<Box>(
+        new Box(name, framePath, lockPath, lockFd, std::move(entries), std::move(writer), content, total));
 }
 
 Box::Box(QString name, QString framePath, QString lockPath, int lockFd, QMap<QString, Value> entries,
-         std::unique_ptr<BoxWriter> writer)
+         std::unique_ptr<BoxWriter> writer, const char* mapped, qint64 mappedSize)
     : m_name(std::move(name)), m_framePath(std::move(framePath)), m_lockPath(std::move(lockPath)),
-      m_lockFd(lockFd), m_entries(std::move(entries)), m_writer(std::move(writer)) {}
+      m_lockFd(lockFd), m_entries(std::move(entries)), m_writer(std::move(writer)), m_mapped(mapped),
+      m_mappedSize(mappedSize) {}
+
+void Box::releaseReadPages() const {
+    if (m_mapped)
+        ::madvise(const_cast<char*>(m_mapped), size_t(m_mappedSize), MADV_DONTNEED);
+}
 
 Box::~Box() { close(); }
 

@@ -43,6 +43,10 @@ public:
 
     int compactionCount() const;
 
+    // Lets the kernel take back the pages of the file that reading values brought in. Values
+    // handed out stay valid and are read from the file again when touched.
+    void releaseReadPages() const;
+
 private:
     struct Value {
         QString text;
@@ -51,7 +55,7 @@ private:
     };
 
     Box(QString name, QString framePath, QString lockPath, int lockFd, QMap<QString, Value> entries,
-        std::unique_ptr<BoxWriter> writer);
+        std::unique_ptr<BoxWriter> writer, const char* mapped, qint64 mappedSize);
 
     const QString m_name;
     const QString m_framePath;
@@ -59,4 +63,6 @@ private:
     int m_lockFd;
     QMap<QString, Value> m_entries;
     std::unique_ptr<BoxWriter> m_writer;
+    const char* const m_mapped;
+    const qint64 m_mappedSize;
 };

@@ -4,6 +4,7 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/utils/malloc_tuning.h"
 
 #include <QCoroTimer>
 #include <QSet>
@@ -172,6 +173,8 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
             series = co_await seriesTask;
             channels = co_await channelsTask;
         }
+        m_storage.releaseReadPages();
+        MallocTuning::releaseFreeMemory();
         publish(state().copyWith(ContentProcessStatus::LOADED,
                                  {.movieCategories = withItems(movieCategories, movies),
                                   .seriesCategories = withItems(seriesCategories, series),

@@ -78,6 +78,11 @@ void StorageRepository::saveUtf8Data(const QString& key, const QByteArray& utf8)
         m_dataHive->putUtf8(key, utf8);
 }
 
+void StorageRepository::releaseReadPages() const {
+    if (m_dataHive)
+        m_dataHive->releaseReadPages();
+}
+
 QByteArray StorageRepository::getUtf8Data(const QString& key) const {
     return m_dataHive ? m_dataHive->getUtf8(key) : QByteArray();
 }

@@ -43,6 +43,8 @@ public:
     void saveLockedCategories(ContentsType type, const QStringList& ids);
 
     std::shared_ptr<Box> coreHive() const { return m_coreHive; }
+    // After a large load: the file pages its values brought in go back to the kernel.
+    void releaseReadPages() const;
     std::shared_ptr<Box> dataHive() const { return m_dataHive; }
 
 private:
