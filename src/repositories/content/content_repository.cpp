@@ -63,15 +63,16 @@ ContentRepository::ContentRepository(StorageRepository& storage, const PanelSess
 
 ContentRepository::~ContentRepository() = default;
 
-QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url) {
+QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url, qint64 maxBytes) {
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         co_return std::nullopt;
-    auto request = m_http.get(url, m_timeoutMs);
+    auto request = m_http.get(url, m_timeoutMs, maxBytes);
     co_return co_await request;
 }
 
-QCoro::Task<QJsonObject> ContentRepository::fetchObject(QUrl url) {
-    const std::optional<QByteArray> body = co_await fetch(url);
+QCoro::Task<QJsonObject> ContentRepository::fetchObject(QUrl url, qint64 maxBytes) {
+    auto fetching = fetch(url, maxBytes);
+    const std::optional<QByteArray> body = co_await fetching;
     if (!body)
         co_return QJsonObject();
     co_return QJsonDocument::fromJson(*body).object();
@@ -125,7 +126,8 @@ QCoro::Task<ContentRepository::ListBody> ContentRepository::listBody(ContentsTyp
     if (!saved.data.isEmpty())
         co_return ListBody{saved.data, false};
     const QUrl url = panelUrl(QStringLiteral("&action=") + action);
-    const std::optional<QByteArray> body = co_await fetch(url);
+    auto fetching = fetch(url, listMaxBytes);
+    const std::optional<QByteArray> body = co_await fetching;
     co_return ListBody{body.value_or(QByteArray()), true};
 }
 
@@ -186,7 +188,8 @@ QCoro::Task<QList<std::shared_ptr<ChannelModel>>> ContentRepository::getChannels
 
 QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(QString streamId, bool isOnlyReply) {
     const QUrl url = panelUrl(QStringLiteral("&action=get_simple_data_table&stream_id=") + encoded(streamId));
-    const QJsonObject answer = co_await fetchObject(url);
+    auto fetching = fetchObject(url, detailMaxBytes);
+    const QJsonObject answer = co_await fetching;
     const QJsonValue listings = answer.value(QLatin1StringView("epg_listings"));
     if (!listings.isArray())
         co_return ChannelPrograms();
@@ -232,14 +235,16 @@ QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QStrin
     const QString query = type == ContentsType::movie ? QStringLiteral("&action=get_vod_info&vod_id=")
                                                       : QStringLiteral("&action=get_series_info&series_id=");
     const QUrl url = panelUrl(query + encoded(id));
-    co_return co_await fetchObject(url);
+    auto fetching = fetchObject(url, detailMaxBytes);
+    co_return co_await fetching;
 }
 
 QCoro::Task<QList<std::shared_ptr<CastModel>>> ContentRepository::getCasts(QString movieId) {
     const QUrl url(m_configuration.tmdbApiUrl() + QStringLiteral("/3/movie/") + encoded(movieId) +
                    QStringLiteral("/credits?api_key=") + encoded(m_device.tmdbKey()) +
                    QStringLiteral("&language=en-US"));
-    const QJsonObject answer = co_await fetchObject(url);
+    auto fetching = fetchObject(url, tmdbMaxBytes);
+    const QJsonObject answer = co_await fetching;
     co_return castRecords<CastModel>(answer, m_configuration.facePictureUrl());
 }
 
@@ -247,7 +252,8 @@ QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> ContentRepository::getMovies
     const QUrl url(m_configuration.tmdbApiUrl() + QStringLiteral("/3/person/") + encoded(personId) +
                    QStringLiteral("/movie_credits?api_key=") + encoded(m_device.tmdbKey()) +
                    QStringLiteral("&language=en-US"));
-    const QJsonObject answer = co_await fetchObject(url);
+    auto fetching = fetchObject(url, tmdbMaxBytes);
+    const QJsonObject answer = co_await fetching;
     co_return castRecords<CastMovieModel>(answer, m_configuration.facePictureUrl());
 }
 
@@ -262,7 +268,8 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
     StorageRepository& storage = m_storage;
     QByteArray text = storage.getUtf8Data(StorageKeys::savedM3uData);
     if (text.isEmpty()) {
-        const std::optional<QByteArray> body = co_await fetch(QUrl(url));
+        auto fetching = fetch(QUrl(url), listMaxBytes);
+        const std::optional<QByteArray> body = co_await fetching;
         if (!body || body->isEmpty())
             co_return M3uContents();
         text = *body;

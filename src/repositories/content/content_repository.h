@@ -31,8 +31,16 @@ class StorageRepository;
 class ContentRepository {
 public:
     static constexpr int defaultTimeoutMs = 180 * 1000;
+    // Largest answers taken. A panel's list of 100k movies is about 40 MB and the simulator's
+    // 150k-movie list about 100 MB; M3U lists of that size are of the same order. A channel's
+    // guide table or a series with thousands of episodes stays within a few megabytes, and a
+    // TMDB credits answer is tens of kilobytes even for a large cast: anything far beyond is no
+    // answer of theirs.
+    static constexpr qint64 listMaxBytes = 256LL << 20;
+    static constexpr qint64 detailMaxBytes = 16LL << 20;
+    static constexpr qint64 tmdbMaxBytes = 4LL << 20;
 
-    // `timeoutMs` ends a request during which nothing arrived for that long.
+    // `timeoutMs` is the most any one request may take, from sending to the last byte.
     ContentRepository(StorageRepository& storage, const PanelSession& panel, const DeviceSession& device,
                       const AppConfiguration& configuration, int timeoutMs = defaultTimeoutMs);
     virtual ~ContentRepository();
@@ -58,9 +66,9 @@ public:
     virtual QCoro::Task<M3uContents> parseM3U(QString url);
 
 protected:
-    // Body of a successful (2xx) GET; std::nullopt on any failure. Virtual so a test can answer
-    // for the panel without a network.
-    virtual QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
+    // Body of a successful (2xx) GET of at most `maxBytes`; std::nullopt on any failure. Virtual
+    // so a test can answer for the panel without a network.
+    virtual QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, qint64 maxBytes);
 
 private:
     struct ListBody {
@@ -68,7 +76,7 @@ private:
         bool fetched = false; // from the panel rather than the cache
     };
     QCoro::Task<ListBody> listBody(ContentsType type, bool categories, QString action);
-    QCoro::Task<QJsonObject> fetchObject(QUrl url);
+    QCoro::Task<QJsonObject> fetchObject(QUrl url, qint64 maxBytes);
     QUrl panelUrl(const QString& query) const;
     ContentMarks readMarks(ContentsType type) const;
 

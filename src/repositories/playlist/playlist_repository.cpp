@@ -14,8 +14,10 @@
 #include <stdexcept>
 
 PlaylistRepository::PlaylistRepository(StorageRepository& storage, const DataEncodeRepository& encoder,
-                                       const AppConfiguration& configuration, const DeviceSession& device)
-    : m_storage(storage), m_encoder(encoder), m_configuration(configuration), m_device(device) {}
+                                       const AppConfiguration& configuration, const DeviceSession& device,
+                                       int portalTimeout, int panelTimeout)
+    : m_storage(storage), m_encoder(encoder), m_configuration(configuration), m_device(device),
+      m_portalTimeoutMs(portalTimeout), m_panelTimeoutMs(panelTimeout) {}
 
 PlaylistRepository::~PlaylistRepository() = default;
 
@@ -34,7 +36,7 @@ QCoro::Task<std::optional<QByteArray>> PlaylistRepository::postScrambled(QString
     const QByteArray body =
         QJsonDocument(QJsonObject{{QStringLiteral("data"), scrambled}}).toJson(QJsonDocument::Compact);
     auto request = m_http.post(QUrl(m_configuration.apiUrl() + path), body,
-                               QStringLiteral("application/json"), portalTimeoutMs);
+                               QStringLiteral("application/json"), m_portalTimeoutMs, answerMaxBytes);
     co_return co_await request;
 }
 
@@ -213,7 +215,7 @@ std::optional<qint64> PlaylistRepository::panelTimeOffset(const QString& timeNow
 }
 
 QCoro::Task<std::optional<PanelLogin>> PlaylistRepository::login(PanelSession::Account account) {
-    auto request = m_http.get(QUrl(PanelSession::apiUrlOf(account)), panelTimeoutMs);
+    auto request = m_http.get(QUrl(PanelSession::apiUrlOf(account)), m_panelTimeoutMs, answerMaxBytes);
     const std::optional<QByteArray> body = co_await request;
     if (!body)
         co_return std::nullopt;

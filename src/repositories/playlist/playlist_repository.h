@@ -23,14 +23,19 @@ class StorageRepository;
 // nothing or false.
 class PlaylistRepository {
 public:
+    static constexpr int portalTimeoutMs = 60000;
+    static constexpr int panelTimeoutMs = 60000;
+    // The portal's answer holds a device's few playlists, the panel login two small objects:
+    // kilobytes, so a few megabytes is generous.
+    static constexpr qint64 answerMaxBytes = 4LL << 20;
+
+    // The time-outs are the most one request may take, from sending to the last byte.
     PlaylistRepository(StorageRepository& storage, const DataEncodeRepository& encoder,
-                       const AppConfiguration& configuration, const DeviceSession& device);
+                       const AppConfiguration& configuration, const DeviceSession& device,
+                       int portalTimeout = portalTimeoutMs, int panelTimeout = panelTimeoutMs);
     virtual ~PlaylistRepository();
     PlaylistRepository(const PlaylistRepository&) = delete;
     PlaylistRepository& operator=(const PlaylistRepository&) = delete;
-
-    static constexpr int portalTimeoutMs = 60000;
-    static constexpr int panelTimeoutMs = 60000;
 
     // Authenticates the device; the decoded answer, whose MAC address and device key are stored
     // when given. Nothing when the portal cannot be reached or answers something unreadable.
@@ -76,5 +81,7 @@ private:
     const DataEncodeRepository& m_encoder;
     const AppConfiguration& m_configuration;
     const DeviceSession& m_device;
+    const int m_portalTimeoutMs;
+    const int m_panelTimeoutMs;
     HttpClient m_http;
 };

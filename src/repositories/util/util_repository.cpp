@@ -31,7 +31,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr int updateTransferTimeoutMs = 30000;
+// An installer is a download of a hundred megabytes or so: it may take minutes on a slow line,
+// but not half a minute without a byte, and never more than a generous cap.
+constexpr int updateIdleTimeoutMs = 30000;
+constexpr int updateTimeoutMs = 30 * 60 * 1000;
+constexpr qint64 updateMaxBytes = 1LL << 30;
 constexpr auto installerTimeout = 1h;
 
 // An installer is fetched only over HTTPS, or from this machine (the demo portal).
@@ -77,7 +81,8 @@ QSize UtilRepository::getDisplaySize() {
 
 UtilRepository::UtilRepository(StorageRepository& storage, DialogService& dialogs,
                                const AppConfiguration& configuration, const DeviceSession& device)
-    : m_storage(storage), m_dialogs(dialogs), m_configuration(configuration), m_device(device) {}
+    : m_storage(storage), m_dialogs(dialogs), m_configuration(configuration), m_device(device),
+      m_http(updateIdleTimeoutMs) {}
 
 bool UtilRepository::isFullScreen(QSizeF windowSize) {
     return windowSize.width() > 1400 && windowSize.height() > 1000;
@@ -203,7 +208,7 @@ QCoro::Task<UtilRepository::UpdateOutcome> UtilRepository::installUpdate() const
         co_return UpdateOutcome::Failed;
 
     showProgressing();
-    auto download = m_http.get(link, updateTransferTimeoutMs);
+    auto download = m_http.get(link, updateTimeoutMs, updateMaxBytes);
     const std::optional<QByteArray> answer = co_await download;
     closeProgressing();
     if (!answer)

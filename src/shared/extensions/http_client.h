@@ -4,29 +4,41 @@
 #include <QCoroTask>
 #include <QString>
 #include <QUrl>
+#include <limits>
 #include <memory>
 #include <optional>
 
 class QNetworkAccessManager;
 class QNetworkRequest;
 
-// The one way the repositories talk HTTP: the fixed user agent, a transfer time-out per request
-// and one rule for success (no network error and a 2xx status). Each repository owns one client
-// for its whole life, which QCoro's network awaits need.
+// The one way the repositories talk HTTP: the fixed user agent and one rule for success (no
+// network error and a 2xx status). A hostile or broken server cannot hold a caller or the
+// process: each request ends within its time-out as a whole, however slowly bytes trickle in;
+// its body is read as it arrives and the request fails as soon as the announced or received size
+// passes the caller's cap; at most `maxRedirects` redirects are followed, only to http(s) and
+// never from https down to http. Each repository owns one client for its whole life, which
+// QCoro's network awaits need.
 class HttpClient {
 public:
-    HttpClient();
+    static constexpr int maxRedirects = 5;
+
+    // `idleTimeoutMs` additionally ends a request during which nothing arrived for that long,
+    // for callers whose whole time-out is long (a large download).
+    explicit HttpClient(int idleTimeoutMs = std::numeric_limits<int>::max());
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The body of a successful answer; nothing on any failure.
-    QCoro::Task<std::optional<QByteArray>> get(QUrl url, int timeoutMs);
+    // The body of a successful answer of at most `maxBytes` bytes, received within `timeoutMs`;
+    // nothing on any failure.
+    QCoro::Task<std::optional<QByteArray>> get(QUrl url, int timeoutMs, qint64 maxBytes);
     QCoro::Task<std::optional<QByteArray>> post(QUrl url, QByteArray body, QString contentType,
-                                                int timeoutMs);
+                                                int timeoutMs, qint64 maxBytes);
 
 private:
-    QCoro::Task<std::optional<QByteArray>> send(QNetworkRequest request, std::optional<QByteArray> body);
+    QCoro::Task<std::optional<QByteArray>> send(QNetworkRequest request, std::optional<QByteArray> body,
+                                                int timeoutMs, qint64 maxBytes);
 
     std::unique_ptr<QNetworkAccessManager> m_manager;
+    const int m_idleTimeoutMs;
 };
