@@ -267,18 +267,23 @@ void ContentRepository::clearLocalContentsData() {
 QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
     StorageRepository& storage = m_storage;
     QByteArray text = storage.getUtf8Data(StorageKeys::savedM3uData);
-    if (text.isEmpty()) {
+    const bool fetched = text.isEmpty();
+    if (fetched) {
         auto fetching = fetch(QUrl(url), listMaxBytes);
         const std::optional<QByteArray> body = co_await fetching;
         if (!body || body->isEmpty())
             co_return M3uContents();
         text = *body;
-        storage.saveUtf8Data(StorageKeys::savedM3uData, text);
     }
     const M3uParser::Marks marks{readMarks(ContentsType::movie), readMarks(ContentsType::series),
                                  readMarks(ContentsType::episod), readMarks(ContentsType::channel)};
     // Straight from the stored UTF-8: the parser decodes piece by piece, never the whole list.
     auto parsing =
         QtConcurrent::run(&m_listPool, [text, marks] { return M3uParser::parse(QByteArrayView(text), marks); });
-    co_return co_await parsing;
+    M3uContents contents = co_await parsing;
+    // Kept only when it is a list: an error page stored here would stand in for the list at every
+    // start, never fetched again.
+    if (fetched && !contents.isEmpty())
+        storage.saveUtf8Data(StorageKeys::savedM3uData, text);
+    co_return contents;
 }

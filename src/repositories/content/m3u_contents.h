@@ -15,4 +15,9 @@ struct M3uContents {
     QList<std::shared_ptr<ContentModel>> movies;
     QList<std::shared_ptr<ContentModel>> series;
     QList<std::shared_ptr<ChannelModel>> channels;
+
+    bool isEmpty() const {
+        return movieCategories.isEmpty() && seriesCategories.isEmpty() && channelCategories.isEmpty() &&
+               movies.isEmpty() && series.isEmpty() && channels.isEmpty();
+    }
 };
