@@ -19,7 +19,6 @@
 namespace {
 
 const QString stampFormat = QStringLiteral("yyyy-MM-dd HH");
-const QString epgTimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 const QSet<QString>& allListKeys() {
     static const QSet<QString> keys{StorageKeys::savedMovieCategories,
@@ -190,45 +189,8 @@ QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(QString streamId, bo
     const QUrl url = panelUrl(QStringLiteral("&action=get_simple_data_table&stream_id=") + encoded(streamId));
     auto fetching = fetchObject(url, detailMaxBytes);
     const QJsonObject answer = co_await fetching;
-    const QJsonValue listings = answer.value(QLatin1StringView("epg_listings"));
-    if (!listings.isArray())
-        co_return ChannelPrograms();
-
-    struct Timed {
-        qint64 start;
-        qint64 stop;
-        std::shared_ptr<ProgramModel> program;
-    };
-    QList<Timed> timed;
-    for (const QJsonValue& element : listings.toArray()) {
-        QJsonObject listing = element.toObject();
-        const QDateTime start =
-            QDateTime::fromString(listing.value(QLatin1StringView("start")).toString(), epgTimeFormat);
-        const QDateTime stop =
-            QDateTime::fromString(listing.value(QLatin1StringView("end")).toString(), epgTimeFormat);
-        if (!start.isValid() || !stop.isValid())
-            continue;
-        const qint64 startSeconds = start.toSecsSinceEpoch() + m_panel.timeOffset();
-        const qint64 stopSeconds = stop.toSecsSinceEpoch() + m_panel.timeOffset();
-        listing.insert(QStringLiteral("start_timestamp"), QString::number(startSeconds));
-        listing.insert(QStringLiteral("stop_timestamp"), QString::number(stopSeconds));
-        if (auto program = ProgramModel::fromJson(listing))
-            timed.append({startSeconds, stopSeconds, std::move(program)});
-    }
-    // Panels do not always list in time order, and the screens cut the list at the programme on
-    // air: sort by start, keeping the panel's order among equal starts.
-    std::stable_sort(timed.begin(), timed.end(),
-                     [](const Timed& a, const Timed& b) { return a.start < b.start; });
-
-    const qint64 now = QDateTime::currentSecsSinceEpoch();
-    ChannelPrograms result;
-    for (const Timed& entry : std::as_const(timed)) {
-        if (!isOnlyReply || entry.program->hasArchive)
-            result.programs.append(entry.program);
-        if (!result.currentProgram && entry.start < now && now < entry.stop)
-            result.currentProgram = entry.program;
-    }
-    co_return result;
+    co_return ChannelPrograms::fromAnswer(answer, m_panel.timeOffset(), QDateTime::currentSecsSinceEpoch(),
+                                          isOnlyReply);
 }
 
 QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QString id) {

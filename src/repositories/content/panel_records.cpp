@@ -10,9 +10,6 @@
 
 namespace {
 
-// Big enough that the pieces are few, small enough that the parsed form of one stays small.
-constexpr qsizetype chunkBytes = 256 * 1024;
-
 std::optional<QJsonArray> jsonList(const QByteArray& body) {
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
@@ -35,7 +32,8 @@ QJsonValue textOf(const QJsonObject& object, QLatin1StringView key, const QStrin
 // gives each run its own converter (taking a QJsonObject or JsonFields), so converters may
 // keep state without locking.
 template <typename Record, typename MakeConvert>
-std::optional<QList<std::shared_ptr<Record>>> convertList(const QByteArray& body, MakeConvert makeConvert) {
+std::optional<QList<std::shared_ptr<Record>>> convertList(const QByteArray& body, qsizetype chunkBytes,
+                                                         MakeConvert makeConvert) {
     using Records = QList<std::shared_ptr<Record>>;
     using Part = std::optional<Records>;
     const auto convertDocument = [](const QByteArray& text, auto& convert, Records& records) {
@@ -119,7 +117,8 @@ std::optional<QList<std::shared_ptr<CategoryModel>>> PanelRecords::categories(co
 }
 
 std::optional<QList<std::shared_ptr<ContentModel>>>
-PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentMarks& marks) {
+PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentMarks& marks,
+                       qsizetype chunkBytes) {
     const bool movie = type == ContentsType::movie;
     const QLatin1StringView idKey(movie ? "stream_id" : "series_id");
     const QLatin1StringView iconKey(movie ? "stream_icon" : "cover");
@@ -127,7 +126,7 @@ PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentM
     const QLatin1StringView trailerKey(movie ? "trailer" : "youtube_trailer");
     const QString zero = QStringLiteral("0");
     const QString defaultExtension = QStringLiteral("mp4");
-    return convertList<ContentModel>(body, [&] {
+    return convertList<ContentModel>(body, chunkBytes, [&] {
         // Category ids, ratings and extensions repeat across a catalogue: share one copy of each.
         return [&, shared = QSet<QString>()](const auto& object) mutable {
             const auto intern = [&shared](const QString& text) { return *shared.insert(text); };
@@ -154,9 +153,9 @@ PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentM
     });
 }
 
-std::optional<QList<std::shared_ptr<ChannelModel>>> PanelRecords::channels(const QByteArray& body,
-                                                                           const ContentMarks& marks) {
-    return convertList<ChannelModel>(body, [&marks] {
+std::optional<QList<std::shared_ptr<ChannelModel>>>
+PanelRecords::channels(const QByteArray& body, const ContentMarks& marks, qsizetype chunkBytes) {
+    return convertList<ChannelModel>(body, chunkBytes, [&marks] {
         // The panel's objects are what ChannelModel reads; the marks are the only additions.
         return [&marks](const auto& object) {
             auto model = ChannelModel::fromJson(object);

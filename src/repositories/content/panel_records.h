@@ -16,11 +16,17 @@
 // gives std::nullopt; an element that does not convert is left out.
 class PanelRecords {
 public:
+    // A body longer than this is cut into runs of about this many bytes, converted on the thread
+    // pool with the common element form read straight from the text; the records are the same
+    // as from one document.
+    static constexpr qsizetype defaultChunkBytes = 256 * 1024;
+
     static std::optional<QList<std::shared_ptr<CategoryModel>>> categories(const QByteArray& body);
     static std::optional<QList<std::shared_ptr<ContentModel>>>
-    contents(const QByteArray& body, ContentsType type, const ContentMarks& marks);
-    static std::optional<QList<std::shared_ptr<ChannelModel>>> channels(const QByteArray& body,
-                                                                        const ContentMarks& marks);
+    contents(const QByteArray& body, ContentsType type, const ContentMarks& marks,
+             qsizetype chunkBytes = defaultChunkBytes);
+    static std::optional<QList<std::shared_ptr<ChannelModel>>>
+    channels(const QByteArray& body, const ContentMarks& marks, qsizetype chunkBytes = defaultChunkBytes);
 
     // The three categories no panel sends, in the order they head a list of `type`.
     static QList<std::shared_ptr<CategoryModel>> pseudoCategories(ContentsType type);
