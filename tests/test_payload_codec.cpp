@@ -82,9 +82,19 @@ private Q_SLOTS:
                  QJsonDocument::fromJson(json.toUtf8()).object());
     }
 
-    void encodeRefusesTextsShorterThanTheSplit() {
+    // A split at the very end would leave an empty tail, which decodes to no value.
+    void encodeRefusesTextsNotLongerThanTheSplit_data() {
+        QTest::addColumn<int>("split");
+        QTest::newRow("shorter") << 10;
+        QTest::newRow("as long") << 4;
+    }
+
+    void encodeRefusesTextsNotLongerThanTheSplit() {
+        QFETCH(int, split);
         QVERIFY_THROWS_EXCEPTION(std::invalid_argument,
-                                 DataEncodeRepository::encodeWith(QStringLiteral("{}"), 10, {}));
+                                 DataEncodeRepository::encodeWith(QStringLiteral("{}"), split, {}));
+        QCOMPARE(m_codec.customDecode(DataEncodeRepository::encodeWith(QStringLiteral("{}"), 3, {}))->toObject(),
+                 QJsonObject());
     }
 
     void randomStringDrawsFromTheAlphabet() {

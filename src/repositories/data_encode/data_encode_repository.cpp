@@ -31,8 +31,9 @@ QString DataEncodeRepository::encodeWith(const QString& text, int splitPosition,
     if (splitPosition < 2 || splitPosition > 43 || filler.size() > 61)
         throw std::invalid_argument("split position or filler length out of range");
     const QString base64 = QString::fromLatin1(text.toUtf8().toBase64());
-    if (base64.size() < splitPosition)
-        throw std::invalid_argument("payload shorter than the split position");
+    // The tail after the split must not be empty: the decoder reads an empty one as no value.
+    if (base64.size() <= splitPosition)
+        throw std::invalid_argument("payload not longer than the split position");
     return base64.left(splitPosition) + filler + base64.mid(splitPosition) +
            alphabet.at(splitPosition + markerOffset) + alphabet.at(filler.size());
 }

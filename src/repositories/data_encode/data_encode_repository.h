@@ -19,7 +19,7 @@ public:
 
     DataEncodeRepository() = default;
 
-    // Throws when the Base64 form is shorter than the split position drawn.
+    // Throws when the Base64 form is not longer than the split position drawn.
     QString customEncode(const QString& text) const;
     // The deterministic core of customEncode, with the split position and filler given.
     static QString encodeWith(const QString& text, int splitPosition, const QString& filler);
