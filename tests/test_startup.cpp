@@ -29,7 +29,8 @@ private Q_SLOTS:
                                              "TMDB_KEY=abc\r\n"
                                              "APP_VERSION = 1.2.3\n"
                                              "export IS_BUILD_FOR_STORE=\"1\"\n"
-                                             "BROKEN LINE\n");
+                                             "BROKEN LINE\n"
+                                             "\xc2\xa0=no-break space is no key\n");
         QVERIFY(!values.contains("API_URL"));
         QCOMPARE(values.value("TMDB_KEY"), QStringLiteral("abc"));
         QCOMPARE(values.value("APP_VERSION"), QStringLiteral("1.2.3"));

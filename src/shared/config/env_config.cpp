@@ -54,6 +54,9 @@ QHash<QString, QString> EnvConfig::parse(const QByteArray& text) {
         if (eq <= 0)
             continue;
         const QString key = QString::fromUtf8(line.left(eq)).trimmed();
+        // Unicode spaces before '=' survive the byte trim but are no name.
+        if (key.isEmpty())
+            continue;
         QByteArray value = line.mid(eq + 1).trimmed();
         if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
             value.back() == value.front())
