@@ -229,6 +229,24 @@ private Q_SLOTS:
         QCOMPARE(Box::open(dir(), "bad")->get("key"), QStringLiteral("value"));
     }
 
+    // Such a frame stays in the file; showing it would offer a key that cannot be written back.
+    void keyThatIsNotUtf8IsNoEntry() {
+        QByteArray odd = textFrame("kk", "hidden");
+        odd[6] = char(0xff);
+        odd[7] = char(0xfe);
+        const qint64 crcAt = odd.size() - 4;
+        qToLittleEndian<quint32>(zlibCrc(odd.left(crcAt)), odd.data() + crcAt);
+        const QString path = Box::filePath(dir(), "odd", Box::frameExtension());
+        writeFile(path, textFrame("a", "1") + odd + textFrame("b", "2"));
+        {
+            const auto box = Box::open(dir(), "odd");
+            QCOMPARE(box->keys(), QStringList({"a", "b"}));
+            box->put("c", "3");
+        }
+        QCOMPARE(Box::open(dir(), "odd")->keys(), QStringList({"a", "b", "c"}));
+        QVERIFY(readFile(path).contains(odd));
+    }
+
     void interruptedCompactionRecovers() {
         const QString framePath = Box::filePath(dir(), "ic", Box::frameExtension());
         const QString compactPath = Box::filePath(dir(), "ic", Box::compactionExtension());

@@ -110,7 +110,9 @@ std::unique_ptr<Box> Box::open(const QString& directory, const QString& rawName)
         } else {
             index.insert(frame.key, BoxWriter::Location{offset, frame.length});
         }
-        if (!frame.key.isInteger) {
+        // Like integer keys, a key that is not UTF-8 was never written by this store: its frame
+        // is kept for compaction but is no entry, since its name could not be written back.
+        if (!frame.key.isInteger && frame.keyIsUtf8) {
             if (frame.isText)
                 entries.insert(frame.key.text, Value{{}, frame.textUtf8, true});
             else

@@ -87,6 +87,7 @@ BoxFrame::ParseResult BoxFrame::parse(const char* data, qint64 remaining, Parsed
         if (end - p < n)
             return ParseResult::Invalid;
         frame.key.text = QString::fromUtf8(p, n);
+        frame.keyIsUtf8 = frame.key.text.toUtf8() == QByteArrayView(p, n);
         p += n;
     } else {
         return ParseResult::UnknownKeyType;

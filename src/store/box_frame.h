@@ -16,6 +16,7 @@ public:
         BoxKey key;
         quint32 length = 0;
         bool isDeletion = false;
+        bool keyIsUtf8 = true;     // a text key's bytes are the UTF-8 of key.text, so it can be written again
         bool isText = false;       // value is a text (type byte 4) with a consistent length
         QByteArray textUtf8;       // the text's bytes when isText; refers into the parsed data
     };
