@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ContentModel series;
     series.id = QStringLiteral("71");
     series.title = QStringLiteral("Show");
-    const SeriesEpisodes::Marks marks{{QStringLiteral("71-1")}, {QStringLiteral("71-2")},
-                                      {QStringLiteral("71:1-0.5")}};
+    const SeriesEpisodes::Marks marks{
+        {QStringLiteral("71-1")}, {QStringLiteral("71-2")}, {QStringLiteral("71:1-0.5")}};
     if (const auto episodes = SeriesEpisodes::fromDetails(series, answer, marks, QStringLiteral("Season"))) {
         QStringList lines;
         RecordLines::append(lines, episodes->seasons);

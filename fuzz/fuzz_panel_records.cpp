@@ -7,9 +7,8 @@
 namespace {
 
 const ContentMarks& marks() {
-    static const ContentMarks marks{{QStringLiteral("1"), QStringLiteral("8")},
-                                    {QStringLiteral("9")},
-                                    {{QStringLiteral("9"), 0.5}}};
+    static const ContentMarks marks{
+        {QStringLiteral("1"), QStringLiteral("8")}, {QStringLiteral("9")}, {{QStringLiteral("9"), 0.5}}};
     return marks;
 }
 
@@ -23,7 +22,8 @@ template <typename Records> std::optional<QStringList> describe(const std::optio
 
 void expectSame(const std::optional<QStringList>& document, const std::optional<QStringList>& runs) {
     RecordLines::expect(document.has_value() == runs.has_value(),
-                        document ? "the runs failed a list the document reads" : "the runs read a list the document fails");
+                        document ? "the runs failed a list the document reads"
+                                 : "the runs read a list the document fails");
     if (document)
         RecordLines::expectSame(*document, *runs, "runs against document");
 }

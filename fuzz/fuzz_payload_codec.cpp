@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         RecordLines::expect(false, "a scrambled JSON text does not decode");
     }
     RecordLines::expect(decoded.has_value(), "a scrambled JSON text decodes to no value");
-    const QJsonValue expected = document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
+    const QJsonValue expected =
+        document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object());
     RecordLines::expect(*decoded == expected, "a scrambled JSON text decodes to another value");
     return 0;
 }

@@ -7,8 +7,8 @@
 #include "models/season_model.h"
 
 #include <QStringList>
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -16,29 +16,60 @@
 // can be checked for exactly the same result and a difference printed readably.
 namespace RecordLines {
 
-inline QString line(const CategoryModel& c) { return QStringList{QStringLiteral("category"), c.id, c.title}.join(u'|'); }
+inline QString line(const CategoryModel& c) {
+    return QStringList{QStringLiteral("category"), c.id, c.title}.join(u'|');
+}
 
 inline QString line(const SeasonModel& s) {
     return QStringList{QStringLiteral("season"), s.title, s.icon, s.seasonNumber}.join(u'|');
 }
 
 inline QString line(const EpisodModel& e) {
-    return QStringList{QStringLiteral("episode"), e.id, e.seriesId, e.title, e.icon, e.season, e.extension, e.duration,
-                       e.overview, e.m3uUrl, QString::number(e.liked), QString::number(e.watched),
+    return QStringList{QStringLiteral("episode"),
+                       e.id,
+                       e.seriesId,
+                       e.title,
+                       e.icon,
+                       e.season,
+                       e.extension,
+                       e.duration,
+                       e.overview,
+                       e.m3uUrl,
+                       QString::number(e.liked),
+                       QString::number(e.watched),
                        QString::number(e.progress)}
         .join(u'|');
 }
 
 inline QString line(const ContentModel& c) {
-    return QStringList{QStringLiteral("content"), c.id, c.categoryId, c.title, c.icon, c.rating, c.extension, c.added,
-                       c.m3uUrl, c.trailer, c.tmdb, QString::number(c.liked), QString::number(c.watched),
+    return QStringList{QStringLiteral("content"),
+                       c.id,
+                       c.categoryId,
+                       c.title,
+                       c.icon,
+                       c.rating,
+                       c.extension,
+                       c.added,
+                       c.m3uUrl,
+                       c.trailer,
+                       c.tmdb,
+                       QString::number(c.liked),
+                       QString::number(c.watched),
                        QString::number(c.progress)}
         .join(u'|');
 }
 
 inline QString line(const ChannelModel& c) {
-    return QStringList{QStringLiteral("channel"), c.id, c.title, c.icon, c.extension, QString::number(c.tvArchived),
-                       c.categoryId, c.m3uUrl, QString::number(c.liked), QString::number(c.watched),
+    return QStringList{QStringLiteral("channel"),
+                       c.id,
+                       c.title,
+                       c.icon,
+                       c.extension,
+                       QString::number(c.tvArchived),
+                       c.categoryId,
+                       c.m3uUrl,
+                       QString::number(c.liked),
+                       QString::number(c.watched),
                        QString::number(c.programs.size())}
         .join(u'|');
 }

@@ -16,7 +16,8 @@ public:
         BoxKey key;
         quint32 length = 0;
         bool isDeletion = false;
-        bool keyIsUtf8 = true;     // a text key's bytes are the UTF-8 of key.text, so it can be written again
+        // A text key's bytes are the UTF-8 of key.text, so the key can be written again.
+        bool keyIsUtf8 = true;
         bool isText = false;       // value is a text (type byte 4) with a consistent length
         QByteArray textUtf8;       // the text's bytes when isText; refers into the parsed data
     };

@@ -33,7 +33,7 @@ QJsonValue textOf(const QJsonObject& object, QLatin1StringView key, const QStrin
 // keep state without locking.
 template <typename Record, typename MakeConvert>
 std::optional<QList<std::shared_ptr<Record>>> convertList(const QByteArray& body, qsizetype chunkBytes,
-                                                         MakeConvert makeConvert) {
+                                                          MakeConvert makeConvert) {
     using Records = QList<std::shared_ptr<Record>>;
     using Part = std::optional<Records>;
     const auto convertDocument = [](const QByteArray& text, auto& convert, Records& records) {
@@ -116,9 +116,10 @@ std::optional<QList<std::shared_ptr<CategoryModel>>> PanelRecords::categories(co
     return result;
 }
 
-std::optional<QList<std::shared_ptr<ContentModel>>>
-PanelRecords::contents(const QByteArray& body, ContentsType type, const ContentMarks& marks,
-                       qsizetype chunkBytes) {
+std::optional<QList<std::shared_ptr<ContentModel>>> PanelRecords::contents(const QByteArray& body,
+                                                                           ContentsType type,
+                                                                           const ContentMarks& marks,
+                                                                           qsizetype chunkBytes) {
     const bool movie = type == ContentsType::movie;
     const QLatin1StringView idKey(movie ? "stream_id" : "series_id");
     const QLatin1StringView iconKey(movie ? "stream_icon" : "cover");
