@@ -19,15 +19,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (size < 2)
         return 0;
-    const QByteArray json = bytes.mid(2);
-    const QJsonDocument document = QJsonDocument::fromJson(json);
+    // The codec takes text: compare with the document of that text, not of the raw bytes, which
+    // may hold bytes that are not UTF-8 (Qt's parser and the decoder then read different things).
+    const QString json = QString::fromUtf8(bytes.mid(2));
+    const QJsonDocument document = QJsonDocument::fromJson(json.toUtf8());
     if (document.isNull())
         return 0;
     const int split = 2 + data[0] % 42;
     const QString filler = DataEncodeRepository::alphabet.left(data[1] % 62);
     QString scrambled;
     try {
-        scrambled = DataEncodeRepository::encodeWith(QString::fromUtf8(json), split, filler);
+        scrambled = DataEncodeRepository::encodeWith(json, split, filler);
     } catch (const std::invalid_argument&) {
         return 0;
     }
