@@ -219,8 +219,12 @@ public:
                     sample.rssMb = rss;
                     sample.glMb = gl;
                 } else if (line.contains("ui stall:") && sample.firstFrame >= 0) {
-                    const double ms = line.mid(line.indexOf("ui stall:") + 9).trimmed().split(' ').first().toDouble();
-                    sample.longestStall = std::max(sample.longestStall, ms);
+                    // Only hold-ups that began once the window was up: the one that ends with
+                    // the first frame is the start itself.
+                    const double ms =
+                        line.mid(line.indexOf("ui stall:") + 9).trimmed().split(' ').first().toDouble();
+                    if (at - ms / 1000 >= sample.firstFrame)
+                        sample.longestStall = std::max(sample.longestStall, ms);
                 }
             }
         }
