@@ -29,6 +29,9 @@ void VideoSurface::updateInhibitor() {
 
 VideoSurface::~VideoSurface() {
     m_relay->forgetItem();
+    // The item base still reports leaving its window while it is destroyed, when this part of
+    // the object is gone already.
+    disconnect(this, nullptr, this, nullptr);
 }
 
 void VideoSurface::setEngine(MediaEngine* engine) {

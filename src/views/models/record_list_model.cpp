@@ -28,7 +28,8 @@ void RecordListModel::refreshRecord(const QString& id) {
 
 void RecordListModel::refilter() {
     QList<int> rows = visibleRecords();
-    if (rows == m_rows)
+    // Two empty lists are compared apart: Qt 6.4 compares them with memcmp on null data.
+    if (rows.isEmpty() ? m_rows.isEmpty() : rows == m_rows)
         return;
     const qsizetype before = m_rows.size();
     beginResetModel();
