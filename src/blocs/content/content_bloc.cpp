@@ -4,7 +4,6 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
-#include "shared/utils/malloc_tuning.h"
 
 #include <QCoroTimer>
 #include <QSet>
@@ -174,7 +173,6 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
             channels = co_await channelsTask;
         }
         m_storage.releaseReadPages();
-        MallocTuning::releaseFreeMemory();
         publish(state().copyWith(ContentProcessStatus::LOADED,
                                  {.movieCategories = withItems(movieCategories, movies),
                                   .seriesCategories = withItems(seriesCategories, series),

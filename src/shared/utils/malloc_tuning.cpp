@@ -1,7 +1,6 @@
 #include "shared/utils/malloc_tuning.h"
 
 #include <cstdlib>
-#include <malloc.h>
 #include <unistd.h>
 
 void MallocTuning::restartTunedIfNeeded(char* argv[]) {
@@ -20,8 +19,4 @@ void MallocTuning::restartTunedIfNeeded(char* argv[]) {
     ::execv(path, argv);
     // Still here: the same program goes on with glibc's defaults.
     ::unsetenv("GLIBC_TUNABLES");
-}
-
-void MallocTuning::releaseFreeMemory() {
-    ::malloc_trim(0);
 }

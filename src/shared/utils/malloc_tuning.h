@@ -12,7 +12,4 @@ public:
     // Returns when the settings are in force, when the user chose settings of their own
     // (GLIBC_TUNABLES set), or when the restart failed; otherwise does not return.
     static void restartTunedIfNeeded(char* argv[]);
-    // Gives the memory a finished load freed back to the system; the larger heap extensions
-    // would otherwise keep it resident.
-    static void releaseFreeMemory();
 };
