@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QHttpServerResponse>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray picture(const QString& kind, const QString& fileName) {
@@ -14,15 +16,22 @@ QByteArray picture(const QString& kind, const QString& fileName) {
     const int width = wide ? 640 : (square ? 256 : 300);
     const int height = wide ? 360 : (square ? 256 : 450);
     const QColor colour = QColor::fromHsv(int(qHash(fileName + kind) % 360), 140, 170);
+    // Absolute units and a viewBox: Qt's SVG renderer scales a picture without a viewBox only
+    // partly, leaving the shapes small in one corner of the poster.
     return QStringLiteral(
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\">"
-               "<rect width=\"100%\" height=\"100%\" fill=\"%3\"/>"
-               "<circle cx=\"50%\" cy=\"40%\" r=\"20%\" fill=\"%4\"/>"
-               "<text x=\"50%\" y=\"85%\" font-family=\"sans-serif\" font-size=\"28\" fill=\"white\" "
-               "text-anchor=\"middle\">%5 %6</text></svg>")
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%2\" viewBox=\"0 0 %1 %2\">"
+               "<rect width=\"%1\" height=\"%2\" fill=\"%3\"/>"
+               "<circle cx=\"%5\" cy=\"%6\" r=\"%7\" fill=\"%4\"/>"
+               "<text x=\"%5\" y=\"%8\" font-family=\"sans-serif\" font-size=\"28\" fill=\"white\" "
+               "text-anchor=\"middle\">%9</text></svg>")
         .arg(width)
         .arg(height)
-        .arg(colour.name(), colour.darker(160).name(), kind, id)
+        .arg(colour.name(), colour.darker(160).name())
+        .arg(width / 2)
+        .arg(height * 2 / 5)
+        .arg(std::min(width, height) / 5)
+        .arg(height * 17 / 20)
+        .arg(kind + QLatin1Char(' ') + id)
         .toUtf8();
 }
 

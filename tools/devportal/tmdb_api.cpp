@@ -67,8 +67,8 @@ QString textLines(const QString& text, int firstY, int width) {
 // A face: head and shoulders on the person's own colour, the name below.
 QByteArray face(qint64 id, const QString& name) {
     const QColor colour = QColor::fromHsv(int(id * 47 % 360), 110, 150);
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"220\" height=\"330\">"
-                          "<rect width=\"100%\" height=\"100%\" fill=\"%1\"/>"
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"220\" height=\"330\" viewBox=\"0 0 220 330\">"
+                          "<rect width=\"220\" height=\"330\" fill=\"%1\"/>"
                           "<circle cx=\"110\" cy=\"110\" r=\"52\" fill=\"%2\"/>"
                           "<ellipse cx=\"110\" cy=\"250\" rx=\"88\" ry=\"70\" fill=\"%2\"/>"
                           "%3</svg>")
@@ -79,8 +79,8 @@ QByteArray face(qint64 id, const QString& name) {
 // A poster: the movie's own colour with its title.
 QByteArray poster(qint64 id, const QString& title) {
     const QColor colour = QColor::fromHsv(int(id * 83 % 360), 150, 120);
-    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"220\" height=\"330\">"
-                          "<rect width=\"100%\" height=\"100%\" fill=\"%1\"/>"
+    return QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"220\" height=\"330\" viewBox=\"0 0 220 330\">"
+                          "<rect width=\"220\" height=\"330\" fill=\"%1\"/>"
                           "<rect x=\"20\" y=\"20\" width=\"180\" height=\"180\" fill=\"%2\"/>"
                           "%3</svg>")
         .arg(colour.name(), colour.darker(170).name(), textLines(title, 230, 16))
