@@ -4,8 +4,8 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/extensions/owned_pause.h"
 
-#include <QCoroTimer>
 #include <QSet>
 
 #include <algorithm>
@@ -187,8 +187,9 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
 
 QCoro::Task<> ContentBloc::onSearchContentTitle(SearchContentTitle event) {
     publish(state().copyWith(ContentProcessStatus::SEARCH));
-    auto pause = QCoro::sleepFor(searchPause);
-    co_await pause;
+    OwnedPause pause(this, searchPause);
+    if (!co_await pause)
+        co_return;
     if (event.isItemSearch)
         publish(state().copyWith(ContentProcessStatus::SEARCHED, {.searchTitle = event.title}));
     else
@@ -197,8 +198,9 @@ QCoro::Task<> ContentBloc::onSearchContentTitle(SearchContentTitle event) {
 
 QCoro::Task<> ContentBloc::onClearContentSearch(ClearContentSearch event) {
     publish(state().copyWith(ContentProcessStatus::SEARCH));
-    auto pause = QCoro::sleepFor(searchPause);
-    co_await pause;
+    OwnedPause pause(this, searchPause);
+    if (!co_await pause)
+        co_return;
     if (event.isItemSearch)
         publish(state().copyWith(
             ContentProcessStatus::SEARCHED,

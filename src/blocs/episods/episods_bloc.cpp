@@ -6,9 +6,8 @@
 #include "repositories/player/player_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
+#include "shared/extensions/owned_pause.h"
 #include "shared/session/panel_session.h"
-
-#include <QCoroTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -87,8 +86,9 @@ QCoro::Task<> EpisodsBloc::onSelectEpisod(SelectEpisod event) {
         if (event.index == state().selectedSeasonIndex)
             co_return;
         publish(state().copyWith(EpisodsProcessStatus::SELECT_SEASON));
-        auto pause = QCoro::sleepFor(selectionPause);
-        co_await pause;
+        OwnedPause pause(this, selectionPause);
+        if (!co_await pause)
+            co_return;
         publish(state().copyWith(EpisodsProcessStatus::SELECTED_SEASON,
                                  {.selectedSeasonIndex = event.index, .selectedEpisodIndex = -1}));
         co_return;
@@ -96,8 +96,9 @@ QCoro::Task<> EpisodsBloc::onSelectEpisod(SelectEpisod event) {
     if (event.index == state().selectedEpisodIndex)
         co_return;
     publish(state().copyWith(EpisodsProcessStatus::SELECT_EPISOD));
-    auto pause = QCoro::sleepFor(selectionPause);
-    co_await pause;
+    OwnedPause pause(this, selectionPause);
+    if (!co_await pause)
+        co_return;
     publish(state().copyWith(EpisodsProcessStatus::SELECTED_EPISOD, {.selectedEpisodIndex = event.index}));
 }
 

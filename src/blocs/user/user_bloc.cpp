@@ -1,17 +1,15 @@
 #include "blocs/user/user_bloc.h"
 
-#include <QCoroTimer>
-#include <QPointer>
+#include "shared/extensions/owned_pause.h"
 
 QCoro::Task<> UserBloc::updateExpired(QString expireAt) {
     return onUserExpiredUpdate(UserExpiredUpdate{std::move(expireAt)});
 }
 
 QCoro::Task<> UserBloc::onUserExpiredUpdate(UserExpiredUpdate event) {
-    QPointer<UserBloc> self(this);
     publish(state().copyWith(UserProcessStatus::EXPIRE_UPDATE));
-    co_await QCoro::sleepFor(std::chrono::milliseconds(50));
-    if (!self)
+    OwnedPause pause(this, std::chrono::milliseconds(50));
+    if (!co_await pause)
         co_return;
     publish(state().copyWith(UserProcessStatus::EXPIRE_UPDATED, event.expireAt));
 }

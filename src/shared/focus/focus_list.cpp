@@ -1,18 +1,10 @@
 #include "shared/focus/focus_list.h"
 
-#include <QCoroTimer>
+#include "shared/extensions/owned_pause.h"
+
 #include <QQuickWindow>
 
 #include <chrono>
-
-namespace {
-
-QCoro::Task<> focusDelay() {
-    auto delay = QCoro::sleepFor(std::chrono::milliseconds(FocusList::focusDelayMs));
-    co_await delay;
-}
-
-} // namespace
 
 FocusList::FocusList(QObject* parent) : QObject(parent) {}
 
@@ -59,10 +51,9 @@ void FocusList::setFocusedIndex(int index) {
 QCoro::Task<bool> FocusList::checkHasFocus() {
     if (entryHoldingFocus() >= 0)
         co_return true;
-    QPointer<FocusList> self(this);
     setFocusedIndex(0);
-    co_await focusDelay();
-    if (!self)
+    OwnedPause delay(this, std::chrono::milliseconds(focusDelayMs));
+    if (!co_await delay)
         co_return false;
     if (QQuickItem* first = entry(0))
         first->forceActiveFocus(Qt::OtherFocusReason);
@@ -78,10 +69,9 @@ QCoro::Task<> FocusList::changeFocus(int index) {
         setFocusedIndex(-1);
         co_return;
     }
-    QPointer<FocusList> self(this);
     setFocusedIndex(index);
-    co_await focusDelay();
-    if (!self)
+    OwnedPause delay(this, std::chrono::milliseconds(focusDelayMs));
+    if (!co_await delay)
         co_return;
     if (QQuickItem* item = entry(index))
         item->forceActiveFocus(Qt::OtherFocusReason);

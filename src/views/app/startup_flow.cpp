@@ -5,14 +5,15 @@
 #include "blocs/user/user_bloc.h"
 #include "repositories/playlist/playlist_repository.h"
 #include "repositories/util/util_repository.h"
+#include "shared/extensions/owned_pause.h"
 #include "shared/session/device_session.h"
 #include "shared/session/panel_session.h"
 #include "shared/session/view_preferences.h"
 #include "shared/utils/shell_log.h"
 
-#include <QCoroTimer>
 #include <QMetaEnum>
 #include <QPointer>
+
 #include <chrono>
 
 StartupFlow::StartupFlow(PlaylistRepository& playlists, UtilRepository& util, DeviceSession& device,
@@ -115,9 +116,8 @@ QCoro::Task<> StartupFlow::loadData(QList<PlayListModel> playlists) {
     QPointer<StartupFlow> self(this);
     auto update = m_playListBloc.updatePlayLists(std::move(playlists));
     co_await update;
-    auto pause = QCoro::sleepFor(std::chrono::milliseconds(publishPauseMs));
-    co_await pause;
-    if (!self)
+    OwnedPause pause(self, std::chrono::milliseconds(publishPauseMs));
+    if (!co_await pause)
         co_return;
     auto selection = select(QString(), true);
     co_await selection;
@@ -173,9 +173,8 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
 
     if (isFirst) {
         setStage(Stage::Pause);
-        auto pause = QCoro::sleepFor(std::chrono::milliseconds(homePauseMs));
-        co_await pause;
-        if (!self)
+        OwnedPause pause(this, std::chrono::milliseconds(homePauseMs));
+        if (!co_await pause)
             co_return;
         setStage(Stage::Home);
         Q_EMIT homeScreenRequested();

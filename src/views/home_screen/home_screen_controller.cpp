@@ -7,13 +7,13 @@
 #include "gen/l10n/untranslated_texts.h"
 #include "player/mpv_library.h"
 #include "repositories/util/util_repository.h"
+#include "shared/extensions/owned_pause.h"
 #include "shared/focus/key_listener.h"
 #include "shared/session/device_session.h"
 #include "shared/utils/shell_log.h"
 #include "shared/widgets/dialog_service.h"
 #include "views/app/my_app.h"
 
-#include <QCoroTimer>
 #include <QDateTime>
 
 using namespace std::chrono_literals;
@@ -109,14 +109,13 @@ void HomeScreenController::onClick(int index) {
 }
 
 QCoro::Task<> HomeScreenController::choose(int index) {
-    QPointer<HomeScreenController> self(this);
     if (index != accountIndex) {
         if (m_myApp) {
             m_myApp->services().contentBloc.clearSearch(false);
             m_myApp->services().contentBloc.clearSearch(true);
         }
-        co_await QCoro::sleepFor(50ms);
-        if (!self)
+        OwnedPause pause(this, 50ms);
+        if (!co_await pause)
             co_return;
         m_selectedIndex = index;
         m_backdrop.clear();

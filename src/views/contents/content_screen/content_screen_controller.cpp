@@ -8,13 +8,12 @@
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
+#include "shared/extensions/owned_pause.h"
 #include "shared/session/panel_session.h"
 #include "shared/utils/shell_log.h"
 #include "views/app/my_app.h"
 #include "views/app/navigator.h"
 #include "views/setting/parental_control.h"
-
-#include <QCoroTimer>
 
 namespace {
 
@@ -330,9 +329,8 @@ QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> 
         // The series page of an M3U list reads its episodes from the holder, filled from the list.
         QCoro::Task<> episodes = services.episodsBloc.loadEpisods(item, QJsonObject());
         co_await episodes;
-        QCoro::Task<> pause = QCoro::sleepFor(std::chrono::milliseconds(episodesHeadStartMs));
-        co_await pause;
-        if (!self)
+        OwnedPause pause(self, std::chrono::milliseconds(episodesHeadStartMs));
+        if (!co_await pause)
             co_return;
     }
     Navigator& navigator = services.navigator;

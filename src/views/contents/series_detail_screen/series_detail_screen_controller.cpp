@@ -9,11 +9,11 @@
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
+#include "shared/extensions/owned_pause.h"
 #include "shared/session/panel_session.h"
 #include "shared/utils/shell_log.h"
 #include "views/app/my_app.h"
 
-#include <QCoroTimer>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -24,11 +24,6 @@
 namespace {
 
 constexpr char youtubeWatchPage[] = "https://www.youtube.com/watch?v=";
-
-QCoro::Task<> pause(int ms) {
-    auto sleeping = QCoro::sleepFor(std::chrono::milliseconds(ms));
-    co_await sleeping;
-}
 
 } // namespace
 
@@ -161,7 +156,7 @@ QCoro::Task<> SeriesDetailScreenController::loadDetails() {
 
     auto emptying = services.episodsBloc.loadEpisods(series, QJsonObject());
     co_await emptying;
-    auto waiting = pause(detailsPauseMs);
+    OwnedPause waiting(self, std::chrono::milliseconds(detailsPauseMs));
     co_await waiting;
     if (!self || self->m_closed)
         co_return;
@@ -185,7 +180,7 @@ QCoro::Task<> SeriesDetailScreenController::loadDetails() {
     // The episodes do not depend on the information: an answer without it still shows them.
     auto loading = services.episodsBloc.loadEpisods(series, answer);
     co_await loading;
-    auto settling = pause(selectionPauseMs);
+    OwnedPause settling(self, std::chrono::milliseconds(selectionPauseMs));
     co_await settling;
     if (!self || self->m_closed)
         co_return;
@@ -232,13 +227,13 @@ QCoro::Task<> SeriesDetailScreenController::preselectResumed() {
 
     auto selectingSeason = services.episodsBloc.selectEpisod(true, seasonIndex);
     co_await selectingSeason;
-    auto afterSeason = pause(selectionPauseMs);
+    OwnedPause afterSeason(self, std::chrono::milliseconds(selectionPauseMs));
     co_await afterSeason;
     if (!self || self->m_closed)
         co_return;
     auto selectingEpisode = services.episodsBloc.selectEpisod(false, episodeIndex);
     co_await selectingEpisode;
-    auto afterEpisode = pause(selectionPauseMs);
+    OwnedPause afterEpisode(self, std::chrono::milliseconds(selectionPauseMs));
     co_await afterEpisode;
 }
 
@@ -250,7 +245,7 @@ QCoro::Task<> SeriesDetailScreenController::onClickEpisod(int index) {
     if (services.episodsBloc.state().selectedSeasonIndex < 0) {
         auto selecting = services.episodsBloc.selectEpisod(true, 0);
         co_await selecting;
-        auto waiting = pause(selectionPauseMs);
+        OwnedPause waiting(self, std::chrono::milliseconds(selectionPauseMs));
         co_await waiting;
         if (!self)
             co_return;
@@ -275,7 +270,7 @@ QCoro::Task<> SeriesDetailScreenController::selectSeason(int index) {
     QPointer<SeriesDetailScreenController> self(this);
     auto selecting = m_myApp->services().episodsBloc.selectEpisod(true, index);
     co_await selecting;
-    auto waiting = pause(seasonPauseMs);
+    OwnedPause waiting(self, std::chrono::milliseconds(seasonPauseMs));
     co_await waiting;
     if (self)
         Q_EMIT scrollToTopRequested();
