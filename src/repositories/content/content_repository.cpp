@@ -249,3 +249,7 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
         storage.saveUtf8Data(StorageKeys::savedM3uData, text);
     co_return contents;
 }
+
+void ContentRepository::endRequests() {
+    m_http.close();
+}

@@ -47,6 +47,10 @@ public:
     ContentRepository(const ContentRepository&) = delete;
     ContentRepository& operator=(const ContentRepository&) = delete;
 
+    // Ends the requests in flight as failures and fails later ones (see HttpClient::close); the
+    // program calls it as it shuts down.
+    void endRequests();
+
     // Cached JSON text of one list under `key`; empty `data` means "fetch it".
     struct SavedData {
         QString key;

@@ -243,3 +243,7 @@ QCoro::Task<std::optional<PanelLogin>> PlaylistRepository::login(PanelSession::A
         login.expireAt = expDate.toVariant().toString();
     co_return login;
 }
+
+void PlaylistRepository::endRequests() {
+    m_http.close();
+}

@@ -37,6 +37,10 @@ public:
     PlaylistRepository(const PlaylistRepository&) = delete;
     PlaylistRepository& operator=(const PlaylistRepository&) = delete;
 
+    // Ends the requests in flight as failures and fails later ones (see HttpClient::close); the
+    // program calls it as it shuts down.
+    void endRequests();
+
     // Authenticates the device; the decoded answer, whose MAC address and device key are stored
     // when given. Nothing when the portal cannot be reached or answers something unreadable.
     virtual QCoro::Task<std::optional<PortalAnswer>> authenticate();

@@ -276,3 +276,7 @@ QCoro::Task<QString> UtilRepository::getDeviceId() {
     }
     co_return id;
 }
+
+void UtilRepository::endRequests() {
+    m_http.close();
+}

@@ -25,6 +25,10 @@ public:
     UtilRepository(StorageRepository& storage, DialogService& dialogs, const AppConfiguration& configuration,
                    const DeviceSession& device);
 
+    // Ends the requests in flight as failures and fails later ones (see HttpClient::close); the
+    // program calls it as it shuts down.
+    void endRequests();
+
     // The stored "device-id", or one derived now and stored, so it is never recomputed.
     QCoro::Task<QString> getDeviceId();
 

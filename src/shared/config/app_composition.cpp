@@ -18,6 +18,10 @@ AppComposition::AppComposition(QHash<QString, QString> configurationValues, QStr
 
 AppComposition::~AppComposition() {
     m_app.reset();
+    // The work still waiting on the network ends now, while the state it reports to exists.
+    m_contents.endRequests();
+    m_playlists.endRequests();
+    m_util.endRequests();
     // A box still being opened on a worker must be in the store before it is closed with the rest.
     QThreadPool::globalInstance()->waitForDone();
     // Every queued write reaches the disk before the process ends.

@@ -24,6 +24,14 @@ HttpClient::HttpClient(int idleTimeoutMs)
 
 HttpClient::~HttpClient() = default;
 
+void HttpClient::close() {
+    m_closed = true;
+    // Aborting emits `finished` at once, which resumes the waiting coroutine.
+    const QList<QNetworkReply*> replies = m_manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
+    for (QNetworkReply* reply : replies)
+        reply->abort();
+}
+
 QCoro::Task<std::optional<QByteArray>> HttpClient::get(QUrl url, int timeoutMs, qint64 maxBytes) {
     QNetworkRequest request(url);
     // GCC 12 mishandles temporaries inside a co_await expression: keep the task named.
@@ -47,6 +55,8 @@ QCoro::Task<std::optional<QByteArray>> HttpClient::send(QNetworkRequest request,
     const QDeadlineTimer deadline(timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (int hop = 0;; ++hop) {
+        if (m_closed)
+            co_return std::nullopt;
         const int remainingMs = int(std::max<qint64>(1, deadline.remainingTime()));
         request.setTransferTimeout(std::min(remainingMs, m_idleTimeoutMs));
         QNetworkReply* reply = body ? m_manager->post(request, *body) : m_manager->get(request);

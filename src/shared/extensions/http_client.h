@@ -35,10 +35,16 @@ public:
     QCoro::Task<std::optional<QByteArray>> post(QUrl url, QByteArray body, QString contentType,
                                                 int timeoutMs, qint64 maxBytes);
 
+    // Ends every request in flight as a failure and fails every later one at once. The owner
+    // calls it before the objects that wait on its answers are torn down, so that work finishes
+    // while everything it touches still exists instead of staying suspended for good.
+    void close();
+
 private:
     QCoro::Task<std::optional<QByteArray>> send(QNetworkRequest request, std::optional<QByteArray> body,
                                                 int timeoutMs, qint64 maxBytes);
 
     std::unique_ptr<QNetworkAccessManager> m_manager;
     const int m_idleTimeoutMs;
+    bool m_closed = false;
 };
