@@ -25,15 +25,14 @@ private Q_SLOTS:
         error = journey.startPlayer();
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        // The splash, then the home screen; each gets a moment to finish drawing before its picture.
+        // The splash, then the home screen; each picture is taken once the window shows a drawn screen.
         QVERIFY2(journey.waitForPlayer("vexora.shell: splash screen shown", 30000),
                  "the splash screen was not shown");
-        QTest::qWait(1000);
-        const QImage splash = journey.screenshot("splash.png");
+        const QImage splash = journey.drawnScreenshot("splash.png", 15000);
         QVERIFY2(journey.waitForPlayer("vexora.shell: home screen shown", 60000),
                  "the home screen was not shown");
         QTest::qWait(1500);
-        const QImage home = journey.screenshot("home.png");
+        const QImage home = journey.drawnScreenshot("home.png", 15000);
 
         // Both draw a background picture, and they are different screens.
         QVERIFY(!splash.isNull());

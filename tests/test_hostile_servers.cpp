@@ -24,8 +24,13 @@ using Mode = HostileHttpServer::Mode;
 constexpr int kTimeoutMs = 2000;
 // "It ended at all", with room for a loaded machine.
 constexpr int kEndBoundMs = kTimeoutMs + 4000;
-// A hang detector, not a benchmark.
+// A hang detector, not a benchmark. Under the sanitizers every allocation is checked and its
+// stack recorded, which makes the same work several times slower.
+#ifdef VEXORA_SANITIZED
+constexpr qint64 kLongestGapMs = 1000;
+#else
 constexpr qint64 kLongestGapMs = 200;
+#endif
 // Peak memory growth allowed while a 2 GiB answer is refused.
 constexpr qint64 kHugeBodyGrowthKb = 64 * 1024;
 

@@ -38,6 +38,10 @@ QStringList& warnings() {
 }
 
 void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
+    // The in-process servers outlive each test's program; a connection that the previous test's
+    // teardown cut is theirs to notice, not the page's.
+    if (text.startsWith(QLatin1String("QIODevice::read (QTcpSocket)")))
+        return;
     if (type != QtDebugMsg && type != QtInfoMsg)
         warnings() << text;
 }

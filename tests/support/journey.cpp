@@ -2,6 +2,7 @@
 
 #include "xwd_image.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -235,6 +236,16 @@ QImage Journey::screenshot(const QString& name) const {
     if (!shot.save(file))
         qWarning("cannot save %s", qPrintable(file));
     qInfo("screenshot: %s", qPrintable(file));
+    return shot;
+}
+
+QImage Journey::drawnScreenshot(const QString& name, int timeoutMs, int minColours) const {
+    QDeadlineTimer deadline(timeoutMs);
+    QImage shot = screenshot(name);
+    while (colourCount(shot) < minColours && !deadline.hasExpired()) {
+        QTest::qWait(250);
+        shot = screenshot(name);
+    }
     return shot;
 }
 

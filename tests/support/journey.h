@@ -41,6 +41,9 @@ public:
     QString playerWindow() const;
     // The player window's part of the screen, saved as `<artifacts>/<name>`.
     QImage screenshot(const QString& name) const;
+    // Like screenshot(), but waits up to `timeoutMs` for the window to show a drawn screen (at
+    // least `minColours` colours), for checks that must not depend on how fast the machine draws.
+    QImage drawnScreenshot(const QString& name, int timeoutMs, int minColours = 16) const;
     // Distinct colours on a coarse grid: a drawn screen has many, a blank one few.
     static int colourCount(const QImage& image);
     // Dumps the three logs (after a failure).
