@@ -73,8 +73,7 @@ private Q_SLOTS:
         QTest::qWait(800);
         journey.screenshot("vod-leave.png");
         QVERIFY(journey.keys({"Return"}));
-        QTest::qWait(1500);
-        QTest::qWait(1500);
+        QTest::qWait(3000);
 
         // The same film again: the resume question, answered yes.
         QVERIFY(journey.keys({"Return"}));

@@ -54,8 +54,9 @@ QString textLines(const QString& text, int firstY, int width) {
     QString out;
     int y = firstY;
     for (const QString& line : lines(text, width)) {
+        // Centred on the 220-wide picture in absolute units: Qt's SVG reader misplaces percentages.
         out += QStringLiteral(
-                   "<text x=\"50%\" y=\"%1\" font-family=\"sans-serif\" font-size=\"20\" fill=\"white\" "
+                   "<text x=\"110\" y=\"%1\" font-family=\"sans-serif\" font-size=\"20\" fill=\"white\" "
                    "text-anchor=\"middle\">%2</text>")
                    .arg(y)
                    .arg(line.toHtmlEscaped());
