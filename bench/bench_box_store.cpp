@@ -1,6 +1,6 @@
 // Box store figures: opening a 100 MB box, the longest stall of the calling thread while a
 // 50 MB value is written and the box compacted, and 10 000 small writes.
-#include "store/box.h"
+#include "core/store/box.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

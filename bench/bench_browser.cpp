@@ -2,16 +2,16 @@
 // and loaded the way a content load does: opening the Movies pane's controller until the poster
 // list of "all" is ready, switching a category, and one keystroke in the item search box, each
 // timed from the call until the list models show the result.
-#include "blocs/content/content_bloc.h"
+#include "app/app_composition.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "panel_catalogue.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
-#include "shared/config/app_composition.h"
-#include "shared/config/app_services.h"
-#include "shared/session/panel_session.h"
-#include "views/contents/content_screen/content_screen_controller.h"
+#include "state/content/content_bloc.h"
+#include "ui/browser/content_screen_controller.h"
+#include "ui/shell/app_services.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,14 +1,14 @@
 // Panel catalogue figures: 100 000 movies, 20 000 series and 30 000 live channels cached in the
 // playlist's data box, loaded into records the way a content load does (six calls, all from the
 // cache); and the memory of the process that loads them.
+#include "core/config/app_configuration.h"
+#include "core/store/box_store.h"
+#include "data/content/content_repository.h"
+#include "data/session/device_session.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 #include "panel_catalogue.h"
-#include "repositories/content/content_repository.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
-#include "shared/config/app_configuration.h"
-#include "shared/session/device_session.h"
-#include "shared/session/panel_session.h"
-#include "store/box_store.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,9 +1,9 @@
 // Time from opening a loopback stream to its first decoded frame: MediaEngine against a bare
 // libmpv client with the same outputs, alternating runs, medians and their ratio.
+#include "core/config/app_constants.h"
 #include "dev_portal_server.h"
 #include "media_fixtures.h"
 #include "player/media_engine.h"
-#include "shared/utils/app_constants.h"
 #include "stream_routes.h"
 
 #include <QCoreApplication>

@@ -5,22 +5,22 @@
 // channel's first frame through the screen, the channel player and the shared engine, against a
 // bare headless engine opening the same addresses, alternating runs, on the panel simulator's
 // looping live route.
-#include "blocs/content/content_bloc.h"
+#include "app/app_composition.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "media_fixtures.h"
 #include "panel_api.h"
 #include "panel_catalogue.h"
 #include "player/media_engine.h"
-#include "player/video_surface.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
-#include "shared/config/app_composition.h"
-#include "shared/config/app_services.h"
-#include "shared/session/panel_session.h"
+#include "state/content/content_bloc.h"
 #include "stream_routes.h"
-#include "views/channels/channel_player/channel_player_controller.h"
-#include "views/channels/channels_screen/channels_screen_controller.h"
-#include "views/widgets/player_control_bar/player_control_bar_controller.h"
+#include "ui/live/channel_player_controller.h"
+#include "ui/live/channels_screen_controller.h"
+#include "ui/player_bar/player_control_bar_controller.h"
+#include "ui/shell/app_services.h"
+#include "ui/video/video_surface.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

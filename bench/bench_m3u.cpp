@@ -5,7 +5,7 @@
 // memory the earlier ones gave back and only show the parsing itself.
 //
 // bench_m3u [--write FILE]
-#include "repositories/content/m3u_parser.h"
+#include "data/content/m3u_parser.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

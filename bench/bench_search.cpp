@@ -4,8 +4,8 @@
 // and typing then deleting search texts letter by letter in all three lists at once, as the
 // search screen does. Each keystroke is timed from setting the text until every model has told
 // its view (a connected consumer that reads the row count) what changed.
-#include "views/models/channel_list_model.h"
-#include "views/models/content_list_model.h"
+#include "state/models/channel_list_model.h"
+#include "state/models/content_list_model.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 // with an empty one and download everything.
 //
 // bench_startup [--runs N] [--only NAME]
-#include "views/app/startup_flow.h"
+#include "state/startup_flow.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,18 +2,18 @@
 // engine made, the address formed, resume checks armed, the film opened) against a bare headless
 // engine made and opening the same address, alternating runs over the demo catalogue's movies on
 // the panel simulator's file route.
-#include "blocs/content/content_bloc.h"
+#include "app/app_composition.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "media_fixtures.h"
 #include "panel_api.h"
 #include "player/media_engine.h"
-#include "repositories/player/player_repository.h"
-#include "repositories/storage/storage_repository.h"
-#include "shared/config/app_composition.h"
-#include "shared/config/app_services.h"
-#include "shared/session/panel_session.h"
+#include "state/content/content_bloc.h"
+#include "state/player/player_repository.h"
 #include "stream_routes.h"
-#include "views/contents/player_screen/player_screen_controller.h"
+#include "ui/player/player_screen_controller.h"
+#include "ui/shell/app_services.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
+#include "core/store/box.h"
+#include "core/store/box_error.h"
+#include "core/store/box_frame.h"
 #include "record_lines.h"
-#include "store/box.h"
-#include "store/box_error.h"
-#include "store/box_frame.h"
 
 #include <QDir>
 #include <QFile>

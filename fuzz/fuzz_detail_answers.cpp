@@ -1,9 +1,9 @@
-#include "blocs/episods/series_episodes.h"
-#include "models/cast_model.h"
-#include "models/cast_movie_model.h"
+#include "data/content/channel_programs.h"
+#include "data/content/content_facts.h"
+#include "data/content/series_episodes.h"
+#include "data/records/cast_model.h"
+#include "data/records/cast_movie_model.h"
 #include "record_lines.h"
-#include "repositories/content/channel_programs.h"
-#include "views/models/content_facts.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,5 +1,5 @@
+#include "core/config/env_config.h"
 #include "record_lines.h"
-#include "shared/config/env_config.h"
 
 // A `.env` file of any bytes reads to some set of values; keys are never empty.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -1,5 +1,5 @@
+#include "data/content/m3u_parser.h"
 #include "record_lines.h"
-#include "repositories/content/m3u_parser.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
+#include "data/content/panel_records.h"
 #include "record_lines.h"
-#include "repositories/content/panel_records.h"
 
 // A panel list converted in small runs (elements of the common form read straight from the text)
 // must give exactly the records of one QJsonDocument, or fail exactly when it fails. The first

@@ -1,5 +1,5 @@
+#include "core/codec/data_encode_repository.h"
 #include "record_lines.h"
-#include "repositories/data_encode/data_encode_repository.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "models/category_model.h"
-#include "models/channel_model.h"
-#include "models/content_model.h"
-#include "models/episod_model.h"
-#include "models/season_model.h"
+#include "data/records/category_model.h"
+#include "data/records/channel_model.h"
+#include "data/records/content_model.h"
+#include "data/records/episod_model.h"
+#include "data/records/season_model.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,8 +1,8 @@
 // Writes the crash test's workload into a box until it is killed, and tells its parent on
 // stdout what it has seen done: "R" once the box is open, "P <generation> <compactions>" after
 // each put, remove or clear returned, "F <generation>" after a flush returned.
-#include "store/box.h"
-#include "store/box_error.h"
+#include "core/store/box.h"
+#include "core/store/box_error.h"
 #include "support/crash_workload.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // A writer process is killed with SIGKILL at random moments while it writes small, 1 MB and
 // 20 MB values, removes, clears and compacts; after each kill the box must open and hold exactly the writes of
 // some prefix of what the writer queued, at least up to its last finished flush.
-#include "store/box.h"
+#include "core/store/box.h"
 #include "support/crash_workload.h"
 
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
-#include "store/box.h"
-#include "store/box_error.h"
-#include "store/box_frame.h"
+#include "core/store/box.h"
+#include "core/store/box_error.h"
+#include "core/store/box_frame.h"
 
 #include <QFile>
 #include <QProcess>

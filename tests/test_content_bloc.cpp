@@ -1,10 +1,10 @@
-#include "blocs/content/content_bloc.h"
+#include "data/content/content_repository.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
-#include "repositories/content/content_repository.h"
-#include "repositories/player/player_repository.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
+#include "state/content/content_bloc.h"
+#include "state/player/player_repository.h"
 #include "support/test_composition.h"
 
 #include <QCoroTask>

@@ -1,4 +1,4 @@
-#include "views/models/content_facts.h"
+#include "data/content/content_facts.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,9 +1,9 @@
-#include "blocs/content/content_bloc.h"
-#include "blocs/episods/episods_bloc.h"
-#include "repositories/content/content_repository.h"
+#include "data/content/content_repository.h"
+#include "state/content/content_bloc.h"
+#include "state/episods/episods_bloc.h"
+#include "state/models/content_lists.h"
+#include "state/models/episode_lists.h"
 #include "support/test_composition.h"
-#include "views/models/content_lists.h"
-#include "views/models/episode_lists.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,12 +1,12 @@
-#include "models/cast_model.h"
-#include "models/cast_movie_model.h"
-#include "models/category_model.h"
-#include "models/channel_model.h"
-#include "models/content_model.h"
-#include "models/episod_model.h"
-#include "models/program_model.h"
-#include "models/resume_entry.h"
-#include "models/season_model.h"
+#include "data/records/cast_model.h"
+#include "data/records/cast_movie_model.h"
+#include "data/records/category_model.h"
+#include "data/records/channel_model.h"
+#include "data/records/content_model.h"
+#include "data/records/episod_model.h"
+#include "data/records/program_model.h"
+#include "data/records/resume_entry.h"
+#include "data/records/season_model.h"
 
 #include <QJsonDocument>
 #include <QTest>

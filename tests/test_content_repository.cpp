@@ -1,8 +1,8 @@
+#include "data/content/content_repository.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
-#include "repositories/content/content_repository.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
 #include "support/test_composition.h"
 
 #include <QDateTime>

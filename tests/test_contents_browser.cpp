@@ -1,14 +1,14 @@
-#include "blocs/content/content_bloc.h"
-#include "blocs/episods/episods_bloc.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
-#include "shared/session/panel_session.h"
-#include "shared/widgets/dialog_service.h"
+#include "state/content/content_bloc.h"
+#include "state/episods/episods_bloc.h"
 #include "support/test_composition.h"
-#include "views/app/navigator.h"
-#include "views/contents/content_screen/content_screen_controller.h"
+#include "ui/browser/content_screen_controller.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/shell/navigator.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>

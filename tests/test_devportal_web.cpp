@@ -1,5 +1,5 @@
+#include "core/codec/data_encode_repository.h"
 #include "portal_database.h"
-#include "repositories/data_encode/data_encode_repository.h"
 
 #include <QCoroNetworkReply>
 #include <QCoroTask>

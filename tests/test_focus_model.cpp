@@ -1,6 +1,6 @@
-#include "shared/focus/focus_list.h"
-#include "shared/focus/item_selection.h"
-#include "shared/focus/key_listener.h"
+#include "ui/focus/focus_list.h"
+#include "ui/focus/item_selection.h"
+#include "ui/focus/key_listener.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>

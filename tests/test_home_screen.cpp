@@ -1,8 +1,8 @@
-#include "blocs/user/user_bloc.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
+#include "state/user/user_bloc.h"
 #include "support/test_composition.h"
-#include "views/home_screen/home_screen_controller.h"
+#include "ui/home/home_screen_controller.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
@@ -144,6 +144,18 @@ private Q_SLOTS:
         device.announceUpdate(QString(), QString(), QString());
     }
 
+    // An announcement whose installer cannot be fetched safely ends in the failure toast, not a run.
+    void acceptedUpdateThatFailsSaysSo() {
+        auto home = newHome();
+        DeviceSession& device = m_root->services().device;
+        device.announceUpdate(QStringLiteral("2.4.0"), QStringLiteral("http://192.0.2.1/installer"), QString());
+        home->afterFirstLayout();
+        m_dialogs->answerYes();
+        QTRY_COMPARE(m_dialogs->toastText(), QStringLiteral("Faild to update the version"));
+        QVERIFY(!m_dialogs->progressVisible());
+        device.announceUpdate(QString(), QString(), QString());
+    }
+
     void exitPromptEndsWithItsDialog_data() {
         QTest::addColumn<bool>("clickOutside");
         QTest::newRow("No") << false;
@@ -178,7 +190,7 @@ private Q_SLOTS:
 
     void escapeInAnOpenDialogIsTheDialogs() {
         auto home = newHome();
-        m_root->services().util.showAlertDialog(QUrl("qrc:/Vexora/PinCodeWidget.qml"), "PIN", 350, 400);
+        m_root->services().dialogs.showAlert(QUrl("qrc:/Vexora/PinCodeWidget.qml"), "PIN", 350, 400, {});
         home->handleKeyboard(Qt::Key_Escape);
         QVERIFY(!home->exitPromptOpen());
         QVERIFY(!m_dialogs->yesNoVisible());
@@ -203,3 +215,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(TestHomeScreen)
 #include "test_home_screen.moc"
+#include "ui/controls/dialog_service.h"

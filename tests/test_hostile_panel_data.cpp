@@ -1,6 +1,6 @@
-#include "repositories/content/content_repository.h"
-#include "repositories/storage/storage_repository.h"
-#include "repositories/util/util_repository.h"
+#include "core/codec/base64_text.h"
+#include "data/content/content_repository.h"
+#include "data/storage/storage_repository.h"
 #include "support/test_composition.h"
 
 #include <QDateTime>
@@ -178,11 +178,11 @@ private Q_SLOTS:
         QCOMPARE(guide.currentProgram->id, QStringLiteral("on-air"));
         QVERIFY(guide.currentProgram->startTimestamp.toLongLong() <= now);
         QVERIFY(now < guide.currentProgram->stopTimestamp.toLongLong());
-        QCOMPARE(UtilRepository::decodeBase64(guide.currentProgram->title), QStringLiteral("نشرة الأخبار"));
+        QCOMPARE(Base64Text::decode(guide.currentProgram->title), QStringLiteral("نشرة الأخبار"));
         // A title that is not base64 stays as sent; decoding it gives nothing instead of noise.
         const auto broken = guide.programs[ids.indexOf("broken-title")];
         QCOMPARE(broken->title, QStringLiteral("@@not base64!"));
-        QCOMPARE(UtilRepository::decodeBase64(broken->title), std::nullopt);
+        QCOMPARE(Base64Text::decode(broken->title), std::nullopt);
 
         // The archive list keeps the listings with archive, and still knows what is on air.
         const ChannelPrograms archive = QCoro::waitFor(repo().getPrograms("103", true));

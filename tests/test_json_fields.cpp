@@ -1,6 +1,6 @@
-#include "models/json_fields.h"
-#include "models/json_reader.h"
-#include "repositories/content/json_list_chunks.h"
+#include "core/json/json_fields.h"
+#include "core/json/json_reader.h"
+#include "data/content/json_list_chunks.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "repositories/content/json_list_chunks.h"
+#include "data/content/json_list_chunks.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,9 +1,9 @@
-#include "views/models/category_list_model.h"
-#include "views/models/channel_list_model.h"
-#include "views/models/content_list_model.h"
-#include "views/models/episode_list_model.h"
-#include "views/models/program_list_model.h"
-#include "views/models/season_list_model.h"
+#include "state/models/category_list_model.h"
+#include "state/models/channel_list_model.h"
+#include "state/models/content_list_model.h"
+#include "state/models/episode_list_model.h"
+#include "state/models/program_list_model.h"
+#include "state/models/season_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>

@@ -1,22 +1,22 @@
-#include "blocs/content/content_bloc.h"
+#include "core/codec/base64_text.h"
+#include "data/content/content_repository.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "media_fixtures.h"
 #include "panel_api.h"
 #include "player/media_engine.h"
-#include "player/video_surface.h"
-#include "repositories/content/content_repository.h"
-#include "repositories/player/player_repository.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
-#include "repositories/util/util_repository.h"
-#include "shared/session/panel_session.h"
-#include "shared/widgets/dialog_service.h"
+#include "state/content/content_bloc.h"
+#include "state/player/player_repository.h"
 #include "stream_fault.h"
 #include "stream_routes.h"
 #include "support/test_composition.h"
-#include "views/channels/channel_player/channel_player_controller.h"
-#include "views/channels/channels_screen/channels_screen_controller.h"
-#include "views/widgets/player_control_bar/player_control_bar_controller.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/live/channel_player_controller.h"
+#include "ui/live/channels_screen_controller.h"
+#include "ui/player_bar/player_control_bar_controller.h"
+#include "ui/video/video_surface.h"
 
 #include <QQuickWindow>
 #include <QScreen>
@@ -696,7 +696,7 @@ private Q_SLOTS:
         QVERIFY(first.value("isCurrent").toBool());
         QVERIFY(screen.channel()->currentProgram);
         QCOMPARE(first.value("title").toString(),
-                 UtilRepository::decodeBase64(screen.channel()->currentProgram->title).value_or(QString()));
+                 Base64Text::decode(screen.channel()->currentProgram->title).value_or(QString()));
 
         screen.searchCategories(QStringLiteral("sport"));
         QTRY_COMPARE(screen.categories()->count(), 1);

@@ -1,6 +1,6 @@
-#include "gen/l10n/app_localizations.h"
-#include "gen/l10n/locale_switcher.h"
-#include "gen/l10n/unsupported_locale_error.h"
+#include "state/localization/app_localizations.h"
+#include "state/localization/locale_switcher.h"
+#include "state/localization/unsupported_locale_error.h"
 
 #include <QFile>
 #include <QGuiApplication>

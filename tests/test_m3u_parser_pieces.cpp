@@ -1,4 +1,4 @@
-#include "repositories/content/m3u_parser.h"
+#include "data/content/m3u_parser.h"
 
 #include <QFile>
 #include <QTest>

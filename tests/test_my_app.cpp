@@ -1,8 +1,8 @@
-#include "blocs/localization/localization_bloc.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
+#include "state/localization/localization_bloc.h"
 #include "support/test_composition.h"
-#include "views/app/my_app.h"
+#include "ui/shell/my_app.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "views/app/navigator.h"
+#include "ui/shell/navigator.h"
 
 #include <QSignalSpy>
 #include <QTest>

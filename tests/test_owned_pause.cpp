@@ -1,4 +1,4 @@
-#include "shared/extensions/owned_pause.h"
+#include "core/util/owned_pause.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>

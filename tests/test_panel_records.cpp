@@ -1,4 +1,4 @@
-#include "repositories/content/panel_records.h"
+#include "data/content/panel_records.h"
 
 #include <QFile>
 #include <QTest>

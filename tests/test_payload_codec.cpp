@@ -1,4 +1,4 @@
-#include "repositories/data_encode/data_encode_repository.h"
+#include "core/codec/data_encode_repository.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

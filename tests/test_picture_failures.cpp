@@ -1,4 +1,4 @@
-#include "shared/extensions/qml_network_factory.h"
+#include "ui/net/qml_network_factory.h"
 
 #include <QBuffer>
 #include <QHttpServer>

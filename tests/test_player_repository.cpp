@@ -1,10 +1,10 @@
-#include "models/program_model.h"
+#include "core/store/box_store.h"
+#include "data/records/program_model.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 #include "player/media_engine_interface.h"
-#include "repositories/player/player_repository.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
-#include "shared/session/panel_session.h"
-#include "store/box_store.h"
+#include "state/player/player_repository.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>
@@ -365,6 +365,8 @@ private Q_SLOTS:
             << QVariant(QColor(0x22, 0x33, 0x44, 0x11));
         QTest::newRow("size default") << StorageKeys::subtitleSize << "" << QVariant(40.0);
         QTest::newRow("size stored") << StorageKeys::subtitleSize << "32.5" << QVariant(32.5);
+        QTest::newRow("size below the range") << StorageKeys::subtitleSize << "3" << QVariant(20.0);
+        QTest::newRow("size above the range") << StorageKeys::subtitleSize << "400" << QVariant(100.0);
         QTest::newRow("enabled default") << StorageKeys::subtitleEnabled << "" << QVariant(true);
         QTest::newRow("enabled") << StorageKeys::subtitleEnabled << "1" << QVariant(true);
         QTest::newRow("disabled") << StorageKeys::subtitleEnabled << "0" << QVariant(false);

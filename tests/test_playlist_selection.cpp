@@ -1,5 +1,5 @@
-#include "models/play_list_model.h"
-#include "repositories/storage/storage_keys.h"
+#include "data/records/play_list_model.h"
+#include "data/storage/storage_keys.h"
 #include "support/test_composition.h"
 
 #include <QCoroTask>

@@ -1,8 +1,8 @@
+#include "data/portal/device_identity.h"
+#include "data/storage/storage_keys.h"
 #include "dev_portal_server.h"
 #include "portal_api.h"
 #include "portal_database.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/util/device_identity.h"
 #include "support/test_composition.h"
 
 #include <QCoroTask>
@@ -390,13 +390,13 @@ private Q_SLOTS:
         qputenv("PATH", bin.toLocal8Bit() + ':' + oldPath);
 
         build(QStringLiteral("http://127.0.0.1:9/api/"));
-        UtilRepository& util = m_root->services().util;
-        const QString first = QCoro::waitFor(util.getDeviceId());
+        const DeviceIdentity identity;
+        const QString first = QCoro::waitFor(identity.storedId(storage()));
         QCOMPARE(first, QStringLiteral("00:11:22:33:44:55"));
         QCOMPARE(storage().getCoreData(StorageKeys::deviceId), QStringLiteral("00:11:22:33:44:55"));
 
         writeGetmac("66-77-88-99-AA-BB");
-        const QString again = QCoro::waitFor(util.getDeviceId());
+        const QString again = QCoro::waitFor(identity.storedId(storage()));
         qputenv("PATH", oldPath);
         QCOMPARE(again, QStringLiteral("00:11:22:33:44:55"));
     }

@@ -1,10 +1,9 @@
-#include "models/cast_model.h"
-#include "models/content_model.h"
-#include "repositories/util/util_repository.h"
-#include "shared/widgets/dialog_service.h"
-#include "shared/widgets/track_choice_model.h"
-#include "shared/widgets/util_bridge.h"
+#include "data/records/cast_model.h"
+#include "data/records/content_model.h"
 #include "support/test_composition.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/controls/track_choice_model.h"
+#include "ui/controls/util_bridge.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
@@ -127,8 +126,8 @@ private Q_SLOTS:
             << "HomeMenuBtn { title: 'Live TV'; iconName: 'menu_live.svg'; selected: true; expanded: true }";
         QTest::newRow("HomeMenuBtn with notice")
             << "HomeMenuBtn { title: 'Settings'; iconName: 'menu_setting_with_noti.svg' }";
-        QTest::newRow("HomeMenuView") << "HomeMenuView { height: 750; expanded: true; hasUpdate: true }";
-        QTest::newRow("HomeMenuView low window") << "HomeMenuView { height: 500; selectedIndex: 9 }";
+        QTest::newRow("HomeMenuView") << "HomeMenuView { height: 750; expanded: true; hasUpdate: true; menu: HomeMenu {} }";
+        QTest::newRow("HomeMenuView low window") << "HomeMenuView { height: 500; selectedIndex: 9; menu: HomeMenu {} }";
         QTest::newRow("NoConnectView") << "NoConnectView { visible: true }";
         QTest::newRow("AccountDialog")
             << "AccountDialog { visible: true; macAddress: '00:1a:2b:3c:4d:5e'; deviceKey: '482913'; "
@@ -320,15 +319,14 @@ private Q_SLOTS:
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         DialogService& dialogs = m_root->services().dialogs;
-        UtilRepository& util = m_root->services().util;
 
         int yes = 0;
-        util.showYesNoAlertDialog([&] { ++yes; }, "Do you want to exit?", "Exit", 250);
-        util.showToast("saved");
-        util.showProgressing();
+        dialogs.showYesNo("Exit", "Do you want to exit?", 250, [&] { ++yes; });
+        dialogs.showToast("saved");
+        dialogs.showProgressing();
         QTest::qWait(100);
         dialogs.answerYes();
-        util.closeProgressing();
+        dialogs.closeProgressing();
         QTest::qWait(100);
         QCOMPARE(yes, 1);
         QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
@@ -488,7 +486,7 @@ private Q_SLOTS:
     // A dialog whose content C++ names by address must exist and compile, or the dialog opens empty.
     void lockAlertContentLoads() {
         DialogService& dialogs = m_root->services().dialogs;
-        m_root->services().util.showLockAlert([] {}, {});
+        dialogs.showPinPrompt([] {}, {});
         QVERIFY(dialogs.alertVisible());
         QQmlEngine engine;
         engine.addImportPath(QStringLiteral("qrc:/"));

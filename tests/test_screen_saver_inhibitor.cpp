@@ -1,6 +1,6 @@
 #include "player/media_engine.h"
-#include "player/screen_saver_inhibitor.h"
-#include "player/video_surface.h"
+#include "ui/video/screen_saver_inhibitor.h"
+#include "ui/video/video_surface.h"
 
 #include <QDBusConnection>
 #include <QProcess>

@@ -1,7 +1,8 @@
-#include "shared/config/app_configuration.h"
-#include "shared/config/app_startup.h"
-#include "shared/config/env_config.h"
-#include "store/box.h"
+#include "app/app_startup.h"
+#include "core/config/app_configuration.h"
+#include "core/config/env_config.h"
+#include "core/store/box.h"
+#include "ui/controls/window_layout.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -58,8 +59,8 @@ private Q_SLOTS:
     }
 
     void windowSizeFollowsTheDisplay() {
-        QCOMPARE(AppStartup::initialWindowSize(true), QSize(1590, 890));
-        QCOMPARE(AppStartup::initialWindowSize(false), QSize(1300, 800));
+        QCOMPARE(WindowLayout::normalSize(true), QSize(1590, 890));
+        QCOMPARE(WindowLayout::normalSize(false), QSize(1300, 800));
     }
 
     void missingConfigurationStopsStartUp() {

@@ -1,20 +1,19 @@
-#include "blocs/content/content_bloc.h"
-#include "blocs/playlist/play_list_bloc.h"
-#include "blocs/user/user_bloc.h"
-#include "repositories/content/content_repository.h"
-#include "repositories/data_encode/data_encode_repository.h"
-#include "repositories/player/player_repository.h"
-#include "repositories/playlist/playlist_repository.h"
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
-#include "repositories/util/util_repository.h"
-#include "shared/config/app_configuration.h"
-#include "shared/session/device_session.h"
-#include "shared/session/panel_session.h"
-#include "shared/session/view_preferences.h"
-#include "shared/widgets/dialog_service.h"
-#include "store/box_store.h"
-#include "views/app/startup_flow.h"
+#include "core/codec/data_encode_repository.h"
+#include "core/config/app_configuration.h"
+#include "core/store/box_store.h"
+#include "data/content/content_repository.h"
+#include "data/portal/playlist_repository.h"
+#include "data/session/device_session.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
+#include "state/content/content_bloc.h"
+#include "state/player/player_repository.h"
+#include "state/playlist/play_list_bloc.h"
+#include "state/preferences/parental_control.h"
+#include "state/preferences/view_preferences.h"
+#include "state/startup_flow.h"
+#include "state/user/user_bloc.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -103,9 +102,8 @@ private:
     std::unique_ptr<DeviceSession> m_device;
     std::unique_ptr<PanelSession> m_panel;
     std::unique_ptr<ViewPreferences> m_preferences;
-    std::unique_ptr<DialogService> m_dialogs;
-    std::unique_ptr<UtilRepository> m_util;
     std::unique_ptr<StubPlaylists> m_playlists;
+    std::unique_ptr<ParentalControl> m_parental;
     std::unique_ptr<EmptyContents> m_contents;
     std::unique_ptr<PlayerRepository> m_player;
     std::unique_ptr<PlayListBloc> m_playListBloc;
@@ -134,15 +132,15 @@ private Q_SLOTS:
         m_device = std::make_unique<DeviceSession>(m_configuration->appVersion(), QString());
         m_panel = std::make_unique<PanelSession>();
         m_preferences = std::make_unique<ViewPreferences>(*m_storage);
-        m_dialogs = std::make_unique<DialogService>();
-        m_util = std::make_unique<UtilRepository>(*m_storage, *m_dialogs, *m_configuration, *m_device);
         m_playlists = std::make_unique<StubPlaylists>(*m_storage, *m_encoder, *m_configuration, *m_device);
+        m_parental = std::make_unique<ParentalControl>(*m_configuration, *m_storage, *m_playlists,
+                                                       [](std::function<void()>, const QVariantMap&) {});
         m_contents = std::make_unique<EmptyContents>(*m_storage, *m_panel, *m_device, *m_configuration);
         m_player = std::make_unique<PlayerRepository>(*m_storage, *m_panel);
         m_playListBloc = std::make_unique<PlayListBloc>();
         m_userBloc = std::make_unique<UserBloc>();
         m_contentBloc = std::make_unique<ContentBloc>(*m_contents, *m_player, *m_storage);
-        m_flow = std::make_unique<StartupFlow>(*m_playlists, *m_util, *m_device, *m_panel, *m_preferences,
+        m_flow = std::make_unique<StartupFlow>(*m_playlists, *m_storage, *m_parental, *m_device, *m_panel, *m_preferences,
                                                *m_playListBloc, *m_userBloc, *m_contentBloc);
         m_stages.clear();
         m_home = 0;

@@ -1,7 +1,7 @@
-#include "repositories/storage/storage_keys.h"
-#include "repositories/storage/storage_repository.h"
-#include "store/box.h"
-#include "store/box_store.h"
+#include "core/store/box.h"
+#include "core/store/box_store.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>

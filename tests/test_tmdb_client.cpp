@@ -1,7 +1,7 @@
+#include "data/content/content_repository.h"
+#include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
-#include "repositories/content/content_repository.h"
-#include "repositories/storage/storage_repository.h"
 #include "support/test_composition.h"
 #include "tmdb_api.h"
 

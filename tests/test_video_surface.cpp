@@ -1,8 +1,8 @@
 #include "dev_portal_server.h"
 #include "media_fixtures.h"
 #include "player/media_engine.h"
-#include "player/video_surface.h"
 #include "stream_routes.h"
+#include "ui/video/video_surface.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

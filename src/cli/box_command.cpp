@@ -1,7 +1,7 @@
 #include "cli/box_command.h"
 
-#include "store/box.h"
-#include "store/box_error.h"
+#include "core/store/box.h"
+#include "core/store/box_error.h"
 
 #include <QHash>
 #include <QTextStream>

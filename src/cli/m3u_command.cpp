@@ -1,13 +1,13 @@
 #include "cli/m3u_command.h"
 
-#include "repositories/content/content_repository.h"
-#include "repositories/content/m3u_parser.h"
-#include "repositories/storage/storage_repository.h"
-#include "shared/config/app_configuration.h"
-#include "shared/session/device_session.h"
-#include "shared/session/panel_session.h"
-#include "store/box_error.h"
-#include "store/box_store.h"
+#include "core/config/app_configuration.h"
+#include "core/store/box_error.h"
+#include "core/store/box_store.h"
+#include "data/content/content_repository.h"
+#include "data/content/m3u_parser.h"
+#include "data/session/device_session.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_repository.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "cli/box_command.h"
 #include "cli/m3u_command.h"
 #include "cli/probe_command.h"
-#include "shared/utils/malloc_tuning.h"
+#include "core/util/malloc_tuning.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

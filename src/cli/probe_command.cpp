@@ -1,7 +1,7 @@
 #include "cli/probe_command.h"
 
+#include "core/config/app_constants.h"
 #include "player/media_engine.h"
-#include "shared/utils/app_constants.h"
 
 #include <QEventLoop>
 #include <QJsonArray>

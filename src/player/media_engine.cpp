@@ -70,13 +70,9 @@ mpv_node stringNode(const QByteArray& text) {
     return node;
 }
 
-QByteArray colorText(const QColor& color) {
-    return QStringLiteral("#%1%2%3%4")
-        .arg(color.alpha(), 2, 16, QLatin1Char('0'))
-        .arg(color.red(), 2, 16, QLatin1Char('0'))
-        .arg(color.green(), 2, 16, QLatin1Char('0'))
-        .arg(color.blue(), 2, 16, QLatin1Char('0'))
-        .toLatin1();
+// libmpv reads "#AARRGGBB".
+QByteArray colorText(quint32 argb) {
+    return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0')).toLatin1();
 }
 
 } // namespace
@@ -307,7 +303,7 @@ void MediaEngine::setSubtitleStyle(const SubtitleStyle& style) {
     setPropertyAsync(MpvName::subColor, colorText(style.color));
     setPropertyAsync(MpvName::subBackColor, colorText(style.background));
     // The background box replaces the outline.
-    setPropertyAsync(MpvName::subBorderSize, style.background.alpha() > 0 ? 0.0 : 3.0);
+    setPropertyAsync(MpvName::subBorderSize, (style.background >> 24) > 0 ? 0.0 : 3.0);
     setPropertyAsync(MpvName::subAlignX, "center");
     // Integer options: libmpv refuses a floating-point value for them.
     setPropertyAsync(MpvName::subMarginX, QByteArray::number(style.padding));

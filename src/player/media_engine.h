@@ -5,7 +5,6 @@
 #include "player/subtitle_style.h"
 
 #include <QObject>
-#include <QtQml/qqmlregistration.h>
 
 #include <atomic>
 #include <optional>
@@ -18,8 +17,6 @@ struct mpv_event_property;
 // callback only queues a drain of the event queue onto this object's thread.
 class MediaEngine : public QObject, public MediaEngineInterface {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("Engines are created by the player screens")
     Q_PROPERTY(bool playing READ playing NOTIFY playingChanged)
     Q_PROPERTY(bool completed READ completed NOTIFY completedChanged)
     Q_PROPERTY(bool buffering READ buffering NOTIFY bufferingChanged)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shared/config/app_composition.h"
+#include "app/app_composition.h"
 
 #include <QCoroTask>
 #include <QHash>

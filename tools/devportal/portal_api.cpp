@@ -1,9 +1,9 @@
 #include "portal_api.h"
 
+#include "core/codec/data_encode_repository.h"
 #include "dev_portal_server.h"
 #include "form_body.h"
 #include "portal_database.h"
-#include "repositories/data_encode/data_encode_repository.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>

@@ -1,0 +1,103 @@
+#include "app/app_startup.h"
+
+#include "app/app_composition.h"
+#include "app/ui_stall_watch.h"
+#include "core/config/env_config.h"
+#include "core/log/shell_log.h"
+#include "core/store/box_error.h"
+#include "ui/controls/window_layout.h"
+#include "ui/net/qml_network_factory.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QQuickStyle>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QStandardPaths>
+
+#include <cstdio>
+
+namespace {
+
+void printError(const QString& message) {
+    std::fprintf(stderr, "vexora-player: %s\n", qPrintable(message));
+}
+
+} // namespace
+
+void AppStartup::showWindow(QWindow& window) {
+    window.setMinimumSize(WindowLayout::normalSize(WindowLayout::isLargeDisplay(window.screen())));
+    WindowLayout::restoreNormalGeometry(window);
+    window.showMaximized();
+}
+
+QString AppStartup::prepareLocalDataPath() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = base + QStringLiteral("/localData");
+    QDir().mkpath(path);
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return path;
+}
+
+QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_ptr<AppComposition>& root) {
+    QString configError;
+    const std::optional<QHash<QString, QString>> values = EnvConfig::load(&configError);
+    root =
+        std::make_unique<AppComposition>(values.value_or(QHash<QString, QString>()), prepareLocalDataPath());
+
+    try {
+        auto opening = root->openStore();
+        co_await opening;
+    } catch (const BoxError& e) {
+        printError(e.message() + QStringLiteral(" (only one instance of the player can run)"));
+        co_return 2;
+    }
+    if (!values) {
+        printError(configError);
+        co_return 1;
+    }
+
+    engine.setNetworkAccessManagerFactory(new QmlNetworkFactory);
+    // One look on every desktop: the stock controls in the plain style under the window's palette.
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // The module's own files import Vexora for its C++ types.
+    engine.addImportPath(QStringLiteral("qrc:/"));
+    engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&root->app())}});
+    engine.load(QUrl(QStringLiteral("qrc:/Vexora/Main.qml")));
+    auto* window =
+        engine.rootObjects().isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(engine.rootObjects().first());
+    if (!window) {
+        printError(QStringLiteral("the main window could not be created"));
+        co_return 1;
+    }
+    // The render thread may swap the first frame: the flag is the connection's own.
+    auto firstFrame = std::make_shared<QMetaObject::Connection>();
+    *firstFrame = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [firstFrame] {
+            if (QObject::disconnect(*firstFrame))
+                qCInfo(lcShell) << "first frame";
+        },
+        Qt::DirectConnection);
+    showWindow(*window);
+    co_return 0;
+}
+
+int AppStartup::run(QGuiApplication& app) {
+    std::unique_ptr<UiStallWatch> stallWatch;
+    if (qEnvironmentVariableIsSet("VEXORA_STALL_REPORT"))
+        stallWatch = std::make_unique<UiStallWatch>(stallReportMs);
+    std::unique_ptr<AppComposition> root;
+    int exitCode = 0;
+    {
+        QQmlApplicationEngine engine;
+        exitCode = QCoro::waitFor(start(engine, root));
+        if (exitCode == 0)
+            exitCode = app.exec();
+    }
+    // The window goes first, then the services it used; their boxes flush on the way out.
+    root.reset();
+    return exitCode;
+}

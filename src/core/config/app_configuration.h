@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+// What start-up fixes for the whole run: the configuration file's values, the platform word the
+// portal expects and the local data folder. Nothing here changes once built.
+class AppConfiguration : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QString appType READ appType CONSTANT)
+    Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
+    Q_PROPERTY(bool isStoreBuild READ isStoreBuild CONSTANT)
+public:
+    AppConfiguration(QHash<QString, QString> values, QString localDataPath,
+                     QString appType = QStringLiteral("Windows"), QObject* parent = nullptr);
+
+    QString appType() const { return m_appType; }
+    QString appVersion() const { return value(QStringLiteral("APP_VERSION")); }
+    QString localDataPath() const { return m_localDataPath; }
+    QString apiUrl() const { return value(QStringLiteral("API_URL")); }
+    // The key the configuration names; the portal may hand out another one.
+    QString tmdbKey() const { return value(QStringLiteral("TMDB_KEY")); }
+    bool isStoreBuild() const;
+    QString storePageUrl() const { return value(QStringLiteral("STORE_PAGE_URL")); }
+    QString defaultLockCode() const;
+
+    // TMDB's API and picture servers; the configuration may point them elsewhere, which is how
+    // tests and the demo stay on loopback.
+    QString tmdbApiUrl() const;
+    QString tmdbImageUrl() const;
+    // Prefix of every cast and poster picture.
+    QString facePictureUrl() const;
+
+    QString value(const QString& key, const QString& defaultValue = {}) const;
+
+private:
+    const QHash<QString, QString> m_values;
+    const QString m_localDataPath;
+    const QString m_appType;
+};

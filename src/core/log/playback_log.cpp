@@ -1,0 +1,3 @@
+#include "core/log/playback_log.h"
+
+Q_LOGGING_CATEGORY(lcPlayback, "vexora.playback", QtInfoMsg)

@@ -1,0 +1,32 @@
+#include "data/records/channel_model.h"
+
+#include "core/json/json_reader.h"
+
+namespace {
+
+std::shared_ptr<ChannelModel> read(JsonReader& reader) {
+    auto model = std::make_shared<ChannelModel>();
+    model->id = reader.textForm(QLatin1StringView("stream_id"));
+    model->title = reader.title(QLatin1StringView("name")).remove(QLatin1Char('='));
+    model->icon = reader.text(QLatin1StringView("stream_icon"));
+    model->extension = reader.text(QLatin1StringView("container_extension"), QStringLiteral("ts"));
+    const QJsonValue archive = reader.value(QLatin1StringView("tv_archive"));
+    model->tvArchived = archive.isDouble() && archive.toDouble() == 1.0;
+    model->categoryId = reader.textForm(QLatin1StringView("category_id"), {});
+    model->m3uUrl = reader.text(QLatin1StringView("m3u_url"));
+    model->liked = reader.flag(QLatin1StringView("liked"));
+    model->watched = reader.flag(QLatin1StringView("watched"));
+    return reader.ok() ? model : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<ChannelModel> ChannelModel::fromJson(const QJsonObject& json) {
+    JsonReader reader(json);
+    return read(reader);
+}
+
+std::shared_ptr<ChannelModel> ChannelModel::fromJson(const JsonFields& json) {
+    JsonReader reader(json);
+    return read(reader);
+}

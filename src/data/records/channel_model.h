@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/json/json_fields.h"
+#include "data/records/program_model.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <memory>
+
+// A live channel. `programs` and `currentProgram` are filled by the live TV screen, not read.
+struct ChannelModel {
+    QString id;
+    QString title;
+    QString icon;
+    QString extension;
+    bool tvArchived = false;
+    QString categoryId;
+    QString m3uUrl;
+    bool liked = false;
+    bool watched = false;
+    QList<std::shared_ptr<ProgramModel>> programs;
+    std::shared_ptr<ProgramModel> currentProgram;
+
+    static std::shared_ptr<ChannelModel> fromJson(const QJsonObject& json);
+    static std::shared_ptr<ChannelModel> fromJson(const JsonFields& json);
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <memory>
+
+struct EpisodModel {
+    QString id;
+    QString seriesId;
+    QString title;
+    QString icon;
+    QString season;
+    QString extension;
+    QString duration; // seconds
+    QString overview;
+    QString m3uUrl;
+    bool liked = false;
+    bool watched = false;
+    double progress = 0.0;
+
+    static std::shared_ptr<EpisodModel> fromJson(const QJsonObject& json);
+};
+
+using EpisodList = QList<std::shared_ptr<EpisodModel>>;

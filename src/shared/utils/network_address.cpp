@@ -1,6 +1,0 @@
-#include "shared/utils/network_address.h"
-
-bool NetworkAddress::isNetwork(const QString& address) {
-    return address.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-           address.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
-}

@@ -1,3 +1,0 @@
-#include "shared/utils/playback_log.h"
-
-Q_LOGGING_CATEGORY(lcPlayback, "vexora.playback", QtInfoMsg)

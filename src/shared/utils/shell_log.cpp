@@ -1,3 +1,0 @@
-#include "shared/utils/shell_log.h"
-
-Q_LOGGING_CATEGORY(lcShell, "vexora.shell", QtInfoMsg)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class StorageRepository;
+
+// How clock times are shown, after the "time-format" preference: 24-hour, or 12-hour with AM/PM.
+class TimeFormat {
+public:
+    explicit TimeFormat(const StorageRepository& storage);
+
+    // The date-time pattern in force, with the day in front when `withDate`.
+    QString pattern(bool withDate = false) const;
+    QString format(const QDateTime& time, bool withDate = false) const;
+    // The local time of an epoch-seconds text; nothing for a text that is not a number.
+    std::optional<QString> programTime(const QString& seconds) const;
+
+    static QString patternFor(const QString& timeFormatSetting, bool withDate);
+    // "01 : 02 : 05", or "01 : 05" below an hour.
+    static QString durationText(qint64 seconds);
+
+private:
+    const StorageRepository& m_storage;
+};

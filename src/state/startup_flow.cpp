@@ -1,0 +1,196 @@
+#include "state/startup_flow.h"
+
+#include "core/log/shell_log.h"
+#include "core/util/owned_pause.h"
+#include "data/portal/device_identity.h"
+#include "data/portal/playlist_repository.h"
+#include "data/session/device_session.h"
+#include "data/session/panel_session.h"
+#include "state/content/content_bloc.h"
+#include "state/playlist/play_list_bloc.h"
+#include "state/preferences/parental_control.h"
+#include "state/preferences/view_preferences.h"
+#include "state/user/user_bloc.h"
+
+#include <QMetaEnum>
+#include <QPointer>
+
+#include <chrono>
+
+StartupFlow::StartupFlow(PlaylistRepository& playlists, StorageRepository& storage, const ParentalControl& parental,
+                DeviceSession& device,
+                         PanelSession& panel, ViewPreferences& preferences, PlayListBloc& playListBloc,
+                         UserBloc& userBloc, ContentBloc& contentBloc, QObject* parent)
+    : QObject(parent), m_playlists(playlists), m_storage(storage), m_parental(parental), m_device(device), m_panel(panel),
+      m_preferences(preferences), m_playListBloc(playListBloc), m_userBloc(userBloc),
+      m_contentBloc(contentBloc) {}
+
+bool StartupFlow::isRunning() const {
+    switch (m_stage) {
+    case Stage::Idle:
+    case Stage::NoConnection:
+    case Stage::NoPlaylist:
+    case Stage::Home:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void StartupFlow::setStage(Stage stage) {
+    if (m_stage == stage)
+        return;
+    m_stage = stage;
+    qCInfo(lcShell).noquote() << "start-up:" << QMetaEnum::fromType<Stage>().valueToKey(int(stage));
+    Q_EMIT stageChanged();
+}
+
+void StartupFlow::start() {
+    // While the no-connection dialog is up, only its buttons go on.
+    if (isRunning() || m_stage == Stage::NoConnection)
+        return;
+    // A first start learns its identity only from the portal; until then the stored one shows.
+    m_device.setIdentity(m_playlists.storedMacAddress(), m_playlists.storedDeviceKey());
+    m_preferences.loadShowArchiveIcon();
+    run();
+}
+
+void StartupFlow::retry() {
+    if (m_stage != Stage::NoConnection)
+        return;
+    load();
+}
+
+QCoro::Task<> StartupFlow::run() {
+    QPointer<StartupFlow> self(this);
+    setStage(Stage::DeviceId);
+    auto deviceId = DeviceIdentity().storedId(m_storage);
+    const QString id = co_await deviceId;
+    if (!self)
+        co_return;
+    m_device.setDeviceId(id);
+    auto loading = load();
+    co_await loading;
+}
+
+QCoro::Task<> StartupFlow::load() {
+    QPointer<StartupFlow> self(this);
+    for (int attempt = 0; attempt < portalAttempts; ++attempt) {
+        setStage(Stage::Portal);
+        auto authenticating = m_playlists.authenticate();
+        const std::optional<PortalAnswer> answer = co_await authenticating;
+        if (!self)
+            co_return;
+        if (answer) {
+            m_device.setIdentity(answer->macAddress, answer->deviceKey);
+            m_device.announceUpdate(answer->latestVersion, answer->updateLink, answer->updateSha256);
+            if (answer->tmdbKey)
+                m_device.setTmdbKey(*answer->tmdbKey);
+            if (!answer->parentSynced) {
+                auto pin = m_playlists.updatePin(m_parental.lockCode());
+                co_await pin;
+                if (!self)
+                    co_return;
+            }
+            const std::optional<QList<PlayListModel>> playlists =
+                answer->urls ? m_playlists.saveData(*answer->urls) : std::nullopt;
+            if (!playlists) {
+                setStage(Stage::NoPlaylist);
+                co_return;
+            }
+            auto publishing = loadData(*playlists);
+            co_await publishing;
+            co_return;
+        }
+        // Without the portal the playlists of the last exchange still open.
+        if (const std::optional<QList<PlayListModel>> stored = m_playlists.loadLocalContents()) {
+            m_device.setIdentity(m_playlists.storedMacAddress(), m_playlists.storedDeviceKey());
+            auto publishing = loadData(*stored);
+            co_await publishing;
+            co_return;
+        }
+    }
+    setStage(Stage::NoConnection);
+    Q_EMIT noConnectionRequested();
+}
+
+QCoro::Task<> StartupFlow::loadData(QList<PlayListModel> playlists) {
+    QPointer<StartupFlow> self(this);
+    auto update = m_playListBloc.updatePlayLists(std::move(playlists));
+    co_await update;
+    OwnedPause pause(self, std::chrono::milliseconds(publishPauseMs));
+    if (!co_await pause)
+        co_return;
+    auto selection = select(QString(), true);
+    co_await selection;
+}
+
+QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
+    QPointer<StartupFlow> self(this);
+    const QList<PlayListModel> playlists = m_playListBloc.state().playlists.value_or(QList<PlayListModel>());
+    if (playlists.isEmpty()) {
+        setStage(Stage::NoPlaylist);
+        co_return;
+    }
+    setStage(Stage::Selection);
+    const PlayListModel chosen = m_playlists.select(playlists, playlistId);
+    auto opening = m_playlists.openPlaylistData(chosen.id);
+    const bool opened = co_await opening;
+    if (!self)
+        co_return;
+    if (!opened) {
+        setStage(Stage::NoPlaylist);
+        co_return;
+    }
+    if (isFirst) {
+        auto selected = m_playListBloc.selectPlayList(chosen.id);
+        co_await selected;
+        if (!self)
+            co_return;
+    }
+    m_panel.setUserAgent(m_playlists.playlistUserAgent());
+
+    setStage(Stage::Login);
+    auto check = m_playlists.checkIsXtreme(chosen.url);
+    const std::optional<PanelLogin> login = co_await check;
+    if (!self)
+        co_return;
+    // A list that names a panel account but does not log in keeps that account's addresses, as
+    // before; only an address that names none leaves the account empty.
+    m_panel.setAccount(login
+                           ? login->account
+                           : PlaylistRepository::panelAccount(chosen.url).value_or(PanelSession::Account()));
+    if (login) {
+        m_panel.setTimeOffset(login->timeOffset);
+        if (login->expireAt)
+            m_userBloc.updateExpired(*login->expireAt);
+    }
+    m_panel.setIsM3u(!login);
+
+    setStage(Stage::Content);
+    auto contents = login ? m_contentBloc.loadContents() : m_contentBloc.loadContents(chosen.url);
+    co_await contents;
+    if (!self)
+        co_return;
+
+    if (isFirst) {
+        setStage(Stage::Pause);
+        OwnedPause pause(this, std::chrono::milliseconds(homePauseMs));
+        if (!co_await pause)
+            co_return;
+        setStage(Stage::Home);
+        Q_EMIT homeScreenRequested();
+    } else {
+        setStage(Stage::Home);
+    }
+}
+
+QCoro::Task<> StartupFlow::selectPlaylist(QString playlistId) {
+    QPointer<StartupFlow> self(this);
+    auto selection = select(playlistId, false);
+    co_await selection;
+    if (!self)
+        co_return;
+    auto selected = m_playListBloc.selectPlayList(playlistId);
+    co_await selected;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class ContentBloc;
+class DeviceSession;
+class PanelSession;
+class PlayListBloc;
+class PlaylistRepository;
+class UserBloc;
+class ParentalControl;
+class StorageRepository;
+class ViewPreferences;
+struct PlayListModel;
+
+// The way from the splash screen to the home screen: device id, portal exchange (three attempts,
+// then the no-connection dialog), playlist selection, panel login, content load, the described
+// pause, home. One run at a time; its stage is a property and every change is logged.
+class StartupFlow : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("owned by the application")
+    Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged)
+public:
+    enum class Stage {
+        Idle,
+        DeviceId,
+        Portal,
+        NoConnection, // waiting for the dialog's reload button
+        NoPlaylist,   // the device has no usable playlist; the splash keeps showing its identity
+        Selection,
+        Login,
+        Content,
+        Pause, // the content is loaded; the splash stays a moment longer
+        Home,
+    };
+    Q_ENUM(Stage)
+
+    static constexpr int portalAttempts = 3;
+    static constexpr int publishPauseMs = 50;
+    static constexpr int homePauseMs = 2000;
+
+    StartupFlow(PlaylistRepository& playlists, StorageRepository& storage, const ParentalControl& parental,
+                DeviceSession& device,
+                PanelSession& panel, ViewPreferences& preferences, PlayListBloc& playListBloc,
+                UserBloc& userBloc, ContentBloc& contentBloc, QObject* parent = nullptr);
+
+    Stage stage() const { return m_stage; }
+    bool isRunning() const;
+
+    // The splash screen's start: shows the stored identity and runs the flow unless it runs already.
+    Q_INVOKABLE void start();
+    // The no-connection dialog's reload button: the portal exchange again, three attempts.
+    Q_INVOKABLE void retry();
+    // Opens another playlist of the device (the playlist screen); the home screen stays.
+    QCoro::Task<> selectPlaylist(QString playlistId);
+
+    // The steps, awaitable one by one.
+    QCoro::Task<> run();
+    QCoro::Task<> load();
+    QCoro::Task<> select(QString playlistId, bool isFirst);
+
+Q_SIGNALS:
+    void stageChanged();
+    void homeScreenRequested();
+    void noConnectionRequested();
+
+private:
+    QCoro::Task<> loadData(QList<PlayListModel> playlists);
+    void setStage(Stage stage);
+
+    PlaylistRepository& m_playlists;
+    StorageRepository& m_storage;
+    const ParentalControl& m_parental;
+    DeviceSession& m_device;
+    PanelSession& m_panel;
+    ViewPreferences& m_preferences;
+    PlayListBloc& m_playListBloc;
+    UserBloc& m_userBloc;
+    ContentBloc& m_contentBloc;
+    Stage m_stage = Stage::Idle;
+};

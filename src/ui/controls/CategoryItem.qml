@@ -1,0 +1,109 @@
+import QtQuick
+import Vexora
+
+// A category row of the browsing screens: the name (or the label of a pseudo category), how many
+// items it holds and, while selected, a red bar at the end. A tap chooses it, after the PIN when
+// the name is adult. Keyboard focus only changes its look; what Enter does is the screen's.
+Item {
+    id: root
+
+    required property string categoryId
+    required property string title
+    required property int count
+    property bool selected: false
+    required property ParentalControl parental
+    readonly property bool hovered: hover.hovered
+    readonly property bool highlighted: activeFocus || hovered
+    readonly property string label: {
+        const textId = UtilBridge.pseudoCategoryTextId(categoryId)
+        return textId ? qsTrId(textId) : title
+    }
+    readonly property font nameFont: Qt.font({
+        family: AppFonts.bodyLarge.family,
+        pixelSize: 18,
+        weight: selected ? Font.Bold : Font.Medium
+    })
+
+    signal chosen()
+
+    implicitWidth: 300
+    implicitHeight: 50
+    activeFocusOnTab: true
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 8
+        border.width: 1
+        border.color: root.highlighted ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
+        color: "transparent"
+        gradient: root.highlighted ? highlight : null
+
+        Gradient {
+            id: highlight
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: "#2F0502" }
+            GradientStop { position: 1.0; color: "#181818" }
+        }
+    }
+
+    Item {
+        id: name
+        anchors.left: parent.left
+        anchors.leftMargin: 15
+        anchors.right: countText.left
+        anchors.rightMargin: 20
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        readonly property bool scrolling: root.selected || root.hovered
+
+        Text {
+            anchors.fill: parent
+            visible: !name.scrolling
+            verticalAlignment: Text.AlignVCenter
+            text: root.label
+            textFormat: Text.PlainText
+            maximumLineCount: 1
+            elide: Text.ElideRight
+            font: root.nameFont
+            color: root.selected ? "white" : Qt.rgba(1, 1, 1, 0.6)
+        }
+        MarqueeText {
+            anchors.fill: parent
+            visible: name.scrolling
+            centred: false
+            text: root.label
+            font: root.nameFont
+            color: root.selected ? "white" : Qt.rgba(1, 1, 1, 0.6)
+        }
+    }
+
+    Text {
+        id: countText
+        anchors.right: bar.visible ? bar.left : parent.right
+        anchors.rightMargin: 15
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.count
+        font: root.nameFont
+        color: root.selected ? "white" : Qt.rgba(1, 1, 1, 0.6)
+    }
+
+    Rectangle {
+        id: bar
+        objectName: "selectedBar"
+        anchors.right: parent.right
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        visible: root.selected
+        width: 5
+        height: 30
+        radius: 5
+        color: "red"
+    }
+
+    HoverHandler {
+        id: hover
+    }
+    TapHandler {
+        onTapped: root.parental.openIfAllowed([root.title], () => root.chosen())
+    }
+}

@@ -1,0 +1,94 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Vexora
+
+// The home menu: collapsed to its icons, expanded with titles while the pointer is over it.
+Item {
+    id: root
+
+    required property HomeMenu menu
+    property int selectedIndex: HomeMenu.Latest
+    property bool expanded: false
+    property bool hasUpdate: false
+
+    signal expandRequested(bool expanded)
+    signal chosen(int index)
+
+    width: expanded ? 500 : 150
+    Behavior on width { NumberAnimation { duration: 200 } }
+
+    HoverHandler {
+        onHoveredChanged: root.expandRequested(hovered)
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        visible: root.expanded
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0.0; color: "black" }
+            GradientStop { position: 0.35; color: Qt.rgba(0, 0, 0, 0.54) }
+            GradientStop { position: 0.7; color: Qt.rgba(0, 0, 0, 0.45) }
+            GradientStop { position: 1.0; color: "transparent" }
+        }
+    }
+
+    // Up and Down walk the entries like a remote's arrows.
+    function focusEntry(index) {
+        const entry = index < menu.mainCount ? mainRepeater.itemAt(index)
+                                             : (index === HomeMenu.Account ? accountEntry : settingsEntry)
+        if (entry)
+            entry.forceActiveFocus()
+    }
+
+    component Entry: HomeMenuBtn {
+        required property int index
+        Keys.onUpPressed: root.focusEntry(Math.max(0, index - 1))
+        Keys.onDownPressed: root.focusEntry(Math.min(root.menu.count - 1, index + 1))
+        title: qsTrId(root.menu.textIdAt(index))
+        iconName: root.menu.iconAt(index, root.hasUpdate)
+        selected: root.selectedIndex === index
+        expanded: root.expanded
+        onClicked: {
+            root.expandRequested(false)
+            root.chosen(index)
+        }
+    }
+
+    Item {
+        anchors.fill: parent
+        anchors.leftMargin: 25
+        anchors.rightMargin: 50
+        anchors.topMargin: 30
+        anchors.bottomMargin: 30
+
+        Image {
+            id: logo
+            width: 100
+            height: 60
+            sourceSize: Qt.size(100, 60)
+            fillMode: Image.PreserveAspectFit
+            horizontalAlignment: Image.AlignLeft
+            source: UtilBridge.asset("logo.svg")
+        }
+        Column {
+            id: mainEntries
+            anchors.top: logo.bottom
+            // The gap under the logo gives way first when the window is too low for everything.
+            anchors.topMargin: Math.max(15, Math.min(90, parent.height - logo.height - height - lowerEntries.height - 20))
+            spacing: 15
+            Repeater {
+                id: mainRepeater
+                model: root.menu.mainCount
+                delegate: Entry {}
+            }
+        }
+        Column {
+            id: lowerEntries
+            anchors.bottom: parent.bottom
+            spacing: 20
+            Entry { id: accountEntry; index: HomeMenu.Account }
+            Entry { id: settingsEntry; index: HomeMenu.Settings }
+        }
+    }
+}

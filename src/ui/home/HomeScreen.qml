@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls
+import Vexora
+
+// The main page once a playlist is chosen: the menu on the left and the pane of the chosen area.
+BackgroundWidget {
+    id: root
+
+    required property MyApp myApp
+
+    backgroundAsset: controller.backgroundAsset
+    backdrop: controller.backdrop
+    onCloseRequested: controller.onExit()
+    // Built ahead of time while the splash is up: it starts when the window shows it.
+    StackView.onActivated: controller.start()
+
+    // The window's close request while this page is shown.
+    function requestExit() {
+        controller.onExit()
+    }
+
+    // Back from a page over this one: the pane has the keys again.
+    function takeKeys() {
+        if (pane.item)
+            pane.item.forceActiveFocus()
+    }
+
+    HomeScreenController {
+        id: controller
+        myApp: root.myApp
+        onAccountRequested: account.open()
+        onMenuFocusRequested: homeMenu.focusEntry(controller.selectedIndex)
+    }
+
+    AfterFirstLayout {
+        onDone: controller.afterFirstLayout()
+    }
+
+    KeyListener {
+        anchors.fill: parent
+        windowWide: true
+        focus: true
+        onKeyPressed: (key) => controller.handleKeyboard(key)
+
+        Item {
+            id: contentArea
+            anchors.fill: parent
+            anchors.leftMargin: controller.menuVisible ? 90 : 0
+            anchors.rightMargin: 30
+
+            Loader {
+                id: pane
+                objectName: "contentPane"
+                anchors.fill: parent
+                function load() {
+                    // Movies and series share one browser: it stays and takes the other kind.
+                    if (controller.contentPage === "ContentsScreen" && item
+                            && source.toString() === "qrc:/Vexora/ContentsScreen.qml") {
+                        item.contentType = controller.contentType
+                        item.forceActiveFocus()
+                        return
+                    }
+                    const properties = { home: controller }
+                    if (controller.contentPage === "ContentsScreen")
+                        properties.contentType = controller.contentType
+                    setSource("qrc:/Vexora/" + controller.contentPage + ".qml", properties)
+                }
+                Component.onCompleted: load()
+                Connections {
+                    target: controller
+                    function onContentPageChanged() { pane.load() }
+                }
+            }
+
+            // A press in the pane folds the menu away but still reaches the pane.
+            MouseArea {
+                anchors.fill: parent
+                onPressed: (mouse) => {
+                    controller.menuExpanded = false
+                    mouse.accepted = false
+                }
+            }
+        }
+
+        HomeMenuView {
+            id: homeMenu
+            objectName: "homeMenu"
+            menu: controller.menu
+            anchors.top: parent.top
+            anchors.bottom: parent.bottom
+            visible: controller.menuVisible
+            selectedIndex: controller.selectedIndex
+            expanded: controller.menuExpanded
+            hasUpdate: root.myApp.deviceSession.hasUpdate
+            onExpandRequested: (expanded) => controller.menuExpanded = expanded
+            onChosen: (index) => controller.onClick(index)
+        }
+    }
+
+    AccountDialog {
+        id: account
+        macAddress: root.myApp.deviceSession.macAddress
+        deviceKey: root.myApp.deviceSession.deviceKey
+        expiryText: controller.playlistExpiryText
+    }
+}

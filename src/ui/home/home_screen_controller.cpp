@@ -1,0 +1,237 @@
+#include "ui/home/home_screen_controller.h"
+
+#include "core/log/shell_log.h"
+#include "core/util/owned_pause.h"
+#include "core/util/untranslated_texts.h"
+#include "data/portal/update_installer.h"
+#include "data/session/device_session.h"
+#include "player/mpv_library.h"
+#include "state/content/content_bloc.h"
+#include "state/localization/app_localizations.h"
+#include "state/localization/localization_bloc.h"
+#include "state/user/user_bloc.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/focus/key_listener.h"
+#include "ui/shell/my_app.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString settingsBackground = QStringLiteral("bg_settings.svg");
+const QString playlistBackground = QStringLiteral("bg_playlist.svg");
+
+} // namespace
+
+HomeScreenController::HomeScreenController(QObject* parent)
+    : QObject(parent), m_contentPage(pageOf(latestIndex)), m_backgroundAsset(settingsBackground) {
+    m_backdropTimer.setSingleShot(true);
+    m_backdropTimer.setInterval(backdropDelayMs);
+    connect(&m_backdropTimer, &QTimer::timeout, this, &HomeScreenController::showPendingBackdrop);
+}
+
+void HomeScreenController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    m_myApp = app;
+    if (app) {
+        connect(&app->services().userBloc, &BlocBase::changed, this, &HomeScreenController::stateChanged);
+        connect(&app->services().localizationBloc, &BlocBase::changed, this,
+                &HomeScreenController::stateChanged);
+    }
+    Q_EMIT myAppChanged();
+    Q_EMIT stateChanged();
+}
+
+void HomeScreenController::setMenuExpanded(bool expanded) {
+    if (m_menuExpanded == expanded)
+        return;
+    m_menuExpanded = expanded;
+    Q_EMIT stateChanged();
+}
+
+QString HomeScreenController::playlistExpiryText() const {
+    if (!m_myApp)
+        return expiryText({});
+    return expiryText(m_myApp->services().userBloc.state().expireAt);
+}
+
+QString HomeScreenController::expiryText(const QString& expireAt) {
+    bool isNumber = false;
+    const qint64 seconds = expireAt.trimmed().toLongLong(&isNumber);
+    // A panel that sends something other than a number gives no date rather than 1970.
+    if (expireAt.isEmpty() || !isNumber)
+        return UntranslatedTexts::unlimited();
+    return QDateTime::fromSecsSinceEpoch(seconds).toLocalTime().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+QString HomeScreenController::pageOf(int index) {
+    switch (index) {
+    case searchIndex:
+        return QStringLiteral("SearchScreen");
+    case latestIndex:
+        return QStringLiteral("LatestScreen");
+    case liveIndex:
+        return QStringLiteral("ChannelsScreen");
+    case moviesIndex:
+    case seriesIndex:
+        return QStringLiteral("ContentsScreen");
+    case catchUpIndex:
+        return QStringLiteral("ReplyScreen");
+    case playlistIndex:
+        return QStringLiteral("PlaylistScreen");
+    case settingsIndex:
+        return QStringLiteral("SettingScreen");
+    default:
+        return {};
+    }
+}
+
+void HomeScreenController::start() {
+    qCInfo(lcShell) << "home screen shown";
+    // Every pane may start a picture from here on.
+    MpvLibrary::preload();
+}
+
+void HomeScreenController::afterFirstLayout() {
+    if (!m_myApp || !m_myApp->services().device.hasUpdate())
+        return;
+    const QString description =
+        AppLocalizations::replaceVersion(qtTrId("update_descr"), m_myApp->services().device.latestVersion());
+    QPointer<HomeScreenController> self(this);
+    m_myApp->services().dialogs.showYesNo(qtTrId("update_title"), description, 300, [self] {
+        if (self)
+            self->installUpdate();
+    });
+}
+
+QCoro::Task<> HomeScreenController::installUpdate() {
+    DialogService& dialogs = m_myApp->services().dialogs;
+    auto install = m_myApp->services().updates.install([&dialogs](bool downloading) {
+        if (downloading)
+            dialogs.showProgressing();
+        else
+            dialogs.closeProgressing();
+    });
+    const UpdateInstaller::Outcome outcome = co_await install;
+    switch (outcome) {
+    case UpdateInstaller::Outcome::AlreadyLatest:
+        dialogs.showToast(qtTrId("current_is_latest_version"), 50);
+        break;
+    case UpdateInstaller::Outcome::StoreOpened:
+        break;
+    case UpdateInstaller::Outcome::Installed:
+        dialogs.showToast(UntranslatedTexts::restartToUpdate());
+        // The toast is read before the process ends.
+        QTimer::singleShot(DialogService::toastDurationMs, qApp, [] { QCoreApplication::exit(0); });
+        break;
+    case UpdateInstaller::Outcome::Failed:
+        dialogs.showToast(UntranslatedTexts::updateFailed());
+        break;
+    }
+}
+
+void HomeScreenController::onClick(int index) {
+    choose(index);
+}
+
+QCoro::Task<> HomeScreenController::choose(int index) {
+    if (index != accountIndex) {
+        if (m_myApp) {
+            m_myApp->services().contentBloc.clearSearch(false);
+            m_myApp->services().contentBloc.clearSearch(true);
+        }
+        OwnedPause pause(this, 50ms);
+        if (!co_await pause)
+            co_return;
+        m_selectedIndex = index;
+        m_backdrop.clear();
+        m_backgroundAsset = settingsBackground;
+    }
+    const QString page = pageOf(index);
+    if (!page.isEmpty())
+        setContentPage(page, index == seriesIndex ? ContentsType::series : ContentsType::movie);
+    if (index == playlistIndex)
+        m_backgroundAsset = playlistBackground;
+    Q_EMIT stateChanged();
+    if (index == accountIndex)
+        Q_EMIT accountRequested();
+    else if (index == reloadIndex && m_myApp)
+        m_myApp->reloadPortal();
+}
+
+void HomeScreenController::setCoverImage(const QString& address) {
+    if (!m_coverSeen) {
+        m_coverSeen = true;
+        m_backdrop = address;
+        Q_EMIT stateChanged();
+    }
+    m_pendingBackdrop = address;
+    m_backdropTimer.start();
+}
+
+void HomeScreenController::showPendingBackdrop() {
+    // The areas that feed covers: search, latest, movies, series and catch-up.
+    static const QList<int> coverAreas{searchIndex, latestIndex, moviesIndex, seriesIndex, catchUpIndex};
+    if (coverAreas.contains(m_selectedIndex) && m_backdrop != m_pendingBackdrop) {
+        m_backdrop = m_pendingBackdrop;
+        Q_EMIT stateChanged();
+    }
+    m_pendingBackdrop.clear();
+}
+
+void HomeScreenController::showContentPage(const QString& page) {
+    setContentPage(page, m_contentType);
+}
+
+void HomeScreenController::setContentPage(const QString& page, ContentsType type) {
+    if (m_contentPage == page && m_contentType == type)
+        return;
+    m_contentPage = page;
+    m_contentType = type;
+    qCInfo(lcShell).noquote() << "pane:" << (page.isEmpty() ? QStringLiteral("none") : page);
+    Q_EMIT contentPageChanged();
+}
+
+void HomeScreenController::setPaneFullScreen(bool fullScreen) {
+    if (m_menuVisible == !fullScreen)
+        return;
+    m_menuVisible = !fullScreen;
+    Q_EMIT stateChanged();
+}
+
+void HomeScreenController::onExit() {
+    if (!m_myApp)
+        return;
+    // Any close of the dialog ends the prompt, also a click outside it: the flag must not outlive
+    // the dialog, or a later Enter would end the program unasked.
+    connect(&m_myApp->services().dialogs, &DialogService::yesNoChanged, this,
+            &HomeScreenController::endExitPromptWhenClosed, Qt::UniqueConnection);
+    m_exitPromptOpen = true;
+    Q_EMIT stateChanged();
+    m_myApp->onExit();
+    qCInfo(lcShell) << "exit prompt shown";
+}
+
+void HomeScreenController::endExitPromptWhenClosed() {
+    if (m_exitPromptOpen && !(m_myApp && m_myApp->services().dialogs.yesNoVisible())) {
+        m_exitPromptOpen = false;
+        Q_EMIT stateChanged();
+    }
+}
+
+void HomeScreenController::handleKeyboard(int key) {
+    // A full-screen player leaves on Escape and an open dialog (the PIN prompt, a settings panel)
+    // takes it as its own cancel: the exit question must not come with either.
+    if (!m_menuVisible || (key == Qt::Key_Escape && m_myApp && m_myApp->services().dialogs.alertVisible()))
+        return;
+    if (key == Qt::Key_Escape && m_exitPromptOpen && m_myApp)
+        m_myApp->services().dialogs.answerNo();
+    else if (key == Qt::Key_Escape)
+        onExit();
+    else if (KeyListener::isEnter(key) && m_exitPromptOpen && m_myApp)
+        m_myApp->exitApp();
+}

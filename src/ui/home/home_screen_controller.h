@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/util/contents_type.h"
+#include "ui/home/home_menu.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+Q_MOC_INCLUDE("ui/shell/my_app.h")
+
+class MyApp;
+
+// State and operations of the home page: the menu, the content pane of the chosen area, the
+// backdrop that the browsing areas feed, the account dialog's expiry text, the update prompt
+// and the exit confirmation.
+class HomeScreenController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(HomeMenu* menu READ menu CONSTANT)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY stateChanged)
+    Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY stateChanged)
+    Q_PROPERTY(bool menuVisible READ menuVisible NOTIFY stateChanged)
+    Q_PROPERTY(bool exitPromptOpen READ exitPromptOpen NOTIFY stateChanged)
+    Q_PROPERTY(QString contentPage READ contentPage NOTIFY contentPageChanged)
+    Q_PROPERTY(ContentsType contentType READ contentType NOTIFY contentPageChanged)
+    Q_PROPERTY(QString backgroundAsset READ backgroundAsset NOTIFY stateChanged)
+    Q_PROPERTY(QString backdrop READ backdrop NOTIFY stateChanged)
+    Q_PROPERTY(QString playlistExpiryText READ playlistExpiryText NOTIFY stateChanged)
+public:
+    static constexpr int backdropDelayMs = 400;
+    static constexpr int searchIndex = HomeMenu::Search;
+    static constexpr int latestIndex = HomeMenu::Latest;
+    static constexpr int liveIndex = HomeMenu::Live;
+    static constexpr int moviesIndex = HomeMenu::Movies;
+    static constexpr int seriesIndex = HomeMenu::Series;
+    static constexpr int catchUpIndex = HomeMenu::CatchUp;
+    static constexpr int playlistIndex = HomeMenu::Playlists;
+    static constexpr int reloadIndex = HomeMenu::Reload;
+    static constexpr int accountIndex = HomeMenu::Account;
+    static constexpr int settingsIndex = HomeMenu::Settings;
+
+    explicit HomeScreenController(QObject* parent = nullptr);
+
+    MyApp* myApp() const { return m_myApp; }
+    void setMyApp(MyApp* app);
+    HomeMenu* menu() { return &m_menu; }
+    int selectedIndex() const { return m_selectedIndex; }
+    bool menuExpanded() const { return m_menuExpanded; }
+    void setMenuExpanded(bool expanded);
+    bool menuVisible() const { return m_menuVisible; }
+    bool exitPromptOpen() const { return m_exitPromptOpen; }
+    QString contentPage() const { return m_contentPage; }
+    // What the movies and series pane shows.
+    ContentsType contentType() const { return m_contentType; }
+    QString backgroundAsset() const { return m_backgroundAsset; }
+    QString backdrop() const { return m_backdrop; }
+    QString playlistExpiryText() const;
+
+    // The account dialog's text: the local date of an expiry given in seconds since the epoch,
+    // "Unlimited" when there is none.
+    static QString expiryText(const QString& expireAt);
+    // The pane of a menu entry; empty for the entries that open no pane (reload, account).
+    static QString pageOf(int index);
+
+    Q_INVOKABLE void start();
+    // Start-up prompts once the page is on screen: the update offer.
+    Q_INVOKABLE void afterFirstLayout();
+    Q_INVOKABLE void onClick(int index);
+    QCoro::Task<> choose(int index);
+    // Downloads and runs the announced version, telling the user how it went.
+    QCoro::Task<> installUpdate();
+    // Called by the browsing areas with the cover under the pointer or focus; the backdrop
+    // follows once the cover has stayed the same for a moment.
+    Q_INVOKABLE void setCoverImage(const QString& address);
+    // Lets an area (search) swap in another pane without changing the chosen entry.
+    Q_INVOKABLE void showContentPage(const QString& page);
+    // The live TV area plays full screen: the menu hides and Escape belongs to the player.
+    Q_INVOKABLE void setPaneFullScreen(bool fullScreen);
+    Q_INVOKABLE void onExit();
+    // Escape asks whether to leave, or closes that question when it is open; Enter while it is
+    // open leaves. Escape in an open dialog is left to the dialog.
+    Q_INVOKABLE void handleKeyboard(int key);
+
+Q_SIGNALS:
+    void myAppChanged();
+    void stateChanged();
+    void contentPageChanged();
+    void accountRequested();
+    // A pane hands the keys back to the menu.
+    void menuFocusRequested();
+
+private:
+    void showPendingBackdrop();
+    void endExitPromptWhenClosed();
+    void setContentPage(const QString& page, ContentsType type);
+
+    QPointer<MyApp> m_myApp;
+    HomeMenu m_menu;
+    int m_selectedIndex = latestIndex;
+    bool m_menuExpanded = false;
+    bool m_menuVisible = true;
+    bool m_exitPromptOpen = false;
+    QString m_contentPage;
+    ContentsType m_contentType = ContentsType::movie;
+    QString m_backgroundAsset;
+    QString m_backdrop;
+    QString m_pendingBackdrop;
+    bool m_coverSeen = false;
+    QTimer m_backdropTimer;
+};

@@ -1,0 +1,216 @@
+#include "ui/live/channel_player_controller.h"
+
+#include "core/log/playback_log.h"
+#include "data/session/panel_session.h"
+#include "player/media_engine.h"
+#include "state/content/content_bloc.h"
+#include "state/player/player_repository.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/shell/app_services.h"
+#include "ui/shell/my_app.h"
+
+ChannelPlayerController::ChannelPlayerController(QObject* parent) : QObject(parent) {}
+
+ChannelPlayerController::~ChannelPlayerController() = default;
+
+void ChannelPlayerController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    m_myApp = app;
+    Q_EMIT myAppChanged();
+}
+
+void ChannelPlayerController::setEngine(MediaEngine* engine) {
+    if (m_engine == engine)
+        return;
+    disconnect(m_restartConnection);
+    m_engine = engine;
+    m_openedAddress.clear();
+    if (engine)
+        m_restartConnection =
+            connect(engine, &MediaEngine::playbackRestarted, this, &ChannelPlayerController::logFirstFrame);
+    Q_EMIT engineChanged();
+    build();
+}
+
+void ChannelPlayerController::setContentType(ContentsType type) {
+    if (m_contentType == type)
+        return;
+    m_contentType = type;
+    Q_EMIT contentTypeChanged();
+    build();
+}
+
+void ChannelPlayerController::setShouldPlay(bool play) {
+    if (m_shouldPlay == play)
+        return;
+    m_shouldPlay = play;
+    Q_EMIT playChoiceChanged();
+    build();
+}
+
+void ChannelPlayerController::setVisible(bool visible) {
+    if (m_visible == visible)
+        return;
+    m_visible = visible;
+    Q_EMIT playChoiceChanged();
+    build();
+}
+
+void ChannelPlayerController::setDisposeOnBack(bool dispose) {
+    if (m_disposeOnBack == dispose)
+        return;
+    m_disposeOnBack = dispose;
+    Q_EMIT disposeOnBackChanged();
+}
+
+void ChannelPlayerController::setChannel(const std::shared_ptr<ChannelModel>& channel) {
+    m_channel = channel;
+    Q_EMIT channelChanged();
+    build();
+}
+
+void ChannelPlayerController::setAspect43(bool on) {
+    if (m_aspect43 == on)
+        return;
+    m_aspect43 = on;
+    Q_EMIT subtitleStyleChanged();
+}
+
+void ChannelPlayerController::setSubtitleSize(int size) {
+    size = int(PlayerRepository::clampedSubtitleSize(size));
+    if (m_subtitleSize == size)
+        return;
+    m_subtitleSize = size;
+    Q_EMIT subtitleStyleChanged();
+}
+
+void ChannelPlayerController::componentComplete() {
+    m_complete = true;
+    if (m_myApp) {
+        const PlayerRepository& player = m_myApp->services().player;
+        m_subtitleEnabled = player.getSubtitleEnabled();
+        m_subtitleSize = int(player.getSubtitleSize());
+        m_subtitleColor = player.getSubtitleColor(false);
+        m_subtitleBackground = player.getSubtitleColor(true);
+        Q_EMIT subtitleStyleChanged();
+    }
+    if (!m_engine) {
+        m_ownEngine = std::make_unique<MediaEngine>();
+        setEngine(m_ownEngine.get());
+        return;
+    }
+    build();
+}
+
+void ChannelPlayerController::build() {
+    if (!m_complete || !m_engine)
+        return;
+    init();
+    if (m_shouldPlay && m_visible)
+        m_engine->play();
+    else
+        m_engine->pause();
+}
+
+QString ChannelPlayerController::playAddress() const {
+    if (!m_channel || !m_myApp)
+        return {};
+    const AppServices& services = m_myApp->services();
+    if (services.panel.isM3u())
+        return m_channel->m3uUrl;
+    if (m_contentType == ContentsType::program) {
+        const ContentState& state = services.contentBloc.state();
+        const ProgramList programs = state.programs.value_or(ProgramList());
+        const int index = state.selectedProgramIndex;
+        if (index < 0 || index >= programs.size() || !programs.at(index))
+            return {};
+        return services.player.getProgramPlayUrl(m_channel->id, *programs.at(index));
+    }
+    return services.player.getPlayUrl(QStringLiteral("live"), m_channel->id, m_channel->extension);
+}
+
+void ChannelPlayerController::init() {
+    // A hidden preview shows a black box: nothing to open until it is shown.
+    if (!m_visible)
+        return;
+    const QString address = playAddress();
+    if (address.isEmpty())
+        return;
+    const QStringList opened = m_engine->openedMedia();
+    if (m_engine->playing() && !opened.isEmpty() && opened.first() == address)
+        return;
+    // The engine lists an address only once libmpv has taken it; until the first frame the one
+    // asked for is the one it is loading. The guide arriving meanwhile must not start it over.
+    if (m_engine->buffering() && m_openedAddress == address)
+        return;
+    const MediaItem media{address,
+                          {{QStringLiteral("http-user-agent"), m_myApp->services().panel.userAgent()}}};
+    m_openedAddress = address;
+    m_openedId = m_channel->id;
+    m_sinceOpen.start();
+    qCInfo(lcPlayback).noquote() << "opened" << (m_contentType == ContentsType::program ? "catch-up" : "live")
+                                 << m_openedId;
+    m_engine->open(media);
+    m_engine->setSubtitleTrack(MediaTrack::automatic());
+}
+
+void ChannelPlayerController::logFirstFrame() {
+    if (!m_sinceOpen.isValid())
+        return;
+    qCInfo(lcPlayback).noquote() << "first frame"
+                                 << (m_contentType == ContentsType::program ? "catch-up" : "live")
+                                 << m_openedId << "after" << m_sinceOpen.elapsed() << "ms";
+    m_sinceOpen.invalidate();
+}
+
+void ChannelPlayerController::onBack() {
+    setAspect43(false);
+    if (m_disposeOnBack && m_engine) {
+        m_engine->dispose();
+        m_engine = nullptr;
+        Q_EMIT engineChanged();
+    }
+    if (m_backPending) {
+        m_backPending = false;
+        Q_EMIT backRequested();
+    }
+}
+
+void ChannelPlayerController::onSkip(bool forward) {
+    if (m_contentType == ContentsType::program)
+        onProgramSkip(forward);
+    else
+        Q_EMIT skipRequested(forward);
+}
+
+void ChannelPlayerController::onReload() {
+    Q_EMIT reloadRequested();
+    build();
+}
+
+QCoro::Task<> ChannelPlayerController::onProgramSkip(bool forward) {
+    if (!m_myApp)
+        co_return;
+    ContentBloc& bloc = m_myApp->services().contentBloc;
+    const ProgramList programs = bloc.state().programs.value_or(ProgramList());
+    int index = bloc.state().selectedProgramIndex;
+    if (forward) {
+        if (index >= programs.size() - 1)
+            co_return;
+        ++index;
+    } else {
+        if (index < 1)
+            co_return;
+        --index;
+    }
+    if (!programs.at(index) || !programs.at(index)->hasArchive) {
+        m_myApp->services().dialogs.showToast(QStringLiteral("Unavailable to play the program"));
+        co_return;
+    }
+    QPointer<ChannelPlayerController> self(this);
+    QCoro::Task<> selecting = bloc.selectProgram(index);
+    co_await std::move(selecting);
+    if (self)
+        self->build();
+}

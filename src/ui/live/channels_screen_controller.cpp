@@ -1,0 +1,361 @@
+#include "ui/live/channels_screen_controller.h"
+
+#include "core/codec/base64_text.h"
+#include "core/log/shell_log.h"
+#include "data/content/content_repository.h"
+#include "data/records/pseudo_category.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
+#include "state/content/content_bloc.h"
+#include "state/preferences/parental_control.h"
+#include "state/preferences/time_format.h"
+#include "state/preferences/view_preferences.h"
+#include "ui/shell/app_services.h"
+#include "ui/shell/my_app.h"
+
+#include <QDateTime>
+
+namespace {
+
+ChannelListModel::Sort sortOf(const QString& stored) {
+    if (stored == QLatin1String("a-z"))
+        return ChannelListModel::Sort::TitleAscending;
+    if (stored == QLatin1String("z-a"))
+        return ChannelListModel::Sort::TitleDescending;
+    return ChannelListModel::Sort::PanelOrder;
+}
+
+} // namespace
+
+ChannelsScreenController::ChannelsScreenController(QObject* parent)
+    : ChannelsScreenController(MediaEngine::Configuration::liveScreen(), parent) {}
+
+ChannelsScreenController::ChannelsScreenController(const MediaEngine::Configuration& engine, QObject* parent)
+    : QObject(parent), m_engine(std::make_unique<MediaEngine>(engine)) {}
+
+ChannelsScreenController::~ChannelsScreenController() {
+    for (const auto& connection : std::as_const(m_connections))
+        disconnect(connection);
+    if (m_engine)
+        m_engine->dispose();
+}
+
+void ChannelsScreenController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    m_myApp = app;
+    m_lists.reset();
+    m_categoryOrder.reset();
+    if (app) {
+        ContentBloc& bloc = app->services().contentBloc;
+        m_lists = std::make_unique<ContentLists>(bloc, QList<ContentsType>{ContentsType::channel});
+        m_categoryOrder = std::make_unique<CategoryOrder>(app->services().storage, ContentsType::channel);
+        m_connections << connect(&bloc, &BlocBase::changed, this, &ChannelsScreenController::follow);
+        m_connections << connect(&bloc, &ContentBloc::recordMarked, this,
+                                 &ChannelsScreenController::onRecordMarked);
+    }
+    Q_EMIT myAppChanged();
+}
+
+CategoryListModel* ChannelsScreenController::categories() const {
+    return m_lists ? m_lists->channelCategories() : nullptr;
+}
+
+ChannelListModel* ChannelsScreenController::channels() const {
+    return m_lists ? m_lists->channels() : nullptr;
+}
+
+bool ChannelsScreenController::loading() const {
+    return m_myApp && m_myApp->services().contentBloc.state().status == ContentProcessStatus::LOADING;
+}
+
+int ChannelsScreenController::selectedChannelIndex() const {
+    return m_myApp ? m_myApp->services().contentBloc.state().selectedChannelIndex : -1;
+}
+
+QString ChannelsScreenController::selectedCategoryTitle() const {
+    const auto category = categories() ? categories()->recordAt(m_selectedCategoryIndex) : nullptr;
+    return category ? category->title : QString();
+}
+
+bool ChannelsScreenController::channelAutoPlay() const {
+    return m_myApp && m_myApp->services().preferences.channelAutoPlay();
+}
+
+void ChannelsScreenController::setShouldPlay(bool play) {
+    if (m_shouldPlay == play)
+        return;
+    m_shouldPlay = play;
+    Q_EMIT shouldPlayChanged();
+}
+
+QString ChannelsScreenController::categorySearch() const {
+    return m_myApp ? m_myApp->services().contentBloc.state().secondSearchTitle : QString();
+}
+
+QString ChannelsScreenController::channelSearch() const {
+    return m_myApp ? m_myApp->services().contentBloc.state().searchTitle : QString();
+}
+
+void ChannelsScreenController::componentComplete() {
+    if (!m_myApp || !m_lists)
+        return;
+    const AppServices& services = m_myApp->services();
+    services.preferences.checkChannelAutoPlay();
+    services.preferences.loadShowArchiveIcon();
+    Q_EMIT channelAutoPlayChanged();
+    channels()->setSort(sortOf(services.storage.getCoreData(StorageKeys::sortChannelType)));
+    refreshRecent();
+    m_lists->setArrangement(ContentsType::channel, m_categoryOrder->load());
+    applySelection();
+}
+
+void ChannelsScreenController::follow() {
+    if (!m_myApp)
+        return;
+    Q_EMIT loadingChanged();
+    Q_EMIT searchChanged();
+    applySelection();
+}
+
+void ChannelsScreenController::applySelection() {
+    if (!m_myApp || !m_lists)
+        return;
+    const ContentState& state = m_myApp->services().contentBloc.state();
+    const int count = categories()->count();
+    int index = state.selectedChannelCategoryIndex;
+    if (index == -1)
+        index = categorySearch().isEmpty() && count >= 2 ? 1 : 0;
+    if (index >= count || index < 0)
+        index = 0;
+    m_selectedCategoryIndex = index;
+    const auto category = categories()->recordAt(index);
+    channels()->setCategoryId(category ? category->id : QString());
+    if (m_firstLoad && channels()->count() > 0) {
+        m_firstLoad = false;
+        const int row = state.selectedChannelIndex >= 0 ? state.selectedChannelIndex : 0;
+        showChannel(channels()->recordAt(row));
+        getPrograms();
+    }
+    Q_EMIT selectionChanged();
+}
+
+void ChannelsScreenController::showChannel(const std::shared_ptr<ChannelModel>& channel) {
+    m_channel = channel;
+    ++m_programsRequest;
+    setProgramRows({});
+    Q_EMIT channelChanged();
+}
+
+void ChannelsScreenController::selectCategory(int row) {
+    if (!m_myApp)
+        return;
+    // The state publishes nothing when only the category index changes; follow it here.
+    m_myApp->services().contentBloc.selectChannel(true, row);
+    applySelection();
+}
+
+void ChannelsScreenController::selectChannel(int row) {
+    if (!m_myApp || !m_lists)
+        return;
+    m_myApp->services().preferences.setChannelAutoPlay(true);
+    Q_EMIT channelAutoPlayChanged();
+    const auto channel = channels()->recordAt(row);
+    if (!channel)
+        return;
+    if (row == selectedChannelIndex() && m_channel && m_channel->id == channel->id) {
+        enterFullScreen();
+        return;
+    }
+    showChannel(channel);
+    getPrograms();
+    m_myApp->services().contentBloc.selectChannel(false, row);
+    Q_EMIT selectionChanged();
+}
+
+void ChannelsScreenController::onPreviewTapped() {
+    if (!m_fullScreen && channelAutoPlay() && m_channel)
+        enterFullScreen();
+}
+
+void ChannelsScreenController::enterFullScreen() {
+    qCInfo(lcShell) << "live TV: full screen";
+    m_fullScreen = true;
+    Q_EMIT fullScreenChanged();
+    addToRecent();
+}
+
+void ChannelsScreenController::leaveFullScreen() {
+    if (!m_fullScreen)
+        return;
+    qCInfo(lcShell) << "live TV: preview";
+    m_fullScreen = false;
+    Q_EMIT fullScreenChanged();
+    if (m_channel && !m_channel->programs.isEmpty()) {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const auto& programs = m_channel->programs;
+        for (int i = 0; i < programs.size(); ++i) {
+            if (programs[i]->onAirAt(now)) {
+                setProgramRows(programs.mid(i));
+                break;
+            }
+        }
+    }
+}
+
+std::shared_ptr<CategoryModel> ChannelsScreenController::ownCategory(const ChannelModel& channel) const {
+    for (const auto& category : m_myApp->services().contentBloc.state().channelCategories) {
+        if (category->id == channel.categoryId)
+            return category;
+    }
+    return nullptr;
+}
+
+bool ChannelsScreenController::channelNeedsPin(int row) const {
+    const auto channel = channels() ? channels()->recordAt(row) : nullptr;
+    if (!channel)
+        return false;
+    const auto category = ownCategory(*channel);
+    return category && ParentalControl::needsPin(selectedCategoryTitle(), {category->title, channel->title});
+}
+
+void ChannelsScreenController::addToRecent() {
+    if (!m_channel || !m_myApp)
+        return;
+    const auto category = ownCategory(*m_channel);
+    // Adult channels are never listed as recently viewed.
+    if (!category || ParentalControl::anyAdult({selectedCategoryTitle(), category->title, m_channel->title}))
+        return;
+    QPointer<ChannelsScreenController> self(this);
+    QCoro::Task<> watching = m_myApp->services().contentBloc.watched(ContentsType::channel, m_channel->id);
+    watching.then([self] {
+        if (self)
+            self->refreshRecent();
+    });
+}
+
+void ChannelsScreenController::refreshRecent() {
+    if (m_myApp && m_lists)
+        channels()->setRecentIds(m_myApp->services().storage.getWatchedContents(ContentsType::channel));
+}
+
+QCoro::Task<> ChannelsScreenController::onSkip(bool forward) {
+    if (!m_myApp || !m_lists)
+        co_return;
+    int index = selectedChannelIndex();
+    const int count = channels()->count();
+    if (forward) {
+        if (index + 1 >= count)
+            co_return;
+        ++index;
+    } else {
+        if (index < 1)
+            co_return;
+        --index;
+    }
+    const auto channel = channels()->recordAt(index);
+    if (!channel)
+        co_return;
+    showChannel(channel);
+    ContentBloc& bloc = m_myApp->services().contentBloc;
+    QCoro::Task<> selecting = bloc.selectChannel(false, index);
+    QPointer<ChannelsScreenController> self(this);
+    QCoro::Task<> programs = getPrograms();
+    co_await std::move(programs);
+    co_await std::move(selecting);
+    if (!self)
+        co_return;
+    Q_EMIT self->selectionChanged();
+    QCoro::Task<> watching = bloc.watched(ContentsType::channel, channel->id);
+    co_await std::move(watching);
+    if (self)
+        self->refreshRecent();
+}
+
+QCoro::Task<> ChannelsScreenController::getPrograms() {
+    if (!m_myApp || !m_channel)
+        co_return;
+    const std::shared_ptr<ChannelModel> channel = m_channel;
+    const quint64 request = ++m_programsRequest;
+    QPointer<ChannelsScreenController> self(this);
+    QCoro::Task<ChannelPrograms> loading = m_myApp->services().contents.getPrograms(channel->id);
+    const ChannelPrograms answer = co_await std::move(loading);
+    // A guide that arrives after another channel was chosen belongs to that other channel.
+    if (!self || self->m_programsRequest != request)
+        co_return;
+    if (answer.programs.isEmpty() || !answer.currentProgram)
+        co_return;
+    qsizetype from = answer.programs.indexOf(answer.currentProgram);
+    if (from < 0) {
+        const qint64 start = answer.currentProgram->startSeconds();
+        from = 0;
+        while (from < answer.programs.size() && answer.programs[from]->startSeconds() < start)
+            ++from;
+    }
+    channel->programs = answer.programs.mid(from, maxStoredPrograms);
+    channel->currentProgram = answer.currentProgram;
+    self->setProgramRows(channel->programs);
+    // The overlay reads the programmes from the record it was given.
+    Q_EMIT self->channelChanged();
+}
+
+void ChannelsScreenController::setProgramRows(const QList<std::shared_ptr<ProgramModel>>& programs) {
+    QVariantList rows;
+    for (int i = 0; i < programs.size() && rows.size() < maxProgramRows; ++i) {
+        const ProgramModel& program = *programs.at(i);
+        const QDateTime start = QDateTime::fromSecsSinceEpoch(program.startSeconds());
+        const QDateTime stop = QDateTime::fromSecsSinceEpoch(program.stopSeconds());
+        const TimeFormat& clock = m_myApp->services().timeFormat;
+        rows.append(QVariantMap{
+            {QStringLiteral("title"), Base64Text::decode(program.title).value_or(QString())},
+            {QStringLiteral("time"), clock.format(start) + QStringLiteral(" - ") + clock.format(stop)},
+            {QStringLiteral("isCurrent"), rows.isEmpty()},
+        });
+    }
+    if (rows == m_programRows)
+        return;
+    m_programRows = rows;
+    Q_EMIT programsChanged();
+}
+
+void ChannelsScreenController::toggleFavorite() {
+    if (m_channel && m_myApp)
+        m_myApp->services().contentBloc.liked(ContentsType::channel, m_channel->id, !m_channel->liked);
+}
+
+void ChannelsScreenController::onRecordMarked(ContentsType type, const QString& id) {
+    if (type == ContentsType::channel && m_channel && m_channel->id == id)
+        Q_EMIT channelChanged();
+}
+
+void ChannelsScreenController::searchCategories(const QString& text) {
+    if (!m_myApp)
+        return;
+    QPointer<ChannelsScreenController> self(this);
+    m_myApp->services().contentBloc.searchTitle(false, text).then([self] {
+        // The category search text alone publishes no new state.
+        if (self && self->m_lists) {
+            self->categories()->setSearchText(self->categorySearch());
+            self->applySelection();
+            Q_EMIT self->searchChanged();
+        }
+    });
+}
+
+void ChannelsScreenController::searchChannels(const QString& text) {
+    if (m_myApp)
+        m_myApp->services().contentBloc.searchTitle(true, text);
+}
+
+void ChannelsScreenController::moveCategory(int from, int to) {
+    if (!m_myApp || !m_lists || from < fixedCategoryRows || to < fixedCategoryRows || from == to)
+        return;
+    const auto moved = categories()->recordAt(from);
+    if (!moved || to >= categories()->count())
+        return;
+    const auto target = categories()->recordAt(to);
+    m_lists->setArrangement(ContentsType::channel,
+                            m_categoryOrder->move(m_myApp->services().contentBloc.state().channelCategories,
+                                                 moved->id, target->id, to > from));
+    selectCategory(to);
+}

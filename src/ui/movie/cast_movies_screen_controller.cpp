@@ -1,0 +1,179 @@
+#include "ui/movie/cast_movies_screen_controller.h"
+
+#include "core/log/shell_log.h"
+#include "core/util/network_address.h"
+#include "core/util/untranslated_texts.h"
+#include "data/content/content_repository.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/controls/youtube_link.h"
+#include "ui/focus/key_listener.h"
+#include "ui/shell/app_services.h"
+#include "ui/shell/my_app.h"
+
+CastMoviesScreenController::CastMoviesScreenController(QObject* parent) : QObject(parent) {}
+
+CastMoviesScreenController::~CastMoviesScreenController() {
+    disconnect(m_closedConnection);
+}
+
+void CastMoviesScreenController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    disconnect(m_closedConnection);
+    m_myApp = app;
+    if (app)
+        m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
+                                     &CastMoviesScreenController::onPageClosed);
+    Q_EMIT myAppChanged();
+}
+
+void CastMoviesScreenController::setCastValue(const QVariant& value) {
+    const auto cast = value.value<std::shared_ptr<CastModel>>();
+    if (cast == m_cast)
+        return;
+    m_cast = cast;
+    Q_EMIT castChanged();
+}
+
+void CastMoviesScreenController::setPageToken(int token) {
+    if (m_pageToken == token)
+        return;
+    m_pageToken = token;
+    Q_EMIT pageTokenChanged();
+}
+
+QString CastMoviesScreenController::selectedIcon() const {
+    return m_selected ? NetworkAddress::orEmpty(m_selected->icon) : QString();
+}
+
+QString CastMoviesScreenController::selectedVoteAverage() const {
+    if (!m_selected)
+        return {};
+    bool number = false;
+    const double value = m_selected->voteAverage.toDouble(&number);
+    return QString::number(number ? value : 0.0, 'f', 1);
+}
+
+void CastMoviesScreenController::componentComplete() {
+    if (m_started || !m_myApp)
+        return;
+    m_started = true;
+    qCInfo(lcShell) << "cast movies:" << (m_cast ? m_cast->id : QString());
+    if (!m_cast) {
+        failed();
+        return;
+    }
+    loadMovies();
+}
+
+QCoro::Task<> CastMoviesScreenController::loadMovies() {
+    if (!m_myApp || !m_cast)
+        co_return;
+    QPointer<CastMoviesScreenController> self(this);
+    const std::shared_ptr<CastModel> cast = m_cast;
+    setLoading(true);
+    auto request = m_myApp->services().contents.getMoviesOfCast(cast->id);
+    const QList<std::shared_ptr<CastMovieModel>> movies = co_await request;
+    if (!self || self->m_cast != cast)
+        co_return;
+    m_movies.setRecords(movies);
+    if (!movies.isEmpty())
+        selectMovie(0);
+    setLoading(false);
+}
+
+void CastMoviesScreenController::failed() {
+    setLoading(false);
+    if (m_myApp)
+        m_myApp->services().dialogs.showToast(UntranslatedTexts::detailsFailed());
+}
+
+void CastMoviesScreenController::setLoading(bool loading) {
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+void CastMoviesScreenController::setNavigationAllowed(bool allowed) {
+    if (m_navigationAllowed == allowed)
+        return;
+    m_navigationAllowed = allowed;
+    Q_EMIT navigationAllowedChanged();
+}
+
+void CastMoviesScreenController::selectMovie(int index, bool willScroll) {
+    const auto movie = m_movies.recordAt(index);
+    if (!movie)
+        return;
+    m_selectedIndex = index;
+    m_selected = movie;
+    Q_EMIT selectionChanged();
+    if (willScroll)
+        Q_EMIT scrollRequested(index);
+}
+
+void CastMoviesScreenController::findMovie(int index) {
+    if (index >= 0)
+        selectMovie(index);
+    if (!m_navigationAllowed || !m_selected || !m_myApp)
+        return;
+    setNavigationAllowed(false);
+    Navigator& navigator = m_myApp->services().navigator;
+    const int token = navigator.push(QStringLiteral("SearchScreen"), {{QStringLiteral("ownPage"), true},
+                                                                      {QStringLiteral("initialText"), m_selected->title}});
+    // A page the window could not open is already closed when push returns.
+    if (navigator.isOpen(token))
+        m_childToken = token;
+    else
+        setNavigationAllowed(true);
+}
+
+void CastMoviesScreenController::onPageClosed(int token) {
+    if (token != m_childToken)
+        return;
+    m_childToken = 0;
+    setNavigationAllowed(true);
+}
+
+void CastMoviesScreenController::openYoutubeTrailer() {
+    if (m_selected)
+        YoutubeLink::open(m_selected->key);
+}
+
+void CastMoviesScreenController::handleKeyboard(int key) {
+    if (!m_navigationAllowed)
+        return;
+    if (key == Qt::Key_Escape) {
+        goBack();
+        return;
+    }
+    const int count = m_movies.count();
+    if (count == 0)
+        return;
+    const int selected = m_selectedIndex;
+    switch (key) {
+    case Qt::Key_Down:
+    case Qt::Key_Up:
+    case Qt::Key_Tab:
+        selectMovie(selected < 0 ? 0 : selected, true);
+        break;
+    case Qt::Key_Left:
+        if (const int index = selected < 0 ? 0 : selected - 1; index >= 0)
+            selectMovie(index, true);
+        break;
+    case Qt::Key_Right:
+        if (const int index = selected < 0 ? 0 : selected + 1; index < count)
+            selectMovie(index, true);
+        break;
+    default:
+        if (KeyListener::isEnter(key))
+            findMovie();
+        break;
+    }
+}
+
+void CastMoviesScreenController::goBack() {
+    if (m_myApp)
+        m_myApp->services().navigator.pop(m_pageToken);
+}

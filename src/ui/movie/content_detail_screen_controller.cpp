@@ -1,0 +1,261 @@
+#include "ui/movie/content_detail_screen_controller.h"
+
+#include "core/log/shell_log.h"
+#include "core/util/network_address.h"
+#include "core/util/untranslated_texts.h"
+#include "data/content/content_repository.h"
+#include "data/session/panel_session.h"
+#include "state/content/content_bloc.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/controls/youtube_link.h"
+#include "ui/focus/key_listener.h"
+#include "ui/shell/app_services.h"
+#include "ui/shell/my_app.h"
+
+#include <QJsonArray>
+
+namespace {
+
+constexpr qreal likeToastBottom = 50;
+
+} // namespace
+
+ContentDetailScreenController::ContentDetailScreenController(QObject* parent) : QObject(parent) {}
+
+ContentDetailScreenController::~ContentDetailScreenController() {
+    disconnect(m_closedConnection);
+}
+
+void ContentDetailScreenController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    disconnect(m_closedConnection);
+    m_myApp = app;
+    if (app)
+        m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
+                                     &ContentDetailScreenController::onPageClosed);
+    Q_EMIT myAppChanged();
+}
+
+void ContentDetailScreenController::setContentValue(const QVariant& value) {
+    const auto movie = value.value<std::shared_ptr<ContentModel>>();
+    if (movie == m_movie)
+        return;
+    m_movie = movie;
+    m_liked = movie && movie->liked;
+    m_trailerId = movie ? movie->trailer : QString();
+    m_backdrop = poster();
+    Q_EMIT contentChanged();
+    Q_EMIT likedChanged();
+    Q_EMIT detailsChanged();
+}
+
+void ContentDetailScreenController::setPageToken(int token) {
+    if (m_pageToken == token)
+        return;
+    m_pageToken = token;
+    Q_EMIT pageTokenChanged();
+}
+
+QString ContentDetailScreenController::poster() const {
+    return m_movie ? NetworkAddress::orEmpty(m_movie->icon) : QString();
+}
+
+void ContentDetailScreenController::componentComplete() {
+    if (m_started || !m_myApp)
+        return;
+    m_started = true;
+    qCInfo(lcShell) << "movie detail:" << contentId();
+    if (!m_movie) {
+        failed();
+        return;
+    }
+    loadDetails();
+}
+
+QCoro::Task<> ContentDetailScreenController::loadDetails() {
+    if (!m_myApp || !m_movie)
+        co_return;
+    QPointer<ContentDetailScreenController> self(this);
+    const std::shared_ptr<ContentModel> movie = m_movie;
+    ContentRepository& contents = m_myApp->services().contents;
+    // An M3U playlist has no panel to ask.
+    const bool panel = !m_myApp->services().panel.isM3u();
+    setLoading(panel);
+    if (panel) {
+        auto request = contents.getDetails(ContentsType::movie, movie->id);
+        const QJsonObject details = co_await request;
+        if (!self || self->m_movie != movie)
+            co_return;
+        applyDetails(details);
+    }
+    // The page is usable once the facts are in; a slow TMDB only delays the cast row.
+    setLoading(false);
+    if (!movie->tmdb.isEmpty()) {
+        auto request = contents.getCasts(movie->tmdb);
+        const QList<std::shared_ptr<CastModel>> casts = co_await request;
+        if (!self || self->m_movie != movie)
+            co_return;
+        m_casts.setRecords(casts);
+        qCInfo(lcShell) << "movie detail: cast of" << casts.size();
+    }
+}
+
+void ContentDetailScreenController::applyDetails(const QJsonObject& details) {
+    // The client gives an empty answer for a panel it could not reach or read: no facts, no message.
+    if (details.isEmpty())
+        return;
+    const QJsonValue info = details.value(QLatin1StringView("info"));
+    // The panel's way of saying it has no such movie: the list's record is all there is.
+    if (info.isArray() && info.toArray().isEmpty())
+        return;
+    bool ok = false;
+    const ContentFacts facts = ContentFacts::fromDetails(ContentsType::movie, details, &ok);
+    if (!ok) {
+        m_myApp->services().dialogs.showToast(UntranslatedTexts::detailsFailed());
+        return;
+    }
+    m_facts = facts;
+    m_trailerId = facts.trailer;
+    const QString backdrop = NetworkAddress::orEmpty(facts.backdrop);
+    if (!backdrop.isEmpty())
+        m_backdrop = backdrop;
+    Q_EMIT detailsChanged();
+}
+
+void ContentDetailScreenController::failed() {
+    setLoading(false);
+    if (m_myApp)
+        m_myApp->services().dialogs.showToast(UntranslatedTexts::detailsFailed());
+}
+
+void ContentDetailScreenController::setLoading(bool loading) {
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
+}
+
+void ContentDetailScreenController::setKeysEnabled(bool enabled) {
+    if (m_keysEnabled == enabled)
+        return;
+    m_keysEnabled = enabled;
+    Q_EMIT keysEnabledChanged();
+}
+
+void ContentDetailScreenController::handleKeyboard(int key) {
+    if (!m_keysEnabled)
+        return;
+    const int count = m_casts.count();
+    const int selected = m_selectedCastIndex;
+    if (key == Qt::Key_Escape) {
+        goBack();
+        return;
+    }
+    if (KeyListener::isEnter(key)) {
+        if (m_inCastRow && selected >= 0)
+            onClickCast(selected);
+        else
+            goToNext();
+        return;
+    }
+    if (count == 0)
+        return;
+    // Keyboard moves always bring the member into sight; only the pointer selects in place.
+    switch (key) {
+    case Qt::Key_Down:
+        selectCast(selected < 0 ? 0 : selected, true);
+        break;
+    case Qt::Key_Up:
+        if (m_inCastRow)
+            leaveCastRow();
+        break;
+    case Qt::Key_Left:
+        if (const int index = selected < 0 ? 0 : selected - 1; index >= 0)
+            selectCast(index, true);
+        break;
+    case Qt::Key_Right:
+        if (const int index = selected < 0 ? 0 : selected + 1; index < count)
+            selectCast(index, true);
+        break;
+    case Qt::Key_Tab:
+        if (m_inCastRow)
+            leaveCastRow();
+        else
+            selectCast(selected < 0 ? 0 : selected, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void ContentDetailScreenController::selectCast(int index, bool willScroll) {
+    if (index < 0 || index >= m_casts.count())
+        return;
+    m_selectedCastIndex = index;
+    m_inCastRow = true;
+    Q_EMIT castSelectionChanged();
+    if (willScroll)
+        Q_EMIT castScrollRequested(index);
+}
+
+void ContentDetailScreenController::leaveCastRow() {
+    m_inCastRow = false;
+    m_selectedCastIndex = -1;
+    Q_EMIT castSelectionChanged();
+}
+
+void ContentDetailScreenController::onClickCast(int index) {
+    const auto cast = m_casts.recordAt(index);
+    if (!m_keysEnabled || !cast)
+        return;
+    pushHoldingKeys(QStringLiteral("CastMoviesScreen"), {{QStringLiteral("cast"), QVariant::fromValue(cast)}});
+}
+
+void ContentDetailScreenController::goToNext() {
+    if (!m_keysEnabled || !m_movie)
+        return;
+    pushHoldingKeys(QStringLiteral("PlayerScreen"),
+                    {{QStringLiteral("contentType"), int(ContentsType::movie)},
+                     {QStringLiteral("content"), QVariant::fromValue(m_movie)}});
+}
+
+void ContentDetailScreenController::pushHoldingKeys(const QString& page, const QVariantMap& properties) {
+    if (!m_myApp)
+        return;
+    setKeysEnabled(false);
+    Navigator& navigator = m_myApp->services().navigator;
+    const int token = navigator.push(page, properties);
+    // A page the window could not open is already closed when push returns.
+    if (navigator.isOpen(token))
+        m_childToken = token;
+    else
+        setKeysEnabled(true);
+}
+
+void ContentDetailScreenController::onPageClosed(int token) {
+    if (token != m_childToken)
+        return;
+    m_childToken = 0;
+    setKeysEnabled(true);
+}
+
+void ContentDetailScreenController::onLike() {
+    if (!m_myApp || !m_movie)
+        return;
+    m_liked = !m_liked;
+    Q_EMIT likedChanged();
+    const AppServices& services = m_myApp->services();
+    services.contentBloc.liked(ContentsType::movie, m_movie->id, m_liked);
+    services.dialogs.showToast(m_liked ? UntranslatedTexts::addedToFavorite() : UntranslatedTexts::removedFromFavorite(),
+                            likeToastBottom);
+}
+
+void ContentDetailScreenController::openYoutubeTrailer() {
+    YoutubeLink::open(m_trailerId);
+}
+
+void ContentDetailScreenController::goBack() {
+    if (m_myApp)
+        m_myApp->services().navigator.pop(m_pageToken);
+}

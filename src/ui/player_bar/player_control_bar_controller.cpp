@@ -1,0 +1,600 @@
+#include "ui/player_bar/player_control_bar_controller.h"
+
+#include "core/codec/base64_text.h"
+#include "core/log/playback_log.h"
+#include "player/media_engine.h"
+#include "state/content/content_bloc.h"
+#include "state/episods/episods_bloc.h"
+#include "state/player/player_repository.h"
+#include "state/preferences/time_format.h"
+#include "ui/controls/dialog_service.h"
+#include "ui/controls/window_layout.h"
+#include "ui/shell/app_services.h"
+#include "ui/shell/my_app.h"
+#include "ui/video/video_surface.h"
+
+#include <QDateTime>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+qint64 wholeSeconds(MediaEngineInterface::Duration duration) {
+    return std::chrono::duration_cast<std::chrono::seconds>(duration).count();
+}
+
+} // namespace
+
+PlayerControlBarController::PlayerControlBarController(QObject* parent) : QObject(parent) {
+    m_ticker.setInterval(1000);
+    connect(&m_ticker, &QTimer::timeout, this, &PlayerControlBarController::onTick);
+    m_hideTimer.setSingleShot(true);
+    m_hideTimer.setInterval(controlsShownMs);
+    connect(&m_hideTimer, &QTimer::timeout, this, &PlayerControlBarController::hideControls);
+    m_now = QDateTime::currentSecsSinceEpoch();
+}
+
+PlayerControlBarController::~PlayerControlBarController() {
+    if (m_pictureInPicture.active() && m_window)
+        m_pictureInPicture.leave(*m_window);
+}
+
+void PlayerControlBarController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    m_myApp = app;
+    Q_EMIT myAppChanged();
+}
+
+void PlayerControlBarController::setEngine(MediaEngine* engine) {
+    if (m_engine == engine)
+        return;
+    disconnect(m_completedConnection);
+    disconnect(m_bufferingConnection);
+    m_engine = engine;
+    if (engine) {
+        m_completedConnection =
+            connect(engine, &MediaEngine::completedChanged, this, &PlayerControlBarController::onCompleted);
+        m_bufferingConnection = connect(engine, &MediaEngine::bufferingChanged, this, [this] {
+            if (m_engine && m_engine->buffering() && m_started)
+                setStatus(PlayerStatus::buffering);
+        });
+    }
+    Q_EMIT engineChanged();
+}
+
+void PlayerControlBarController::setContentType(ContentsType type) {
+    if (m_contentType == type)
+        return;
+    m_contentType = type;
+    updatePrograms();
+    Q_EMIT contentChanged();
+}
+
+void PlayerControlBarController::setContentId(const QString& id) {
+    if (m_contentId == id)
+        return;
+    m_contentId = id;
+    m_removedFromContinue = false;
+    Q_EMIT contentChanged();
+}
+
+void PlayerControlBarController::setSeriesId(const QString& id) {
+    if (m_seriesId == id)
+        return;
+    m_seriesId = id;
+    Q_EMIT contentChanged();
+}
+
+void PlayerControlBarController::setTitle(const QString& title) {
+    if (m_title == title)
+        return;
+    m_title = title;
+    Q_EMIT contentChanged();
+}
+
+void PlayerControlBarController::setPreview(bool preview) {
+    if (m_preview == preview)
+        return;
+    m_preview = preview;
+    if (preview)
+        hideControls();
+    Q_EMIT previewChanged();
+}
+
+void PlayerControlBarController::setWindow(QQuickWindow* window) {
+    if (m_window == window)
+        return;
+    m_window = window;
+    Q_EMIT windowChanged();
+}
+
+void PlayerControlBarController::setSurface(VideoSurface* surface) {
+    if (m_surface == surface)
+        return;
+    m_surface = surface;
+    Q_EMIT surfaceChanged();
+}
+
+void PlayerControlBarController::setChannel(const std::shared_ptr<ChannelModel>& channel) {
+    const bool other = !m_channel || !channel || m_channel->id != channel->id;
+    m_channel = channel;
+    if (other) {
+        m_programs.clear();
+        // Another stream: the stall watch starts over.
+        resetStallCounters();
+        m_seenPlaying = false;
+    }
+    if (channel && !channel->programs.isEmpty())
+        m_programs = channel->programs;
+    updatePrograms();
+    Q_EMIT channelChanged();
+}
+
+QString PlayerControlBarController::channelTitle() const {
+    return m_channel ? m_channel->title : QString();
+}
+
+QString PlayerControlBarController::channelIcon() const {
+    // Only network addresses: a panel's relative text would resolve inside the program.
+    const QString icon = m_channel ? m_channel->icon : QString();
+    return icon.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
+                   icon.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
+               ? icon
+               : QString();
+}
+
+bool PlayerControlBarController::noSignal() const {
+    return m_status == PlayerStatus::error && (!m_engine || m_engine->duration() < 1s);
+}
+
+void PlayerControlBarController::setSidePanelOpen(bool open) {
+    if (m_sidePanelOpen == open || (open && m_pictureMode))
+        return;
+    m_sidePanelOpen = open;
+    Q_EMIT sidePanelOpenChanged();
+}
+
+void PlayerControlBarController::resetStallCounters() {
+    m_bufferingTicks = 0;
+    m_reloadAttempts = 0;
+}
+
+void PlayerControlBarController::componentComplete() {
+    start();
+}
+
+void PlayerControlBarController::start() {
+    if (m_started)
+        return;
+    m_started = true;
+    if (m_myApp) {
+        const AppServices& services = m_myApp->services();
+        if (m_contentType == ContentsType::episod)
+            services.episodsBloc.watched(m_seriesId + QLatin1Char('-') + m_contentId);
+        else if (m_contentType == ContentsType::movie)
+            services.contentBloc.watched(ContentsType::movie, m_contentId);
+        m_subtitleSize = int(services.player.getSubtitleSize());
+        const int corner = services.player.getPicturePostion();
+        m_pipAlignment = corner >= 1 && corner <= 3 ? corner : 0;
+        Q_EMIT subtitleSizeChanged();
+        Q_EMIT pipAlignmentChanged();
+    }
+    updatePrograms();
+    m_ticker.start();
+}
+
+void PlayerControlBarController::onCompleted() {
+    if (!m_engine || !m_engine->completed())
+        return;
+    qCInfo(lcPlayback).noquote() << "ended" << logName();
+    // A live stream that ends has stopped, not finished: the stall watch must go on and re-open it.
+    if (isChannel())
+        return;
+    removeFromContinueWatch();
+    setPaused(true);
+    if (m_contentType == ContentsType::episod && !m_loop) {
+        setPaused(false);
+        resetStallCounters();
+        Q_EMIT skipRequested(true, -1);
+    }
+}
+
+void PlayerControlBarController::setStatus(PlayerStatus status) {
+    if (m_status == status)
+        return;
+    const PlayerStatus before = m_status;
+    m_status = status;
+    if (status == PlayerStatus::error && before != PlayerStatus::error)
+        qCInfo(lcPlayback).noquote() << "no signal" << logName();
+    Q_EMIT playerStatusChanged();
+}
+
+void PlayerControlBarController::setPaused(bool paused) {
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    Q_EMIT pausedChanged();
+}
+
+void PlayerControlBarController::bufferingStep() {
+    if (m_bufferingTicks == 0 && m_seenPlaying)
+        qCInfo(lcPlayback).noquote() << "stalled" << logName();
+    if (m_bufferingTicks <= maxBufferingTicks) {
+        ++m_bufferingTicks;
+        setStatus(PlayerStatus::buffering);
+    } else {
+        setStatus(PlayerStatus::error);
+    }
+}
+
+void PlayerControlBarController::onTick() {
+    m_now = QDateTime::currentSecsSinceEpoch();
+    if (m_engine && !m_paused) {
+        if (m_engine->playing()) {
+            if (m_engine->duration() <= 100ms) {
+                bufferingStep();
+            } else {
+                resetStallCounters();
+                m_seenPlaying = true;
+                setStatus(PlayerStatus::playing);
+            }
+        } else if (m_engine->buffering()) {
+            bufferingStep();
+        } else if (m_status != PlayerStatus::error) {
+            if (m_reloadAttempts >= maxReloadAttempts) {
+                setStatus(PlayerStatus::error);
+            } else {
+                m_bufferingTicks = 0;
+                ++m_reloadAttempts;
+                qCInfo(lcPlayback).noquote() << "re-opened" << logName() << "attempt" << m_reloadAttempts;
+                Q_EMIT reloadRequested();
+            }
+        }
+    }
+    if (m_engine) {
+        const int width = m_engine->videoWidth();
+        const int height = m_engine->videoHeight();
+        m_resolution = width > 0 && height > 0 ? QStringLiteral("%1 x %2").arg(width).arg(height) : QString();
+        if (m_contentType == ContentsType::movie) {
+            const qint64 duration = wholeSeconds(m_engine->duration());
+            const qint64 position = wholeSeconds(m_engine->position());
+            const qint64 remaining = duration - position;
+            if (duration >= 1 && position >= 1 && remaining > 5 && remaining < 30)
+                removeFromContinueWatch();
+        }
+    }
+    updatePrograms();
+    Q_EMIT tick();
+}
+
+std::pair<int, int>
+PlayerControlBarController::liveProgramIndexes(const QList<std::shared_ptr<ProgramModel>>& programs,
+                                               qint64 now) {
+    for (int i = 0; i < programs.size(); ++i) {
+        const auto& program = programs.at(i);
+        if (program && program->onAirAt(now))
+            return {i, i + 1 < programs.size() ? i + 1 : -1};
+    }
+    return {-1, programs.size() > 1 ? 1 : -1};
+}
+
+void PlayerControlBarController::updatePrograms() {
+    QList<std::shared_ptr<ProgramModel>> programs;
+    int current = -1;
+    int next = -1;
+    if (m_contentType == ContentsType::channel) {
+        programs = m_programs;
+        std::tie(current, next) = liveProgramIndexes(programs, m_now);
+    } else if (m_contentType == ContentsType::program && m_myApp) {
+        const ContentState& state = m_myApp->services().contentBloc.state();
+        programs = state.programs.value_or(ProgramList());
+        const int selected = state.selectedProgramIndex;
+        if (selected >= 0 && selected < programs.size()) {
+            current = selected;
+            next = selected + 1 < programs.size() ? selected + 1 : -1;
+        }
+    }
+    const auto info = [&](int index) {
+        QVariantMap map;
+        if (index < 0 || index >= programs.size() || !programs.at(index))
+            return map;
+        const ProgramModel& program = *programs.at(index);
+        const qint64 start = program.startSeconds();
+        const qint64 stop = program.stopSeconds();
+        map.insert(QStringLiteral("title"), Base64Text::decode(program.title).value_or(QString()));
+        map.insert(QStringLiteral("start"),
+                   m_myApp ? m_myApp->services().timeFormat.format(QDateTime::fromSecsSinceEpoch(start))
+                           : QString());
+        map.insert(QStringLiteral("stop"),
+                   m_myApp ? m_myApp->services().timeFormat.format(QDateTime::fromSecsSinceEpoch(stop))
+                           : QString());
+        map.insert(QStringLiteral("startSeconds"), start);
+        map.insert(QStringLiteral("stopSeconds"), stop);
+        map.insert(QStringLiteral("onAir"), start < m_now && m_now < stop);
+        return map;
+    };
+    QVariantMap currentInfo = info(current);
+    QVariantMap nextInfo = info(next);
+    if (currentInfo != m_currentProgramInfo || nextInfo != m_nextProgramInfo) {
+        m_currentProgramInfo = std::move(currentInfo);
+        m_nextProgramInfo = std::move(nextInfo);
+        Q_EMIT programsChanged();
+    }
+}
+
+void PlayerControlBarController::removeFromContinueWatch() {
+    if (m_contentType != ContentsType::movie || m_removedFromContinue || !m_myApp)
+        return;
+    m_removedFromContinue = true;
+    m_myApp->services().contentBloc.removeFromContinueMovies(m_contentId);
+}
+
+void PlayerControlBarController::onHover() {
+    if (m_preview || m_controlsVisible)
+        return;
+    m_controlsVisible = true;
+    m_hideTimer.start();
+    Q_EMIT controlsVisibleChanged();
+}
+
+void PlayerControlBarController::hideControls() {
+    m_hideTimer.stop();
+    if (!m_controlsVisible)
+        return;
+    m_controlsVisible = false;
+    Q_EMIT controlsVisibleChanged();
+}
+
+bool PlayerControlBarController::handleKeyboard(int key) {
+    // The episode strip takes the keys while it is open.
+    if (m_episodeStripOpen)
+        return false;
+    switch (key) {
+    case Qt::Key_Escape:
+        // Escape closes what is open over the picture before it leaves the player.
+        if (m_trackDialogOpen)
+            closeTrackDialog();
+        else if (m_sidePanelOpen)
+            setSidePanelOpen(false);
+        else if (!m_pictureMode)
+            goBack();
+        return true;
+    case Qt::Key_Space:
+        playOrPause();
+        return true;
+    case Qt::Key_Right:
+        seekForward();
+        return true;
+    case Qt::Key_Left:
+        seekPreview();
+        return true;
+    case Qt::Key_Up:
+        volumeUp();
+        return true;
+    case Qt::Key_Down:
+        volumeDown();
+        return true;
+    // A keyboard used as a remote: its channel keys skip like the previous and next buttons.
+    case Qt::Key_PageUp:
+    case Qt::Key_ChannelUp:
+        onSkip(true);
+        return true;
+    case Qt::Key_PageDown:
+    case Qt::Key_ChannelDown:
+        onSkip(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PlayerControlBarController::goBack() {
+    if (m_surface && m_surface->fullScreen()) {
+        m_surface->setFullScreen(false);
+        return;
+    }
+    if (isChannel()) {
+        goBackAction();
+        return;
+    }
+    if (!m_myApp)
+        return;
+    QPointer<PlayerControlBarController> self(this);
+    m_myApp->services().dialogs.showYesNo(qtTrId("stop_playback"), qtTrId("playback_description"), 250, [self] {
+        if (self)
+            self->goBackAction();
+    });
+}
+
+void PlayerControlBarController::goBackAction() {
+    if (m_aspectMode == 1 && m_window)
+        WindowLayout::restoreNormalGeometry(*m_window);
+    if (m_engine)
+        m_engine->setRate(1);
+    resetStallCounters();
+    Q_EMIT backRequested();
+}
+
+void PlayerControlBarController::onSkip(bool forward, int index) {
+    m_seenPlaying = false;
+    setPaused(false);
+    setStatus(PlayerStatus::buffering);
+    resetStallCounters();
+    Q_EMIT skipRequested(forward, index);
+}
+
+void PlayerControlBarController::selectEpisod() {
+    if (!isEpisode() || m_episodeStripOpen)
+        return;
+    m_episodeStripOpen = true;
+    Q_EMIT episodeStripChanged();
+}
+
+void PlayerControlBarController::onEpisodChosen(int index) {
+    if (!m_episodeStripOpen)
+        return;
+    m_episodeStripOpen = false;
+    Q_EMIT episodeStripChanged();
+    if (index >= 0)
+        onSkip(true, index);
+}
+
+void PlayerControlBarController::playOrPause() {
+    if (!m_engine)
+        return;
+    m_engine->playOrPause();
+    setPaused(!m_paused);
+}
+
+void PlayerControlBarController::seekForward() {
+    if (m_engine)
+        PlayerRepository::seekForward(*m_engine);
+}
+
+void PlayerControlBarController::seekPreview() {
+    if (m_engine)
+        PlayerRepository::seekPreview(*m_engine);
+}
+
+void PlayerControlBarController::volumeUp() {
+    if (m_engine && m_engine->volume() < maxVolume)
+        PlayerRepository::volumUp(*m_engine);
+}
+
+void PlayerControlBarController::volumeDown() {
+    if (m_engine && m_engine->volume() > 0)
+        PlayerRepository::volumDown(*m_engine);
+}
+
+void PlayerControlBarController::setVolumeFraction(double fraction) {
+    if (m_engine)
+        m_engine->setVolume(std::clamp(fraction, 0.0, 1.0) * maxVolume);
+}
+
+void PlayerControlBarController::toggleLoop() {
+    m_loop = !m_loop;
+    if (m_engine)
+        m_engine->setPlaylistMode(m_loop ? MediaEngineInterface::PlaylistMode::loop
+                                         : MediaEngineInterface::PlaylistMode::none);
+    Q_EMIT loopChanged();
+}
+
+void PlayerControlBarController::chooseRate(double rate) {
+    if (!qFuzzyCompare(rate, m_rate)) {
+        m_rate = rate;
+        if (m_engine)
+            m_engine->setRate(rate);
+        Q_EMIT rateChanged();
+    }
+    setSidePanelOpen(false);
+}
+
+void PlayerControlBarController::choosePipCorner(int corner) {
+    if (corner != m_pipAlignment && corner >= 0 && corner <= 3) {
+        m_pipAlignment = corner;
+        if (m_myApp)
+            m_myApp->services().player.setPicturePosition(corner);
+        Q_EMIT pipAlignmentChanged();
+    }
+    setSidePanelOpen(false);
+}
+
+void PlayerControlBarController::chooseSubtitleSize(int size) {
+    size = int(PlayerRepository::clampedSubtitleSize(size));
+    if (size == m_subtitleSize)
+        return;
+    m_subtitleSize = size;
+    if (m_myApp)
+        m_myApp->services().player.setSubtitleSize(size);
+    Q_EMIT subtitleSizeChanged();
+    Q_EMIT subtitleSizeChosen(size);
+}
+
+void PlayerControlBarController::chooseAspectMode(int mode) {
+    if (mode != m_aspectMode && (mode == 0 || mode == 1)) {
+        m_aspectMode = mode;
+        Q_EMIT aspectModeChanged();
+        Q_EMIT aspectModeSwitched(mode == 1);
+    }
+    setSidePanelOpen(false);
+}
+
+void PlayerControlBarController::setPictureMode(bool on) {
+    if (on == m_pictureMode)
+        return;
+    m_pictureMode = on;
+    if (on)
+        setSidePanelOpen(false);
+    if (m_window) {
+        if (on)
+            m_pictureInPicture.enter(*m_window, m_pipAlignment);
+        else
+            m_pictureInPicture.leave(*m_window);
+    }
+    qCInfo(lcPlayback).noquote() << (on ? "picture-in-picture on" : "picture-in-picture off") << logName();
+    Q_EMIT pictureModeChanged();
+    Q_EMIT pictureModeSwitched(on);
+}
+
+void PlayerControlBarController::setAutioTrack() {
+    if (m_engine && m_myApp)
+        openTrackDialog(m_myApp->services().player.audioTrackChooser(*m_engine), true);
+}
+
+void PlayerControlBarController::setSubtitle() {
+    if (m_engine && m_myApp)
+        openTrackDialog(m_myApp->services().player.subtitleChooser(*m_engine), false);
+}
+
+void PlayerControlBarController::openTrackDialog(const TrackChooser& chooser, bool audio) {
+    if (!chooser.showsDialog) {
+        m_myApp->services().dialogs.showToast(qtTrId(chooser.toastKey.toUtf8().constData()));
+        return;
+    }
+    m_trackDialogAudio = audio;
+    m_trackDialogChoices = chooser.choices;
+    m_trackChoices.setTracks(chooser.choices, chooser.currentIndex);
+    m_trackDialogTitle = qtTrId(chooser.titleKey.toUtf8().constData());
+    m_trackDialogHeight = chooser.dialogHeight();
+    m_trackDialogOpen = true;
+    Q_EMIT trackDialogChanged();
+}
+
+void PlayerControlBarController::chooseTrack(int index) {
+    if (m_engine && index >= 0 && index < m_trackDialogChoices.size()) {
+        if (m_trackDialogAudio)
+            m_engine->setAudioTrack(m_trackDialogChoices.at(index));
+        else
+            m_engine->setSubtitleTrack(m_trackDialogChoices.at(index));
+    }
+    closeTrackDialog();
+}
+
+void PlayerControlBarController::closeTrackDialog() {
+    if (!m_trackDialogOpen)
+        return;
+    m_trackDialogOpen = false;
+    Q_EMIT trackDialogChanged();
+}
+
+QString PlayerControlBarController::logName() const {
+    const char* kind = "live";
+    switch (m_contentType) {
+    case ContentsType::movie:
+        kind = "movie";
+        break;
+    case ContentsType::episod:
+        kind = "episode";
+        break;
+    case ContentsType::program:
+        kind = "catch-up";
+        break;
+    default:
+        break;
+    }
+    const QString id = isChannel() || m_contentType == ContentsType::program
+                           ? (m_channel ? m_channel->id : m_contentId)
+                           : m_contentId;
+    return QStringLiteral("%1 %2").arg(QLatin1String(kind), id);
+}

@@ -1,0 +1,264 @@
+#pragma once
+
+#include "core/util/contents_type.h"
+#include "data/records/channel_model.h"
+#include "state/player/player_repository.h"
+#include "state/player/track_chooser.h"
+#include "ui/controls/track_choice_model.h"
+#include "ui/player_bar/picture_in_picture.h"
+#include "ui/player_bar/player_status.h"
+#include "ui/video/video_surface.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QQuickWindow>
+#include <QTimer>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+Q_MOC_INCLUDE("player/media_engine.h")
+Q_MOC_INCLUDE("ui/shell/my_app.h")
+
+class MediaEngine;
+class MyApp;
+
+// State and rules of the control layer drawn over every player: the bars' contents, the
+// one-second watch that shows buffering or no signal and asks the owner to re-open a stalled
+// stream, the player keys, the side panel's choices, the track choosers and picture-in-picture.
+// What leaving, skipping and re-opening mean is the owner's: it hears them as signals.
+class PlayerControlBarController : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    QML_ELEMENT
+    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(MediaEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
+    Q_PROPERTY(ContentsType contentType READ contentType WRITE setContentType NOTIFY contentChanged)
+    Q_PROPERTY(QString contentId READ contentId WRITE setContentId NOTIFY contentChanged)
+    Q_PROPERTY(QString seriesId READ seriesId WRITE setSeriesId NOTIFY contentChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY contentChanged)
+    Q_PROPERTY(bool isPreview READ isPreview WRITE setPreview NOTIFY previewChanged)
+    Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
+    Q_PROPERTY(VideoSurface* surface READ surface WRITE setSurface NOTIFY surfaceChanged)
+    Q_PROPERTY(bool isChannel READ isChannel NOTIFY contentChanged)
+    Q_PROPERTY(bool isProgram READ isProgram NOTIFY contentChanged)
+    Q_PROPERTY(bool isEpisode READ isEpisode NOTIFY contentChanged)
+    // The episode strip in its bottom sheet.
+    Q_PROPERTY(bool episodeStripOpen READ episodeStripOpen NOTIFY episodeStripChanged)
+    // The live channel record as the player passes it on.
+    Q_PROPERTY(QVariant channel READ channelValue WRITE setChannelValue NOTIFY channelChanged)
+    Q_PROPERTY(QString channelTitle READ channelTitle NOTIFY channelChanged)
+    Q_PROPERTY(QString channelIcon READ channelIcon NOTIFY channelChanged)
+    Q_PROPERTY(QVariantMap currentProgram READ currentProgram NOTIFY programsChanged)
+    Q_PROPERTY(QVariantMap nextProgram READ nextProgram NOTIFY programsChanged)
+    Q_PROPERTY(qint64 nowSeconds READ nowSeconds NOTIFY tick)
+    Q_PROPERTY(PlayerStatus playerStatus READ playerStatus NOTIFY playerStatusChanged)
+    Q_PROPERTY(bool noSignal READ noSignal NOTIFY playerStatusChanged)
+    Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY playerStatusChanged)
+    Q_PROPERTY(QString resolution READ resolution NOTIFY tick)
+    Q_PROPERTY(int pipAlignment READ pipAlignment NOTIFY pipAlignmentChanged)
+    Q_PROPERTY(int aspectMode READ aspectMode NOTIFY aspectModeChanged)
+    Q_PROPERTY(double rate READ rate NOTIFY rateChanged)
+    Q_PROPERTY(int subtitleSize READ subtitleSize NOTIFY subtitleSizeChanged)
+    Q_PROPERTY(bool isPictureMode READ isPictureMode NOTIFY pictureModeChanged)
+    Q_PROPERTY(bool isLoop READ isLoop NOTIFY loopChanged)
+    Q_PROPERTY(bool isPaused READ isPaused NOTIFY pausedChanged)
+    Q_PROPERTY(bool controlsVisible READ controlsVisible NOTIFY controlsVisibleChanged)
+    Q_PROPERTY(bool sidePanelOpen READ sidePanelOpen WRITE setSidePanelOpen NOTIFY sidePanelOpenChanged)
+    Q_PROPERTY(TrackChoiceModel* trackChoices READ trackChoices CONSTANT)
+    Q_PROPERTY(bool trackDialogOpen READ trackDialogOpen NOTIFY trackDialogChanged)
+    Q_PROPERTY(QString trackDialogTitle READ trackDialogTitle NOTIFY trackDialogChanged)
+    Q_PROPERTY(int trackDialogHeight READ trackDialogHeight NOTIFY trackDialogChanged)
+
+public:
+    static constexpr int maxBufferingTicks = 20;
+    static constexpr int maxReloadAttempts = 3;
+    static constexpr int controlsShownMs = 7000;
+    static constexpr double maxVolume = 200;
+
+    explicit PlayerControlBarController(QObject* parent = nullptr);
+    ~PlayerControlBarController() override;
+
+    MyApp* myApp() const { return m_myApp; }
+    void setMyApp(MyApp* app);
+    MediaEngine* engine() const { return m_engine; }
+    void setEngine(MediaEngine* engine);
+    ContentsType contentType() const { return m_contentType; }
+    void setContentType(ContentsType type);
+    QString contentId() const { return m_contentId; }
+    void setContentId(const QString& id);
+    QString seriesId() const { return m_seriesId; }
+    void setSeriesId(const QString& id);
+    QString title() const { return m_title; }
+    void setTitle(const QString& title);
+    bool isPreview() const { return m_preview; }
+    void setPreview(bool preview);
+    QQuickWindow* window() const { return m_window; }
+    void setWindow(QQuickWindow* window);
+    VideoSurface* surface() const { return m_surface; }
+    void setSurface(VideoSurface* surface);
+
+    // Live: the channel shown and its EPG as the live screen filled it. Another channel replaces
+    // the programmes; the same channel takes its current programmes again.
+    void setChannel(const std::shared_ptr<ChannelModel>& channel);
+    std::shared_ptr<ChannelModel> channel() const { return m_channel; }
+    QVariant channelValue() const { return QVariant::fromValue(m_channel); }
+    void setChannelValue(const QVariant& value) { setChannel(value.value<std::shared_ptr<ChannelModel>>()); }
+
+    bool isChannel() const { return m_contentType == ContentsType::channel; }
+    bool isProgram() const { return m_contentType == ContentsType::program; }
+    bool isEpisode() const { return m_contentType == ContentsType::episod; }
+    bool episodeStripOpen() const { return m_episodeStripOpen; }
+    bool showsSpinner() const { return m_status == PlayerStatus::buffering; }
+    QString channelTitle() const;
+    QString channelIcon() const;
+    // title (decoded), start (clock text), startSeconds, stopSeconds, onAir; empty when absent.
+    QVariantMap currentProgram() const { return m_currentProgramInfo; }
+    QVariantMap nextProgram() const { return m_nextProgramInfo; }
+    qint64 nowSeconds() const { return m_now; }
+    PlayerStatus playerStatus() const { return m_status; }
+    // The no-signal picture: an error while nothing of known length plays.
+    bool noSignal() const;
+    QString resolution() const { return m_resolution; }
+    int pipAlignment() const { return m_pipAlignment; }
+    int aspectMode() const { return m_aspectMode; }
+    double rate() const { return m_rate; }
+    int subtitleSize() const { return m_subtitleSize; }
+    bool isPictureMode() const { return m_pictureMode; }
+    bool isLoop() const { return m_loop; }
+    bool isPaused() const { return m_paused; }
+    bool controlsVisible() const { return m_controlsVisible; }
+    bool sidePanelOpen() const { return m_sidePanelOpen; }
+    void setSidePanelOpen(bool open);
+    TrackChoiceModel* trackChoices() { return &m_trackChoices; }
+    bool trackDialogOpen() const { return m_trackDialogOpen; }
+    QString trackDialogTitle() const { return m_trackDialogTitle; }
+    int trackDialogHeight() const { return m_trackDialogHeight; }
+
+    // The stall counters; owners reset them when they open another stream.
+    int bufferingTicks() const { return m_bufferingTicks; }
+    int reloadAttempts() const { return m_reloadAttempts; }
+    Q_INVOKABLE void resetStallCounters();
+
+    // The one-second watch; public so tests can step it without waiting.
+    void onTick();
+
+    // Which of `programs` is on air at `now` (start < now < stop) and which follows it; with none
+    // on air the second entry is next. Indexes are -1 when absent.
+    static std::pair<int, int> liveProgramIndexes(const QList<std::shared_ptr<ProgramModel>>& programs,
+                                                  qint64 now);
+
+    Q_INVOKABLE void onHover();
+    Q_INVOKABLE void hideControls();
+    Q_INVOKABLE bool handleKeyboard(int key);
+    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void onSkip(bool forward, int index = -1);
+    Q_INVOKABLE void playOrPause();
+    Q_INVOKABLE void seekForward();
+    Q_INVOKABLE void seekPreview();
+    Q_INVOKABLE void volumeUp();
+    Q_INVOKABLE void volumeDown();
+    Q_INVOKABLE void setVolumeFraction(double fraction);
+    Q_INVOKABLE void toggleLoop();
+    Q_INVOKABLE void chooseRate(double rate);
+    Q_INVOKABLE void choosePipCorner(int corner);
+    Q_INVOKABLE void chooseSubtitleSize(int size);
+    Q_INVOKABLE void chooseAspectMode(int mode);
+    Q_INVOKABLE void setPictureMode(bool on);
+    Q_INVOKABLE void setAutioTrack();
+    Q_INVOKABLE void setSubtitle();
+    Q_INVOKABLE void chooseTrack(int index);
+    Q_INVOKABLE void closeTrackDialog();
+    // Opens the episode strip (episodes only); the strip reports an index, or -1 to close.
+    Q_INVOKABLE void selectEpisod();
+    Q_INVOKABLE void onEpisodChosen(int index);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+Q_SIGNALS:
+    void myAppChanged();
+    void engineChanged();
+    void contentChanged();
+    void previewChanged();
+    void windowChanged();
+    void surfaceChanged();
+    void channelChanged();
+    void programsChanged();
+    void tick();
+    void playerStatusChanged();
+    void pipAlignmentChanged();
+    void aspectModeChanged();
+    void rateChanged();
+    void subtitleSizeChanged();
+    void pictureModeChanged();
+    void loopChanged();
+    void pausedChanged();
+    void controlsVisibleChanged();
+    void sidePanelOpenChanged();
+    void trackDialogChanged();
+    void episodeStripChanged();
+    // The owner's part.
+    void backRequested();
+    void skipRequested(bool forward, int index);
+    void reloadRequested();
+    void pictureModeSwitched(bool on);
+    void subtitleSizeChosen(int size);
+    void aspectModeSwitched(bool fourThree);
+
+private:
+    void start();
+    void onCompleted();
+    void bufferingStep();
+    void setStatus(PlayerStatus status);
+    void setPaused(bool paused);
+    void updatePrograms();
+    void goBackAction();
+    void removeFromContinueWatch();
+    void openTrackDialog(const TrackChooser& chooser, bool audio);
+    QString logName() const;
+
+    QPointer<MyApp> m_myApp;
+    QPointer<MediaEngine> m_engine;
+    QPointer<QQuickWindow> m_window;
+    QPointer<VideoSurface> m_surface;
+    QMetaObject::Connection m_completedConnection;
+    QMetaObject::Connection m_bufferingConnection;
+    ContentsType m_contentType = ContentsType::channel;
+    QString m_contentId;
+    QString m_seriesId;
+    QString m_title;
+    bool m_preview = false;
+    bool m_started = false;
+    std::shared_ptr<ChannelModel> m_channel;
+    QList<std::shared_ptr<ProgramModel>> m_programs;
+    QVariantMap m_currentProgramInfo;
+    QVariantMap m_nextProgramInfo;
+    qint64 m_now = 0;
+    PlayerStatus m_status = PlayerStatus::none;
+    int m_bufferingTicks = 0;
+    int m_reloadAttempts = 0;
+    QString m_resolution;
+    int m_pipAlignment = 0;
+    int m_aspectMode = 0;
+    double m_rate = 1;
+    int m_subtitleSize = PlayerRepository::minSubtitleSize;
+    bool m_pictureMode = false;
+    bool m_loop = false;
+    bool m_paused = false;
+    bool m_controlsVisible = false;
+    bool m_sidePanelOpen = false;
+    bool m_removedFromContinue = false;
+    // The stream has played since it was opened: buffering now is a stall, not the start.
+    bool m_seenPlaying = false;
+    TrackChoiceModel m_trackChoices;
+    bool m_trackDialogOpen = false;
+    bool m_episodeStripOpen = false;
+    bool m_trackDialogAudio = false;
+    QString m_trackDialogTitle;
+    int m_trackDialogHeight = 0;
+    MediaTrackList m_trackDialogChoices;
+    PictureInPicture m_pictureInPicture;
+    QTimer m_ticker;
+    QTimer m_hideTimer;
+};

@@ -1,0 +1,203 @@
+#include "ui/search/search_screen_controller.h"
+
+#include "core/log/shell_log.h"
+#include "data/session/panel_session.h"
+#include "state/content/content_bloc.h"
+#include "state/episods/episods_bloc.h"
+#include "state/preferences/parental_control.h"
+#include "ui/focus/key_listener.h"
+#include "ui/shell/app_services.h"
+#include "ui/shell/my_app.h"
+
+#include <algorithm>
+
+SearchScreenController::SearchScreenController(QObject* parent) : QObject(parent) {}
+
+SearchScreenController::~SearchScreenController() {
+    disconnect(m_closedConnection);
+}
+
+void SearchScreenController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    disconnect(m_closedConnection);
+    m_myApp = app;
+    m_lists.reset();
+    if (app) {
+        m_lists = std::make_unique<ContentLists>(app->services().contentBloc,
+                                                 QList<ContentsType>{ContentsType::movie, ContentsType::series});
+        m_lists->setOwnItemSearch(m_searchText);
+        m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
+                                     &SearchScreenController::onPageClosed);
+    }
+    Q_EMIT myAppChanged();
+}
+
+void SearchScreenController::setPageToken(int token) {
+    if (m_pageToken == token)
+        return;
+    m_pageToken = token;
+    Q_EMIT pageTokenChanged();
+}
+
+void SearchScreenController::setSearchText(const QString& text) {
+    if (m_searchText == text)
+        return;
+    m_searchText = text;
+    if (m_lists)
+        m_lists->setOwnItemSearch(text);
+    // The rows were chosen again: a selection in them would point at another result.
+    m_area = ContentsType::none;
+    m_index = -1;
+    Q_EMIT searchTextChanged();
+    Q_EMIT selectionChanged();
+}
+
+void SearchScreenController::setInputFocused(bool focused) {
+    if (m_inputFocused == focused)
+        return;
+    m_inputFocused = focused;
+    Q_EMIT inputFocusedChanged();
+}
+
+void SearchScreenController::componentComplete() {
+    qCInfo(lcShell) << "search page";
+}
+
+ContentListModel* SearchScreenController::rowOf(ContentsType area) const {
+    if (area == ContentsType::movie)
+        return movies();
+    if (area == ContentsType::series)
+        return series();
+    return nullptr;
+}
+
+void SearchScreenController::selectItem(ContentsType area, int index, bool willScroll) {
+    m_area = area;
+    m_index = index;
+    Q_EMIT selectionChanged();
+    if (willScroll && area != ContentsType::none)
+        Q_EMIT scrollRequested(area == ContentsType::series, index);
+}
+
+void SearchScreenController::pointItem(bool isSeries, int index) {
+    selectItem(isSeries ? ContentsType::series : ContentsType::movie, index);
+}
+
+void SearchScreenController::tapItem(bool isSeries, int index) {
+    pointItem(isSeries, index);
+    onClickItem(index);
+}
+
+void SearchScreenController::handleKeyboard(int key) {
+    if (!m_navigationAllowed || !m_lists)
+        return;
+    if (key == Qt::Key_Escape) {
+        goBack();
+        return;
+    }
+    if (m_inputFocused) {
+        if (key == Qt::Key_Down)
+            selectItem(ContentsType::movie, 0, true);
+        return;
+    }
+    const ContentListModel* row = rowOf(m_area);
+    switch (key) {
+    case Qt::Key_Right:
+        if (!row)
+            selectItem(ContentsType::movie, 0, true);
+        else if (m_index + 1 < row->count())
+            selectItem(m_area, m_index + 1, true);
+        break;
+    case Qt::Key_Left:
+        if (!row)
+            selectItem(ContentsType::movie, 0, true);
+        else if (m_index > 0)
+            selectItem(m_area, m_index - 1, true);
+        break;
+    case Qt::Key_Down:
+        if (m_area != ContentsType::series)
+            selectItem(m_area == ContentsType::movie ? ContentsType::series : ContentsType::movie, 0, true);
+        break;
+    case Qt::Key_Up:
+        if (m_area == ContentsType::series) {
+            selectItem(ContentsType::movie, 0, true);
+        } else if (m_area == ContentsType::movie) {
+            selectItem(ContentsType::none, -1);
+            Q_EMIT searchBoxFocusRequested();
+        } else {
+            selectItem(ContentsType::movie, 0, true);
+        }
+        break;
+    default:
+        if (KeyListener::isEnter(key) && row)
+            onClickItem(m_index);
+        break;
+    }
+}
+
+void SearchScreenController::onClickItem(int index) {
+    const ContentListModel* row = rowOf(m_area);
+    const auto item = row ? row->recordAt(index) : nullptr;
+    if (!item || !m_myApp)
+        return;
+    const ContentState& state = m_myApp->services().contentBloc.state();
+    const ContentsType type = m_area;
+    const CategoryList& categories = type == ContentsType::movie ? state.movieCategories : state.seriesCategories;
+    const auto category = std::find_if(categories.begin(), categories.end(),
+                                       [&item](const auto& each) { return each->id == item->categoryId; });
+    // An item whose category is not loaded cannot be opened.
+    if (category == categories.end())
+        return;
+    QPointer<SearchScreenController> self(this);
+    m_myApp->services().parental.openIfAllowed({(*category)->title, item->title}, [self, item, type] {
+        if (self)
+            self->goToDetail(item, type);
+    });
+}
+
+QCoro::Task<> SearchScreenController::goToDetail(std::shared_ptr<ContentModel> item, ContentsType type) {
+    if (!m_navigationAllowed || !m_myApp || !item)
+        co_return;
+    setNavigationAllowed(false);
+    QPointer<SearchScreenController> self(this);
+    const AppServices& services = m_myApp->services();
+    if (type == ContentsType::series && services.panel.isM3u()) {
+        auto loading = services.episodsBloc.loadEpisods(item, {});
+        co_await loading;
+        if (!self)
+            co_return;
+    }
+    const QString page = type == ContentsType::series ? QStringLiteral("SeriesDetailScreen")
+                                                      : QStringLiteral("ContentDetailScreen");
+    Navigator& navigator = services.navigator;
+    const int token = navigator.push(page, {{QStringLiteral("content"), QVariant::fromValue(item)}});
+    // A page the window could not open is already closed when push returns.
+    if (navigator.isOpen(token))
+        m_childToken = token;
+    else
+        setNavigationAllowed(true);
+}
+
+void SearchScreenController::setNavigationAllowed(bool allowed) {
+    if (m_navigationAllowed == allowed)
+        return;
+    m_navigationAllowed = allowed;
+    Q_EMIT navigationAllowedChanged();
+}
+
+void SearchScreenController::onPageClosed(int token) {
+    if (token != m_childToken)
+        return;
+    m_childToken = 0;
+    setNavigationAllowed(true);
+}
+
+void SearchScreenController::goBack() {
+    if (!m_myApp)
+        return;
+    ContentBloc& bloc = m_myApp->services().contentBloc;
+    bloc.selectChannel(true, -1);
+    bloc.selectChannel(false, -1);
+    m_myApp->services().navigator.pop(m_pageToken);
+}

@@ -1,0 +1,332 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.impl
+import Vexora
+
+// The series page: backdrop, poster and facts, play / trailer / favourite, a tab per season and
+// the grid of the chosen season's episodes. Keys go to the controller, which keeps the keyboard
+// selection; the page only draws it and keeps it in view.
+FocusScope {
+    id: root
+
+    required property MyApp myApp
+    required property int pageToken
+    // The series record, as the opener passed it.
+    required property var content
+
+    focus: true
+    Keys.onPressed: (event) => { event.accepted = controller.handleKeyboard(event.key) }
+    // Once the page is in the window: the keys start on the play button.
+    Component.onCompleted: takeKeys.start()
+    Timer {
+        id: takeKeys
+        interval: 0
+        onTriggered: root.forceActiveFocus()
+    }
+
+    SeriesDetailScreenController {
+        id: controller
+        objectName: "seriesController"
+        myApp: root.myApp
+        content: root.content
+        pageToken: root.pageToken
+        windowSize: Qt.size(root.width, root.height)
+        onScrollToTopRequested: grid.positionViewAtBeginning()
+        onFocusChanged: root.keepSelectionInView()
+    }
+
+    // Only network addresses: a panel's relative text would resolve inside the program.
+    function keepSelectionInView() {
+        let target = controller.backFocused ? header : buttons
+        if (controller.focusedTab >= 0) {
+            target = tabs
+            tabs.positionViewAtIndex(controller.focusedTab, ListView.Contain)
+        } else if (controller.focusedEpisode >= 0) {
+            target = grid
+            grid.positionViewAtIndex(controller.focusedEpisode, GridView.Contain)
+        }
+        const top = target.mapToItem(page.contentItem, 0, 0).y
+        if (top < page.contentY)
+            page.contentY = Math.max(0, top - 10)
+        else if (top + target.height > page.contentY + page.height)
+            page.contentY = Math.min(page.contentHeight - page.height, top + target.height - page.height + 10)
+    }
+
+    BackgroundWidget {
+        anchors.fill: parent
+        backgroundAsset: "background.svg"
+        onCloseRequested: root.myApp.onExit()
+
+        NetworkPicture {
+            id: backdrop
+            anchors.fill: parent
+            source: controller.backdrop
+            opacity: status === Image.Ready ? 1 : 0
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: Qt.rgba(0, 0, 0, 0.87)
+            visible: backdrop.opacity > 0
+        }
+
+        Flickable {
+            id: page
+            anchors.fill: parent
+            contentWidth: width
+            contentHeight: body.height + 20
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Column {
+                id: body
+                x: 30
+                width: page.width - 60
+                spacing: 16
+
+                Row {
+                    id: header
+                    spacing: 10
+                    topPadding: 10
+                    Rectangle {
+                        width: back.width + 6
+                        height: back.height + 6
+                        radius: width / 2
+                        color: "transparent"
+                        border.width: 2
+                        border.color: controller.backFocused ? "white" : "transparent"
+                        BackBtn {
+                            id: back
+                            objectName: "backButton"
+                            anchors.centerIn: parent
+                            focusPolicy: Qt.NoFocus
+                            onClicked: controller.goBack()
+                        }
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("series")
+                        color: Qt.rgba(1, 1, 1, 0.6)
+                        font.pixelSize: 38
+                    }
+                }
+
+                Row {
+                    width: parent.width
+                    spacing: 30
+
+                    Item {
+                        width: 250
+                        height: 350
+                        NetworkPicture {
+                            anchors.fill: parent
+                            source: controller.poster
+                        }
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 8
+                            color: "transparent"
+                            border.width: 1
+                            border.color: Qt.rgba(1, 1, 1, 0.12)
+                        }
+                    }
+
+                    Column {
+                        width: parent.width - 280
+                        spacing: 14
+
+                        Row {
+                            width: parent.width
+                            spacing: 12
+                            Text {
+                                width: Math.min(implicitWidth, parent.width - heart.width - 12)
+                                text: controller.title
+                                elide: Text.ElideRight
+                                maximumLineCount: 1
+                                color: "white"
+                                font.pixelSize: 40
+                            }
+                            IconImage {
+                                id: heart
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: controller.liked
+                                source: UtilBridge.asset("liked.svg")
+                                sourceSize: Qt.size(30, 30)
+                                color: "#EF2207"
+                            }
+                        }
+                        ContentFactsRow { facts: controller.facts }
+                        Text {
+                            width: parent.width
+                            visible: text.length > 0
+                            text: controller.facts.description
+                            wrapMode: Text.Wrap
+                            elide: Text.ElideRight
+                            maximumLineCount: 6
+                            color: Qt.rgba(1, 1, 1, 0.5)
+                            font.pixelSize: 18
+                        }
+                        Row {
+                            visible: controller.facts.genre.length > 0
+                            spacing: 8
+                            IconImage {
+                                anchors.verticalCenter: parent.verticalCenter
+                                source: UtilBridge.asset("menu_series.svg")
+                                sourceSize: Qt.size(16, 16)
+                                color: "white"
+                            }
+                            Text {
+                                text: controller.facts.genre
+                                color: "white"
+                                font: AppFonts.bodyMedium
+                            }
+                        }
+                        Row {
+                            id: buttons
+                            spacing: 10
+
+                            component ActionButton: NormalBtn {
+                                id: action
+                                required property bool keyed
+                                required property string iconName
+                                btnWidth: 150
+                                color: keyed ? "#EF2207" : Qt.rgba(1, 1, 1, 0.1)
+                                borderColor: keyed ? "white" : "transparent"
+                                leading: Component {
+                                    IconImage {
+                                        source: UtilBridge.asset(action.iconName)
+                                        sourceSize: Qt.size(20, 20)
+                                        color: "white"
+                                    }
+                                }
+                            }
+
+                            ActionButton {
+                                objectName: "playButton"
+                                keyed: controller.playFocused
+                                iconName: "play.svg"
+                                text: qsTrId("play")
+                                onTapped: controller.playEpisod(controller.selectedEpisodIndex)
+                            }
+                            ActionButton {
+                                objectName: "trailerButton"
+                                visible: controller.hasTrailer
+                                keyed: controller.trailerFocused
+                                iconName: "play.svg"
+                                text: qsTrId("trailer")
+                                onTapped: controller.openYoutubeTrailer()
+                            }
+                            ActionButton {
+                                objectName: "favoriteButton"
+                                keyed: controller.favoriteFocused
+                                iconName: "favorite.svg"
+                                text: controller.liked ? qsTrId("remove_favorites") : qsTrId("favorite")
+                                onTapped: controller.toggleLike()
+                            }
+                        }
+                    }
+                }
+
+                Column {
+                    width: parent.width
+
+                    ListView {
+                        id: tabs
+                        objectName: "seasonTabs"
+                        width: parent.width
+                        height: 50
+                        orientation: ListView.Horizontal
+                        clip: true
+                        model: controller.seasons
+                        currentIndex: controller.selectedSeasonIndex
+                        Component.onCompleted: positionViewAtIndex(Math.max(0, controller.selectedSeasonIndex), ListView.Beginning)
+
+                        delegate: Item {
+                            id: tab
+                            required property int index
+                            required property string title
+                            readonly property bool chosen: index === controller.selectedSeasonIndex
+                            readonly property bool keyed: controller.focusedTab === index
+                            width: tabText.implicitWidth + 40
+                            height: tabs.height
+
+                            Rectangle {
+                                anchors.fill: parent
+                                anchors.bottomMargin: 3
+                                radius: 4
+                                color: tab.keyed || tabHover.hovered ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                            }
+                            Text {
+                                id: tabText
+                                anchors.centerIn: parent
+                                text: tab.title
+                                color: tab.chosen ? "white" : "grey"
+                                font: AppFonts.titleMedium
+                            }
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: 3
+                                color: "#EF2207"
+                                visible: tab.chosen
+                            }
+                            HoverHandler { id: tabHover }
+                            TapHandler { onTapped: controller.chooseSeason(tab.index) }
+                        }
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: 3
+                        color: Qt.rgba(1, 1, 1, 0.12)
+                    }
+                }
+
+                GridView {
+                    id: grid
+                    objectName: "episodeGrid"
+                    width: parent.width
+                    height: controller.gridHeight
+                    clip: true
+                    cellWidth: width / controller.gridColumns
+                    cellHeight: cellWidth / 1.2
+                    model: controller.episodes
+                    boundsBehavior: Flickable.StopAtBounds
+
+                    delegate: Item {
+                        id: cell
+                        required property int index
+                        required property string title
+                        required property string icon
+                        required property string duration
+                        required property string overview
+                        required property bool watched
+                        required property real progress
+                        width: grid.cellWidth
+                        height: grid.cellHeight
+
+                        EpisodItem {
+                            anchors.fill: parent
+                            anchors.margins: 6
+                            label: controller.episodeLabel(controller.selectedSeasonIndex, cell.index)
+                            title: cell.title
+                            overview: cell.overview
+                            picture: cell.icon
+                            poster: controller.poster
+                            minutes: controller.minutesOf(cell.duration)
+                            progress: cell.progress
+                            watched: cell.watched
+                            selected: cell.index === controller.selectedEpisodIndex
+                            focused: controller.focusedEpisode === cell.index
+                            onClicked: controller.playEpisod(cell.index)
+                        }
+                    }
+                }
+            }
+        }
+
+        LoadingWidget {
+            anchors.centerIn: parent
+            size: 80
+            visible: controller.loading
+        }
+    }
+}

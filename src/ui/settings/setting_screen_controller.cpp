@@ -1,0 +1,94 @@
+#include "ui/settings/setting_screen_controller.h"
+
+#include "ui/controls/dialog_service.h"
+#include "ui/shell/my_app.h"
+
+#include <QUrl>
+
+namespace {
+
+const QList<int> verticalOrder{SettingScreenController::ParentalTile, SettingScreenController::HideLiveTile,
+                               SettingScreenController::HideMovieTile,
+                               SettingScreenController::HideSeriesTile};
+
+} // namespace
+
+SettingScreenController::SettingScreenController(QObject* parent) : QObject(parent) {}
+
+void SettingScreenController::setMyApp(MyApp* app) {
+    if (m_myApp == app)
+        return;
+    m_myApp = app;
+    Q_EMIT myAppChanged();
+}
+
+void SettingScreenController::handleKeyboard(int key) {
+    switch (key) {
+    case Qt::Key_Down:
+        m_focus.moveInOrder(verticalOrder, 1);
+        break;
+    case Qt::Key_Up:
+        m_focus.moveInOrder(verticalOrder, -1);
+        break;
+    case Qt::Key_Tab:
+        m_focus.focusNext(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void SettingScreenController::changeFocus(int index) {
+    m_focus.changeFocus(index);
+}
+
+void SettingScreenController::afterFirstLayout() {
+    m_focus.changeFocus(ParentalTile);
+}
+
+void SettingScreenController::onClick(int index) {
+    switch (index) {
+    case ParentalTile:
+        changePassword();
+        break;
+    case HideLiveTile:
+        hideCategories(ContentsType::channel);
+        break;
+    case HideMovieTile:
+        hideCategories(ContentsType::movie);
+        break;
+    case HideSeriesTile:
+        hideCategories(ContentsType::series);
+        break;
+    default:
+        break;
+    }
+}
+
+void SettingScreenController::changePassword() {
+    if (!m_myApp)
+        return;
+    DialogService::AlertOptions options;
+    options.contentProperties = {{QStringLiteral("myApp"), QVariant::fromValue<QObject*>(m_myApp.data())}};
+    m_myApp->services().dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/SettingLockWidget.qml")),
+                                          qtTrId("parent_control"), 500, 500, options);
+}
+
+void SettingScreenController::hideCategories(ContentsType kind) {
+    if (!m_myApp)
+        return;
+    QString title;
+    if (kind == ContentsType::channel)
+        title = qtTrId("hide_live_category");
+    else if (kind == ContentsType::movie)
+        title = qtTrId("hide_movie_category");
+    else if (kind == ContentsType::series)
+        title = qtTrId("hide_series_category");
+    else
+        return;
+    DialogService::AlertOptions options;
+    options.contentProperties = {{QStringLiteral("myApp"), QVariant::fromValue<QObject*>(m_myApp.data())},
+                                 {QStringLiteral("kind"), int(kind)}};
+    m_myApp->services().dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/LockCategoryListWidget.qml")), title,
+                                          530, 600, options);
+}

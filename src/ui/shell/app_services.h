@@ -1,0 +1,47 @@
+#pragma once
+
+class AppConfiguration;
+class ContentBloc;
+class ContentRepository;
+class DeviceSession;
+class DialogService;
+class EpisodsBloc;
+class LocaleSwitcher;
+class LocalizationBloc;
+class Navigator;
+class PanelSession;
+class ParentalControl;
+class PlayerRepository;
+class PlayListBloc;
+class PlaylistRepository;
+class StartupFlow;
+class StorageRepository;
+class UserBloc;
+class TimeFormat;
+class UpdateInstaller;
+class ViewPreferences;
+
+// What the screens may use, as the composition root built it. Views receive it through the
+// application object (their required `myApp` property); nothing else looks services up.
+struct AppServices {
+    AppConfiguration& configuration;
+    StorageRepository& storage;
+    TimeFormat& timeFormat;
+    UpdateInstaller& updates;
+    PlaylistRepository& playlists;
+    ContentRepository& contents;
+    PlayerRepository& player;
+    DialogService& dialogs;
+    LocaleSwitcher& localeSwitcher;
+    DeviceSession& device;
+    PanelSession& panel;
+    ViewPreferences& preferences;
+    LocalizationBloc& localizationBloc;
+    PlayListBloc& playListBloc;
+    UserBloc& userBloc;
+    ContentBloc& contentBloc;
+    EpisodsBloc& episodsBloc;
+    StartupFlow& startupFlow;
+    ParentalControl& parental;
+    Navigator& navigator;
+};
