@@ -7,10 +7,13 @@
 
 #include <QAbstractItemModelTester>
 #include <QCoroTask>
+#include <QDirIterator>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +31,19 @@ QStringList& messages() {
 void collectMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
     if (type != QtDebugMsg && type != QtInfoMsg)
         messages() << text;
+}
+
+// The colour literals a QML file may hold only inside Theme.qml: "#rgb", "#argb", "#rrggbb",
+// "#aarrggbb" and Qt.rgba(...). Returns the offending lines, numbered.
+QStringList colourLiterals(const QString& qml) {
+    static const QRegularExpression literal(
+        QStringLiteral(R"(["']#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})["']|Qt\.rgba\s*\()"));
+    QStringList found;
+    const QStringList lines = qml.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (literal.match(lines[i]).hasMatch())
+            found << QStringLiteral("%1: %2").arg(i + 1).arg(lines[i].trimmed());
+    return found;
 }
 
 } // namespace
@@ -494,6 +510,46 @@ private Q_SLOTS:
         QVERIFY2(content.isReady(),
                  qPrintable(dialogs.alertContent().toString() + ": " + content.errorString()));
         dialogs.dismissAlert();
+    }
+
+    // The check below finds every form of colour literal, and no text that only contains a hash.
+    void colourLiteralsAreFound_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("literal");
+        QTest::newRow("rgb") << R"(color: "#fff")" << true;
+        QTest::newRow("argb") << R"(color: "#8fff")" << true;
+        QTest::newRow("rrggbb") << R"(color: "#E2231A")" << true;
+        QTest::newRow("aarrggbb") << R"(border.color: '#42ff2c07')" << true;
+        QTest::newRow("rgba") << "color: hovered ? Qt.rgba(1, 1, 1, 0.1) : Theme.surface" << true;
+        QTest::newRow("theme name") << "color: Theme.accent" << false;
+        QTest::newRow("text with a hash") << R"(text: "#1 " + title)" << false;
+        QTest::newRow("picture name") << R"(source: "logo.svg#fff1")" << false;
+    }
+    void colourLiteralsAreFound() {
+        QFETCH(QString, line);
+        QFETCH(bool, literal);
+        QCOMPARE(!colourLiterals(line).isEmpty(), literal);
+    }
+
+    // Every colour a screen shows is one of the Theme's roles, so a literal outside Theme.qml is a
+    // colour the theme does not know about.
+    void qmlColoursComeFromTheTheme() {
+        QStringList offences;
+        int files = 0;
+        QDirIterator it(QStringLiteral(VEXORA_SOURCE_DIR "/src"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (it.fileName() == QLatin1String("Theme.qml"))
+                continue;
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            ++files;
+            for (const QString& line : colourLiterals(QString::fromUtf8(file.readAll())))
+                offences << it.fileName() + QLatin1Char(':') + line;
+        }
+        QVERIFY(files > 0);
+        QVERIFY2(offences.isEmpty(), qPrintable(offences.join(u'\n')));
     }
 };
 

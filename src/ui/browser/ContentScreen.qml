@@ -69,7 +69,7 @@ FocusScope {
     LoadingWidget {
         anchors.centerIn: parent
         visible: controller.loading
-        size: 80
+        size: Theme.spinnerSize
     }
 
     Item {
@@ -79,23 +79,23 @@ FocusScope {
         Text {
             id: kindTitle
             text: controller.isSeries ? qsTrId("series") : qsTrId("movies")
-            color: Qt.rgba(1, 1, 1, 0.6)
-            font.pixelSize: 38
-            topPadding: 10
+            color: Theme.textMuted
+            font.pixelSize: Theme.fontSize5xl
+            topPadding: Theme.spaceM
             // Clear of the menu's logo, which overlaps the pane's top-left corner.
-            leftPadding: 60
+            leftPadding: Theme.pageTitleIndent
         }
 
         Row {
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.topMargin: 18
-            spacing: 15
+            anchors.topMargin: Theme.spaceXl
+            spacing: Theme.spaceL
             SearchView {
                 id: itemSearch
                 objectName: "itemSearch"
-                width: 250
-                height: 43
+                width: Theme.sortButtonWidth
+                height: Theme.pillHeight
                 hint: controller.isSeries ? qsTrId("search_series") : qsTrId("search_movies")
                 text: controller.itemSearch
                 onSearched: (text) => controller.searchItems(text)
@@ -110,14 +110,14 @@ FocusScope {
 
         Row {
             anchors.fill: parent
-            anchors.topMargin: 80
-            spacing: 10
+            anchors.topMargin: Theme.space7xl
+            spacing: Theme.spaceM
 
             // Categories: one fifth of the width.
             Column {
-                width: (parent.width - 10) / 5
+                width: (parent.width - Theme.spaceM) / 5
                 height: parent.height
-                spacing: 10
+                spacing: Theme.spaceM
 
                 SearchView {
                     id: categorySearch
@@ -140,7 +140,7 @@ FocusScope {
                     keyNavigationEnabled: false
                     highlightFollowsCurrentItem: false
                     interactive: dragged.from < 0
-                    spacing: 4
+                    spacing: Theme.spaceXs
                     onActiveFocusChanged: if (activeFocus) controller.focusArea = "categories"
                     delegate: Item {
                         id: row
@@ -167,7 +167,7 @@ FocusScope {
                         MouseArea {
                             anchors.fill: parent
                             enabled: row.movable
-                            pressAndHoldInterval: 500
+                            pressAndHoldInterval: Theme.durationPressAndHold
                             preventStealing: dragged.from >= 0
                             onClicked: controller.openCategory(row.index)
                             onPressAndHold: (mouse) => {
@@ -197,24 +197,24 @@ FocusScope {
 
             // The chosen poster's details above the grid.
             Column {
-                width: (parent.width - 10) * 4 / 5
+                width: (parent.width - Theme.spaceM) * 4 / 5
                 height: parent.height
-                spacing: 8
+                spacing: Theme.spaceSm
 
                 MarqueeText {
                     objectName: "detailTitle"
                     width: parent.width
-                    height: 50
+                    height: Theme.controlHeight
                     centred: false
                     text: controller.detailTitle
-                    font.pixelSize: 40
+                    font.pixelSize: Theme.fontSize6xl
                     font.bold: true
                 }
 
                 Column {
                     width: parent.width
-                    height: 210
-                    spacing: 10
+                    height: Theme.contentInfoHeight
+                    spacing: Theme.spaceM
                     visible: controller.detailTitle.length > 0
                     ContentFactsRow {
                         facts: controller.facts
@@ -227,22 +227,22 @@ FocusScope {
                         wrapMode: Text.Wrap
                         maximumLineCount: controller.largeWindow ? 8 : 6
                         elide: Text.ElideRight
-                        color: Qt.rgba(1, 1, 1, 0.7)
+                        color: Theme.textSecondary
                         font: AppFonts.bodyLarge
                     }
                     Row {
-                        spacing: 8
+                        spacing: Theme.spaceSm
                         visible: controller.facts.genre.length > 0
                         IconImage {
                             anchors.verticalCenter: parent.verticalCenter
                             source: UtilBridge.asset(controller.isSeries ? "menu_series.svg" : "menu_movie.svg")
-                            sourceSize: Qt.size(16, 16)
-                            color: Qt.rgba(1, 1, 1, 0.7)
+                            sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)
+                            color: Theme.textSecondary
                         }
                         Text {
                             text: controller.facts.genre
                             textFormat: Text.PlainText
-                            color: Qt.rgba(1, 1, 1, 0.7)
+                            color: Theme.textSecondary
                             font: AppFonts.bodyMedium
                         }
                     }
@@ -255,7 +255,7 @@ FocusScope {
                     height: parent.height - y
                     clip: true
                     model: controller.items
-                    readonly property real gap: controller.largeWindow ? 10 : 0
+                    readonly property real gap: controller.largeWindow ? Theme.spaceM : 0
                     cellWidth: width / controller.columns
                     cellHeight: (cellWidth - gap) / 0.8 + gap
                     reuseItems: true
@@ -303,20 +303,20 @@ FocusScope {
         }
         visible: from >= 0
         z: 10
-        width: Math.max(100, Math.min(categoryList.width, root.Window.width / 4))
-        height: 50
-        radius: 8
-        color: "#2F0502"
+        width: Math.max(Theme.dragGhostMinWidth, Math.min(categoryList.width, root.Window.width / 4))
+        height: Theme.controlHeight
+        radius: Theme.radiusL
+        color: Theme.accentShade
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.2)
+        border.color: Theme.track
         Text {
             anchors.fill: parent
-            anchors.leftMargin: 15
+            anchors.leftMargin: Theme.spaceL
             verticalAlignment: Text.AlignVCenter
             text: dragged.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
-            color: "white"
+            color: Theme.textPrimary
             font: AppFonts.bodyLarge
         }
     }

@@ -6,8 +6,8 @@ Text {
     required property string label
     required property string version
 
-    bottomPadding: 20
+    bottomPadding: Theme.spaceXl
     text: label + " : " + version
-    color: Qt.rgba(1, 1, 1, 0.54)
+    color: Theme.textHint
     font: AppFonts.bodyLarge
 }

@@ -7,20 +7,20 @@ import QtQuick.Controls.impl
 AbstractButton {
     id: root
 
-    implicitWidth: 51
-    implicitHeight: 51
-    padding: 8
+    implicitWidth: Theme.backButtonSize
+    implicitHeight: Theme.backButtonSize
+    padding: Theme.spaceSm
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
     background: Rectangle {
         radius: width / 2
-        color: root.hovered || root.activeFocus ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+        color: root.hovered || root.activeFocus ? Theme.fillStrong : "transparent"
     }
     contentItem: IconImage {
         source: UtilBridge.asset("arrow_back.svg")
-        sourceSize: Qt.size(35, 35)
-        color: "white"
+        sourceSize: Qt.size(Theme.icon2xl, Theme.icon2xl)
+        color: Theme.textPrimary
     }
     hoverEnabled: true
 }

@@ -48,18 +48,18 @@ Item {
             anchors.fill: parent
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0.0; color: "black" }
-                GradientStop { position: 0.3; color: Qt.rgba(0, 0, 0, 0.87) }
-                GradientStop { position: 0.6; color: Qt.rgba(0, 0, 0, 0.45) }
-                GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.26) }
+                GradientStop { position: 0.0; color: Theme.background }
+                GradientStop { position: 0.3; color: Theme.scrim }
+                GradientStop { position: 0.6; color: Theme.scrimSoft }
+                GradientStop { position: 1.0; color: Theme.scrimFaint }
             }
         }
         Rectangle {
             anchors.fill: parent
             gradient: Gradient {
                 GradientStop { position: 0.0; color: "transparent" }
-                GradientStop { position: 0.55; color: Qt.rgba(0, 0, 0, 0.54) }
-                GradientStop { position: 1.0; color: "black" }
+                GradientStop { position: 0.55; color: Theme.scrimMedium }
+                GradientStop { position: 1.0; color: Theme.background }
             }
         }
     }
@@ -70,32 +70,32 @@ Item {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        height: root.showTitleBar ? 50 : 0
+        height: root.showTitleBar ? Theme.controlHeight : 0
 
         Rectangle {
             anchors.fill: parent
-            color: Qt.rgba(0, 0, 0, 0.87)
+            color: Theme.scrim
         }
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: 15
+            anchors.leftMargin: Theme.spaceL
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
+            spacing: Theme.spaceM
             Image {
                 anchors.verticalCenter: parent.verticalCenter
                 source: UtilBridge.asset("logo.svg")
-                height: 26
-                width: 43
-                sourceSize: Qt.size(43, 26)
+                height: Theme.titleBarLogoHeight
+                width: Theme.titleBarLogoWidth
+                sourceSize: Qt.size(Theme.titleBarLogoWidth, Theme.titleBarLogoHeight)
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
                 text: "Vexora 4K Player"
-                color: "white"
+                color: Theme.textPrimary
                 font.family: AppFonts.bodySmall.family
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSize2xs
                 font.bold: true
-                font.letterSpacing: 0.7
+                font.letterSpacing: Theme.letterSpacingTitleBar
             }
         }
         DragHandler {

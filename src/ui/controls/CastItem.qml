@@ -14,7 +14,7 @@ Item {
     signal hoverEntered()
     signal clicked()
 
-    implicitHeight: large ? 180 : 150
+    implicitHeight: large ? Theme.castTileHeightLarge : Theme.castTileHeight
     implicitWidth: implicitHeight * 0.75
 
     Rectangle {
@@ -22,15 +22,15 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        height: parent.height - label.height - 4
-        radius: 8
-        color: Qt.rgba(0, 0, 0, 0.3)
-        border.width: 2
-        border.color: root.selected ? "white" : "transparent"
+        height: parent.height - label.height - Theme.spaceXs
+        radius: Theme.radiusL
+        color: Theme.scrimFaint
+        border.width: Theme.borderFocus
+        border.color: root.selected ? Theme.textPrimary : "transparent"
 
         NetworkPicture {
             anchors.fill: parent
-            anchors.margins: 2
+            anchors.margins: Theme.space2xs
             // Only network addresses: a relative text would resolve inside the program.
             source: root.icon
             placeholder: "default_user.svg"
@@ -41,7 +41,7 @@ Item {
         id: label
         anchors.bottom: parent.bottom
         width: parent.width
-        height: root.large ? 40 : 34
+        height: root.large ? Theme.castLabelHeightLarge : Theme.castLabelHeight
         text: root.name
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
@@ -49,9 +49,9 @@ Item {
         wrapMode: Text.Wrap
         maximumLineCount: 2
         elide: Text.ElideRight
-        color: "white"
+        color: Theme.textPrimary
         font.family: AppFonts.bodyMedium.family
-        font.pixelSize: root.large ? 15 : 13
+        font.pixelSize: root.large ? Theme.fontSizeSm : Theme.fontSizeXs
     }
 
     HoverHandler {

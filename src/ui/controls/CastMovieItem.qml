@@ -8,27 +8,27 @@ Item {
 
     required property string title
     required property string icon
-    property real itemWidth: 150
-    property real itemHeight: 200
+    property real itemWidth: Theme.castMovieTileWidth
+    property real itemHeight: Theme.castMovieTileHeight
     property bool selected: false
     property bool large: false
 
     signal hoverEntered()
     signal clicked()
 
-    width: itemWidth + 10
-    height: itemHeight + 10
+    width: itemWidth + Theme.spaceM
+    height: itemHeight + Theme.spaceM
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radiusL
         color: "transparent"
-        border.width: 2
-        border.color: root.selected ? "white" : Qt.rgba(0, 0, 0, 0.26)
+        border.width: Theme.borderFocus
+        border.color: root.selected ? Theme.textPrimary : Theme.scrimFaint
     }
     Item {
         anchors.fill: parent
-        anchors.margins: root.selected ? 2 : 5
+        anchors.margins: root.selected ? Theme.space2xs : Theme.spaceXs
         clip: true
 
         NetworkPicture {
@@ -39,11 +39,11 @@ Item {
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
-            height: root.large ? 50 : 45
-            color: Qt.rgba(0, 0, 0, 0.45)
+            height: root.large ? Theme.castMovieLabelHeightLarge : Theme.castMovieLabelHeight
+            color: Theme.scrimSoft
             Text {
                 anchors.fill: parent
-                anchors.margins: 4
+                anchors.margins: Theme.spaceXs
                 text: root.title
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
@@ -51,9 +51,9 @@ Item {
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                color: "white"
+                color: Theme.textPrimary
                 font.family: AppFonts.bodyMedium.family
-                font.pixelSize: root.large ? 15 : 13
+                font.pixelSize: root.large ? Theme.fontSizeSm : Theme.fontSizeXs
             }
         }
     }

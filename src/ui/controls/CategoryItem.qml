@@ -20,38 +20,38 @@ Item {
     }
     readonly property font nameFont: Qt.font({
         family: AppFonts.bodyLarge.family,
-        pixelSize: 18,
+        pixelSize: Theme.fontSizeL,
         weight: selected ? Font.Bold : Font.Medium
     })
 
     signal chosen()
 
-    implicitWidth: 300
-    implicitHeight: 50
+    implicitWidth: Theme.rowWidth
+    implicitHeight: Theme.controlHeight
     activeFocusOnTab: true
 
     Rectangle {
         anchors.fill: parent
-        radius: 8
+        radius: Theme.radiusL
         border.width: 1
-        border.color: root.highlighted ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
+        border.color: root.highlighted ? Theme.fillSubtle : "transparent"
         color: "transparent"
         gradient: root.highlighted ? highlight : null
 
         Gradient {
             id: highlight
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#2F0502" }
-            GradientStop { position: 1.0; color: "#181818" }
+            GradientStop { position: 0.0; color: Theme.accentShade }
+            GradientStop { position: 1.0; color: Theme.surface }
         }
     }
 
     Item {
         id: name
         anchors.left: parent.left
-        anchors.leftMargin: 15
+        anchors.leftMargin: Theme.spaceL
         anchors.right: countText.left
-        anchors.rightMargin: 20
+        anchors.rightMargin: Theme.spaceXl
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         readonly property bool scrolling: root.selected || root.hovered
@@ -65,7 +65,7 @@ Item {
             maximumLineCount: 1
             elide: Text.ElideRight
             font: root.nameFont
-            color: root.selected ? "white" : Qt.rgba(1, 1, 1, 0.6)
+            color: root.selected ? Theme.textPrimary : Theme.textMuted
         }
         MarqueeText {
             anchors.fill: parent
@@ -73,31 +73,31 @@ Item {
             centred: false
             text: root.label
             font: root.nameFont
-            color: root.selected ? "white" : Qt.rgba(1, 1, 1, 0.6)
+            color: root.selected ? Theme.textPrimary : Theme.textMuted
         }
     }
 
     Text {
         id: countText
         anchors.right: bar.visible ? bar.left : parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceL
         anchors.verticalCenter: parent.verticalCenter
         text: root.count
         font: root.nameFont
-        color: root.selected ? "white" : Qt.rgba(1, 1, 1, 0.6)
+        color: root.selected ? Theme.textPrimary : Theme.textMuted
     }
 
     Rectangle {
         id: bar
         objectName: "selectedBar"
         anchors.right: parent.right
-        anchors.rightMargin: 10
+        anchors.rightMargin: Theme.spaceM
         anchors.verticalCenter: parent.verticalCenter
         visible: root.selected
-        width: 5
-        height: 30
-        radius: 5
-        color: "red"
+        width: Theme.categoryMarkWidth
+        height: Theme.categoryMarkHeight
+        radius: Theme.radiusS
+        color: Theme.accent
     }
 
     HoverHandler {

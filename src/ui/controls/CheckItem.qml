@@ -11,23 +11,23 @@ Item {
 
     signal tapped()
 
-    implicitWidth: 300
-    implicitHeight: 50
+    implicitWidth: Theme.rowWidth
+    implicitHeight: Theme.controlHeight
 
     Rectangle {
         anchors.fill: parent
-        color: root.hovered ? Qt.rgba(1, 1, 1, 0.1) : "transparent"
+        color: root.hovered ? Theme.fillSubtle : "transparent"
     }
     Text {
         anchors.left: parent.left
-        anchors.leftMargin: 15
+        anchors.leftMargin: Theme.spaceL
         anchors.right: check.left
-        anchors.rightMargin: 10
+        anchors.rightMargin: Theme.spaceM
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
-        color: "white"
+        color: Theme.textPrimary
         font.family: AppFonts.bodyLarge.family
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontSizeSm
         font.bold: true
         wrapMode: Text.Wrap
         maximumLineCount: 2
@@ -36,11 +36,11 @@ Item {
     Image {
         id: check
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceL
         anchors.verticalCenter: parent.verticalCenter
-        width: 25
-        height: 25
-        sourceSize: Qt.size(25, 25)
+        width: Theme.iconMl
+        height: Theme.iconMl
+        sourceSize: Qt.size(Theme.iconMl, Theme.iconMl)
         source: UtilBridge.asset(root.checked ? "check_on.svg" : "check_off.svg")
     }
 

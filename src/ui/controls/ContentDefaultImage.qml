@@ -7,7 +7,7 @@ Rectangle {
 
     property real padding: 0
 
-    color: "#9BB4B0B0"
+    color: Theme.placeholder
 
     Image {
         anchors.fill: parent

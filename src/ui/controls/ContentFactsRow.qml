@@ -10,29 +10,29 @@ Row {
     // A contentFacts value from a controller.
     required property var facts
 
-    spacing: 10
-    height: 30
+    spacing: Theme.spaceM
+    height: Theme.factsRowHeight
     visible: !facts.isEmpty
 
     component Dot: Rectangle {
         anchors.verticalCenter: parent.verticalCenter
-        width: 5
-        height: 5
-        radius: 2.5
-        color: Qt.rgba(1, 1, 1, 0.6)
+        width: Theme.factsDotSize
+        height: Theme.factsDotSize
+        radius: width / 2
+        color: Theme.textMuted
     }
     component Badge: Rectangle {
         property alias text: label.text
         anchors.verticalCenter: parent.verticalCenter
         visible: text.length > 0
-        width: label.implicitWidth + 16
-        height: 24
-        radius: 4
-        color: Qt.rgba(1, 1, 1, 0.1)
+        width: label.implicitWidth + Theme.spaceL
+        height: Theme.chipHeight
+        radius: Theme.radiusS
+        color: Theme.fillSubtle
         Text {
             id: label
             anchors.centerIn: parent
-            color: "white"
+            color: Theme.textPrimary
             font: AppFonts.bodySmall
         }
     }
@@ -41,22 +41,22 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: root.facts.year
         visible: text.length > 0
-        color: "white"
+        color: Theme.textPrimary
         font: AppFonts.bodyMedium
     }
     Dot { visible: root.facts.year.length > 0 }
     IconImage {
         anchors.verticalCenter: parent.verticalCenter
         source: UtilBridge.asset("clock.svg")
-        sourceSize: Qt.size(18, 18)
-        color: "white"
+        sourceSize: Qt.size(Theme.iconS, Theme.iconS)
+        color: Theme.textPrimary
         visible: root.facts.duration.length > 0
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: root.facts.duration
         visible: text.length > 0
-        color: "white"
+        color: Theme.textPrimary
         font: AppFonts.bodyMedium
     }
     Dot { visible: root.facts.duration.length > 0 }
@@ -64,7 +64,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: root.facts.languageCount + " " + qsTrId("language")
         visible: root.facts.languageCount.length > 0
-        color: "white"
+        color: Theme.textPrimary
         font: AppFonts.bodyMedium
     }
     Badge { text: root.facts.codec.toUpperCase() }

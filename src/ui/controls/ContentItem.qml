@@ -24,13 +24,13 @@ Item {
     readonly property int playedTenths: Math.floor(Math.max(0, Math.min(1, progress)) * 10)
     readonly property int leftTenths: Math.floor((1 - Math.max(0, Math.min(1, progress))) * 10)
 
-    implicitWidth: 200
-    implicitHeight: 250
+    implicitWidth: Theme.tileWidth
+    implicitHeight: Theme.posterTileHeight
 
     Item {
         id: tile
         anchors.fill: parent
-        anchors.margins: root.selected ? 0 : 7
+        anchors.margins: root.selected ? 0 : Theme.spaceS
 
         NetworkPicture {
             objectName: "content-" + root.contentId
@@ -43,34 +43,34 @@ Item {
             visible: !root.isSeries && root.progress > 0
             anchors.bottom: parent.bottom
             width: parent.width
-            height: 5
+            height: Theme.progressHeight
             Rectangle {
                 visible: root.playedTenths > 0
                 width: tile.width * root.playedTenths / 10
                 height: parent.height
-                color: "red"
+                color: Theme.accent
             }
             Rectangle {
                 visible: root.leftTenths > 0
                 width: tile.width * root.leftTenths / 10
                 height: parent.height
-                color: Qt.rgba(1, 1, 1, 0.3)
+                color: Theme.track
             }
         }
         LikedWatchdWidget {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            anchors.margins: 8
+            anchors.margins: Theme.spaceSm
             rating: root.rating
             liked: root.liked
         }
         Rectangle {
             anchors.fill: parent
             color: "transparent"
-            radius: root.large ? 10 : 6
-            border.width: root.selected ? 2 : 0
-            border.color: "white"
+            radius: root.large ? Theme.radiusXl : Theme.radiusM
+            border.width: root.selected ? Theme.borderFocus : 0
+            border.color: Theme.textPrimary
         }
     }
 

@@ -12,28 +12,28 @@ Row {
     property string toastText: ""
     property font font: AppFonts.bodyLarge
 
-    spacing: 6
+    spacing: Theme.spaceS
 
     Item { width: root.gap; height: 1 }
     Text {
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
-        color: "white"
+        color: Theme.textPrimary
         font: root.font
         horizontalAlignment: Text.AlignRight
     }
     AbstractButton {
         anchors.verticalCenter: parent.verticalCenter
-        implicitWidth: 21
-        implicitHeight: 21
-        padding: 3
+        implicitWidth: Theme.copyButtonSize
+        implicitHeight: Theme.copyButtonSize
+        padding: Theme.space2xs
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         onClicked: DialogService.copyText(root.text, root.toastText)
         contentItem: IconImage {
             source: UtilBridge.asset("copy.svg")
-            sourceSize: Qt.size(15, 15)
-            color: Qt.rgba(1, 1, 1, 0.7)
+            sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)
+            color: Theme.textSecondary
         }
     }
 }

@@ -7,7 +7,7 @@ Rectangle {
 
     property string name: "def_image.svg"
 
-    color: Qt.rgba(0, 0, 0, 0.45)
+    color: Theme.scrimSoft
 
     Image {
         anchors.fill: parent

@@ -44,10 +44,10 @@ Item {
         shown: root.dialogs.yesNoVisible
         onDismissed: root.dialogs.dismissYesNo()
         x: (root.width - width) / 2
-        y: 40
-        width: 600
+        y: Theme.space4xl
+        width: Theme.dialogWidth
         height: root.dialogs.yesNoHeight
-        Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.87) }
+        Overlay.modal: Rectangle { color: Theme.scrim }
         // Keys answer too (see `yesNoKeys`): Left and Right pick, Enter takes the picked answer,
         // Escape says no. The key that asked the question must not answer it, so keys count only
         // from the next event on.
@@ -61,25 +61,25 @@ Item {
 
         contentItem: Rectangle {
             LayoutMirroring.enabled: false
-            color: "#141414"
-            radius: 8
+            color: Theme.surface
+            radius: Theme.radiusL
             border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.1)
+            border.color: Theme.fillSubtle
 
             Column {
                 anchors.fill: parent
-                anchors.leftMargin: 20
-                anchors.rightMargin: 20
-                anchors.topMargin: 40
-                anchors.bottomMargin: 10
-                spacing: 20
+                anchors.leftMargin: Theme.spaceXl
+                anchors.rightMargin: Theme.spaceXl
+                anchors.topMargin: Theme.space4xl
+                anchors.bottomMargin: Theme.spaceM
+                spacing: Theme.spaceXl
 
                 Text {
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: root.dialogs.yesNoTitle
-                    color: "white"
+                    color: Theme.textPrimary
                     font.family: AppFonts.headlineMedium.family
                     font.pixelSize: AppFonts.headlineMedium.pixelSize
                     font.weight: Font.ExtraBold
@@ -89,27 +89,27 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
                     text: root.dialogs.yesNoDescription
-                    color: "white"
+                    color: Theme.textPrimary
                     font.family: AppFonts.bodyLarge.family
                     font.pixelSize: AppFonts.bodyLarge.pixelSize
                     font.weight: Font.ExtraBold
-                    bottomPadding: 20
+                    bottomPadding: Theme.spaceXl
                 }
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    spacing: 100
+                    spacing: Theme.space9xl
                     NormalBtn {
                         objectName: "yesButton"
                         text: qsTrId("yes")
-                        color: "#3E3E3E"
-                        borderColor: yesNo.yesPicked ? "white" : "transparent"
+                        color: Theme.control
+                        borderColor: yesNo.yesPicked ? Theme.textPrimary : "transparent"
                         onTapped: root.dialogs.answerYes()
                     }
                     NormalBtn {
                         objectName: "noButton"
                         text: qsTrId("no")
-                        color: "#3E3E3E"
-                        borderColor: yesNo.yesPicked ? "transparent" : "white"
+                        color: Theme.control
+                        borderColor: yesNo.yesPicked ? "transparent" : Theme.textPrimary
                         onTapped: root.dialogs.answerNo()
                     }
                 }
@@ -124,34 +124,34 @@ Item {
         focus: true
         onDismissed: root.dialogs.dismissAlert()
         x: (root.width - width) / 2
-        y: 10
+        y: Theme.spaceM
         width: root.dialogs.alertWidth
         height: root.dialogs.alertHeight
-        Overlay.modal: Rectangle { color: "#EA000000" }
+        Overlay.modal: Rectangle { color: Theme.scrim }
 
         contentItem: Rectangle {
             LayoutMirroring.enabled: false
             color: root.dialogs.alertColor
-            radius: 8
-            border.width: 1.5
-            border.color: "#141414"
+            radius: Theme.radiusL
+            border.width: Theme.borderThin
+            border.color: Theme.surface
 
             Column {
                 anchors.fill: parent
-                anchors.topMargin: 10
-                anchors.bottomMargin: 10
-                spacing: 10
+                anchors.topMargin: Theme.spaceM
+                anchors.bottomMargin: Theme.spaceM
+                spacing: Theme.spaceM
 
                 TextEdit {
                     width: parent.width
-                    leftPadding: 15
-                    rightPadding: 15
-                    topPadding: 15
+                    leftPadding: Theme.spaceL
+                    rightPadding: Theme.spaceL
+                    topPadding: Theme.spaceL
                     readOnly: true
                     selectByMouse: true
                     horizontalAlignment: TextEdit.AlignHCenter
                     text: root.dialogs.alertTitle
-                    color: "white"
+                    color: Theme.textPrimary
                     font: root.dialogs.alertTitleFont
                 }
                 Item {
@@ -190,9 +190,9 @@ Item {
         shown: root.dialogs.progressVisible
         onDismissed: root.dialogs.closeProgressing()
         anchors.centerIn: Overlay.overlay
-        width: 80
-        height: 80
-        contentItem: LoadingWidget { size: 80 }
+        width: Theme.spinnerSize
+        height: Theme.spinnerSize
+        contentItem: LoadingWidget { size: Theme.spinnerSize }
     }
 
     // A popup of its own so the toast also shows above an open dialog.
@@ -204,11 +204,11 @@ Item {
         x: place.x
         y: place.y
         width: root.dialogs.toastWidth
-        height: toastText.implicitHeight + 30
-        padding: 15
+        height: toastText.implicitHeight + Theme.space3xl
+        padding: Theme.spaceL
         background: Rectangle {
             radius: height / 2
-            color: Qt.rgba(0, 0, 0, 0.3)
+            color: Theme.scrimFaint
         }
         contentItem: Text {
             id: toastText
@@ -216,7 +216,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             wrapMode: Text.Wrap
             text: root.dialogs.toastText
-            color: "white"
+            color: Theme.textPrimary
             font: AppFonts.bodyLarge
         }
     }

@@ -24,18 +24,18 @@ AbstractButton {
 
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
-    implicitWidth: 300
+    implicitWidth: Theme.rowWidth
     implicitHeight: implicitWidth / 1.2
-    padding: 6
+    padding: Theme.spaceS
 
     // Only network addresses: a panel's relative text would resolve inside the program.
     background: Rectangle {
-        radius: 8
-        color: root.focused ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+        radius: Theme.radiusL
+        color: root.focused ? Theme.fillStrong : "transparent"
     }
 
     contentItem: Column {
-        spacing: 4
+        spacing: Theme.spaceXs
 
         Item {
             id: frame
@@ -44,74 +44,74 @@ AbstractButton {
 
             NetworkPicture {
                 anchors.fill: parent
-                anchors.margins: 2
+                anchors.margins: Theme.space2xs
                 source: root.poster
             }
             NetworkPicture {
                 id: still
                 anchors.fill: parent
-                anchors.margins: 2
+                anchors.margins: Theme.space2xs
                 source: root.picture
                 opacity: status === Image.Ready ? 1 : 0
             }
             Rectangle {
                 anchors.fill: parent
-                radius: 8
+                radius: Theme.radiusL
                 color: "transparent"
-                border.width: 2
-                border.color: root.lit ? "white" : Qt.rgba(1, 1, 1, 0.24)
+                border.width: Theme.borderFocus
+                border.color: root.lit ? Theme.textPrimary : Theme.track
             }
             Rectangle {
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
-                anchors.margins: 2
-                height: 5
-                width: Math.min(parent.width - 4, Math.max(0, root.progress) * 250)
-                color: "#EF2207"
+                anchors.margins: Theme.space2xs
+                height: Theme.progressHeight
+                width: Math.min(parent.width - Theme.spaceXs, Math.max(0, root.progress) * Theme.episodeProgressSpan)
+                color: Theme.accent
             }
             IconImage {
                 anchors.top: parent.top
                 anchors.right: parent.right
-                anchors.margins: 8
+                anchors.margins: Theme.spaceSm
                 visible: root.watched
                 source: UtilBridge.asset("check_on.svg")
-                sourceSize: Qt.size(22, 22)
-                color: "white"
+                sourceSize: Qt.size(Theme.iconM, Theme.iconM)
+                color: Theme.textPrimary
             }
         }
 
         Column {
             id: info
             width: parent.width
-            spacing: 2
+            spacing: Theme.space2xs
 
             Row {
-                spacing: 8
+                spacing: Theme.spaceSm
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: labelText.implicitWidth + 12
-                    height: labelText.implicitHeight + 4
-                    radius: 4
-                    color: Qt.rgba(1, 1, 1, 0.1)
+                    width: labelText.implicitWidth + Theme.spaceMl
+                    height: labelText.implicitHeight + Theme.spaceXs
+                    radius: Theme.radiusS
+                    color: Theme.fillSubtle
                     Text {
                         id: labelText
                         anchors.centerIn: parent
                         text: root.label
-                        color: "white"
+                        color: Theme.textPrimary
                         font: AppFonts.bodySmall
                     }
                 }
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 4
-                    height: 4
-                    radius: 2
-                    color: Qt.rgba(1, 1, 1, 0.6)
+                    width: Theme.dotSize
+                    height: Theme.dotSize
+                    radius: width / 2
+                    color: Theme.textMuted
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.minutes + " Min"
-                    color: Qt.rgba(1, 1, 1, 0.6)
+                    color: Theme.textMuted
                     font: AppFonts.bodySmall
                 }
             }
@@ -120,7 +120,7 @@ AbstractButton {
                 text: root.title
                 elide: Text.ElideRight
                 maximumLineCount: 1
-                color: "white"
+                color: Theme.textPrimary
                 font: AppFonts.bodyMedium
             }
             Text {
@@ -129,7 +129,7 @@ AbstractButton {
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 maximumLineCount: 2
-                color: Qt.rgba(1, 1, 1, 0.5)
+                color: Theme.textHint
                 font: AppFonts.bodySmall
             }
         }

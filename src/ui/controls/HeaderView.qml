@@ -19,12 +19,12 @@ Item {
         leftPadding: root.leftInset
         topPadding: root.topInset
         bottomPadding: root.bottomInset
-        rightPadding: 20
+        rightPadding: Theme.spaceXl
         elide: Text.ElideRight
         text: root.title
-        color: Qt.rgba(1, 1, 1, 0.6)
+        color: Theme.textMuted
         font.family: AppFonts.headlineMedium.family
         font.weight: AppFonts.headlineMedium.weight
-        font.pixelSize: 38
+        font.pixelSize: Theme.fontSize5xl
     }
 }

@@ -13,7 +13,7 @@ AbstractButton {
     property bool selected: false
     property bool expanded: false
     readonly property bool large: Window.window ? UtilBridge.isFullScreen(Window.window.width, Window.window.height) : false
-    readonly property real boxSize: large ? 50 : 45
+    readonly property real boxSize: large ? Theme.menuButtonSizeLarge : Theme.menuButtonSize
     // The notification variant carries its own colours.
     readonly property bool keepsColours: iconName === "menu_setting_with_noti.svg"
 
@@ -22,46 +22,46 @@ AbstractButton {
     Keys.onEnterPressed: clicked()
     padding: 0
     implicitHeight: boxSize
-    implicitWidth: expanded ? 300 : boxSize
+    implicitWidth: expanded ? Theme.rowWidth : boxSize
     clip: true
 
-    Behavior on implicitWidth { NumberAnimation { duration: 100 } }
+    Behavior on implicitWidth { NumberAnimation { duration: Theme.durationFast } }
 
     background: null
     contentItem: Item {
         Rectangle {
             // The red glow around the chosen entry.
             anchors.centerIn: box
-            width: box.width + 6
-            height: box.height + 6
-            radius: box.radius + 3
+            width: box.width + Theme.spaceS
+            height: box.height + Theme.spaceS
+            radius: box.radius + (width - box.width) / 2
             visible: root.selected
             color: "transparent"
-            border.width: 5
-            border.color: "#42FF2C07"
+            border.width: Theme.borderGlow
+            border.color: Theme.accentGlow
         }
         Rectangle {
             id: box
             width: root.boxSize
             height: root.boxSize
-            radius: 12
-            color: root.selected ? Qt.rgba(0, 0, 0, 0.45) : Qt.rgba(1, 1, 1, 0.05)
-            border.width: root.selected ? 2 : 0
-            border.color: "#B61A15"
+            radius: Theme.radius2xl
+            color: root.selected ? Theme.scrimSoft : Theme.fillFaint
+            border.width: root.selected ? Theme.borderFocus : 0
+            border.color: Theme.focusRing
 
             IconImage {
                 anchors.centerIn: parent
                 visible: !root.keepsColours
-                height: root.boxSize - 20
+                height: root.boxSize - Theme.iconSm
                 width: height
                 sourceSize: Qt.size(width, height)
                 source: UtilBridge.asset(root.iconName)
-                color: root.selected ? "#E0241C" : "white"
+                color: root.selected ? Theme.accent : Theme.textPrimary
             }
             Image {
                 anchors.centerIn: parent
                 visible: root.keepsColours
-                height: root.boxSize - 20
+                height: root.boxSize - Theme.iconSm
                 width: height
                 sourceSize: Qt.size(width, height)
                 source: root.keepsColours ? UtilBridge.asset(root.iconName) : ""
@@ -69,17 +69,17 @@ AbstractButton {
         }
         Text {
             anchors.left: box.right
-            anchors.leftMargin: 15
+            anchors.leftMargin: Theme.spaceL
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: Theme.spaceM
             anchors.verticalCenter: box.verticalCenter
             visible: root.width > root.boxSize
             text: root.title
             elide: Text.ElideRight
             maximumLineCount: 1
-            color: root.hovered ? "white" : Qt.rgba(1, 1, 1, 0.54)
+            color: root.hovered ? Theme.textPrimary : Theme.textHint
             font.family: AppFonts.bodyLarge.family
-            font.pixelSize: root.large ? 20 : 18
+            font.pixelSize: root.large ? Theme.fontSizeXl : Theme.fontSizeL
         }
     }
 }

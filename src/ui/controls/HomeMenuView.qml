@@ -14,8 +14,8 @@ Item {
     signal expandRequested(bool expanded)
     signal chosen(int index)
 
-    width: expanded ? 500 : 150
-    Behavior on width { NumberAnimation { duration: 200 } }
+    width: expanded ? Theme.homeMenuWidthExpanded : Theme.homeMenuWidth
+    Behavior on width { NumberAnimation { duration: Theme.durationMedium } }
 
     HoverHandler {
         onHoveredChanged: root.expandRequested(hovered)
@@ -26,9 +26,9 @@ Item {
         visible: root.expanded
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "black" }
-            GradientStop { position: 0.35; color: Qt.rgba(0, 0, 0, 0.54) }
-            GradientStop { position: 0.7; color: Qt.rgba(0, 0, 0, 0.45) }
+            GradientStop { position: 0.0; color: Theme.background }
+            GradientStop { position: 0.35; color: Theme.scrimMedium }
+            GradientStop { position: 0.7; color: Theme.scrimSoft }
             GradientStop { position: 1.0; color: "transparent" }
         }
     }
@@ -57,16 +57,16 @@ Item {
 
     Item {
         anchors.fill: parent
-        anchors.leftMargin: 25
-        anchors.rightMargin: 50
-        anchors.topMargin: 30
-        anchors.bottomMargin: 30
+        anchors.leftMargin: Theme.space2xl
+        anchors.rightMargin: Theme.space5xl
+        anchors.topMargin: Theme.space3xl
+        anchors.bottomMargin: Theme.space3xl
 
         Image {
             id: logo
-            width: 100
-            height: 60
-            sourceSize: Qt.size(100, 60)
+            width: Theme.homeMenuLogoWidth
+            height: Theme.homeMenuLogoHeight
+            sourceSize: Qt.size(Theme.homeMenuLogoWidth, Theme.homeMenuLogoHeight)
             fillMode: Image.PreserveAspectFit
             horizontalAlignment: Image.AlignLeft
             source: UtilBridge.asset("logo.svg")
@@ -75,8 +75,8 @@ Item {
             id: mainEntries
             anchors.top: logo.bottom
             // The gap under the logo gives way first when the window is too low for everything.
-            anchors.topMargin: Math.max(15, Math.min(90, parent.height - logo.height - height - lowerEntries.height - 20))
-            spacing: 15
+            anchors.topMargin: Math.max(Theme.spaceL, Math.min(Theme.space8xl, parent.height - logo.height - height - lowerEntries.height - Theme.spaceXl))
+            spacing: Theme.spaceL
             Repeater {
                 id: mainRepeater
                 model: root.menu.mainCount
@@ -86,7 +86,7 @@ Item {
         Column {
             id: lowerEntries
             anchors.bottom: parent.bottom
-            spacing: 20
+            spacing: Theme.spaceXl
             Entry { id: accountEntry; index: HomeMenu.Account }
             Entry { id: settingsEntry; index: HomeMenu.Settings }
         }

@@ -10,11 +10,11 @@ AbstractButton {
 
     required property string label
     required property string iconName
-    property real iconWidth: 40
+    property real iconWidth: Theme.icon3xl
     property font labelFont: AppFonts.titleMedium
     property bool vertical: false
     property bool focused: false
-    property real innerPadding: 15
+    property real innerPadding: Theme.spaceL
     property color tint: "transparent"
 
     signal hoverReported(bool entered)
@@ -25,24 +25,24 @@ AbstractButton {
     Keys.onEnterPressed: clicked()
 
     padding: innerPadding
-    implicitWidth: 200
-    implicitHeight: vertical ? 140 : 70
+    implicitWidth: Theme.tileWidth
+    implicitHeight: vertical ? Theme.iconButtonHeightVertical : Theme.iconButtonHeight
 
     background: Rectangle {
         anchors.fill: parent
-        anchors.margins: root.focused ? 0 : 5
-        radius: 8
-        border.width: 2
-        border.color: root.focused ? "#B61A15" : Qt.rgba(1, 1, 1, 0.12)
+        anchors.margins: root.focused ? 0 : Theme.spaceXs
+        radius: Theme.radiusL
+        border.width: Theme.borderFocus
+        border.color: root.focused ? Theme.focusRing : Theme.fillStrong
         color: "transparent"
         gradient: root.focused ? focusGradient : null
-        Behavior on anchors.margins { NumberAnimation { duration: 100 } }
+        Behavior on anchors.margins { NumberAnimation { duration: Theme.durationFast } }
 
         Gradient {
             id: focusGradient
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#EF2207" }
-            GradientStop { position: 1.0; color: "#BA190E" }
+            GradientStop { position: 0.0; color: Theme.accent }
+            GradientStop { position: 1.0; color: Theme.accentDark }
         }
     }
 
@@ -50,24 +50,24 @@ AbstractButton {
         IconImage {
             id: icon
             source: UtilBridge.asset(root.iconName)
-            width: root.iconWidth + (root.focused ? 5 : 0)
+            width: root.iconWidth + (root.focused ? Theme.spaceXs : 0)
             height: width
             sourceSize: Qt.size(width, height)
             color: root.tint
             x: root.vertical ? (parent.width - width) / 2 : 0
             y: root.vertical ? 0 : (parent.height - height) / 2
-            Behavior on width { NumberAnimation { duration: 100 } }
+            Behavior on width { NumberAnimation { duration: Theme.durationFast } }
         }
         Text {
-            x: root.vertical ? 0 : icon.width + 15
-            y: root.vertical ? icon.height + 10 : (parent.height - height) / 2
+            x: root.vertical ? 0 : icon.width + Theme.spaceL
+            y: root.vertical ? icon.height + Theme.spaceM : (parent.height - height) / 2
             width: root.vertical ? parent.width : parent.width - x
             horizontalAlignment: root.vertical ? Text.AlignHCenter : Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
             text: root.label
             font: root.labelFont
-            color: "white"
+            color: Theme.textPrimary
         }
     }
 }

@@ -10,20 +10,20 @@ Item {
     required property var rating
     property bool liked: false
 
-    implicitWidth: 200
-    implicitHeight: 20
+    implicitWidth: Theme.tileWidth
+    implicitHeight: Theme.ratingBadgeHeight
     visible: !isChannel
 
     Rectangle {
         anchors.left: parent.left
-        width: 30
-        height: 20
-        radius: 4
-        color: "#1E6FE8"
+        width: Theme.ratingBadgeWidth
+        height: Theme.ratingBadgeHeight
+        radius: Theme.radiusS
+        color: Theme.info
         Text {
             anchors.centerIn: parent
             text: UtilBridge.ratingText(root.rating)
-            color: "white"
+            color: Theme.textPrimary
             font: AppFonts.bodySmall
         }
     }
@@ -31,7 +31,7 @@ Item {
         anchors.right: parent.right
         visible: root.liked
         source: UtilBridge.asset("liked.svg")
-        sourceSize: Qt.size(20, 20)
-        color: "#EF2207"
+        sourceSize: Qt.size(Theme.iconSm, Theme.iconSm)
+        color: Theme.accent
     }
 }

@@ -3,16 +3,16 @@ import Vexora
 
 // "Live" on a red label.
 Rectangle {
-    implicitWidth: label.implicitWidth + 16
-    implicitHeight: label.implicitHeight + 6
-    radius: 6
-    color: "#E2231A"
+    implicitWidth: label.implicitWidth + Theme.spaceL
+    implicitHeight: label.implicitHeight + Theme.spaceS
+    radius: Theme.radiusM
+    color: Theme.accent
 
     Text {
         id: label
         anchors.centerIn: parent
         text: "Live"
-        color: "white"
+        color: Theme.textPrimary
         font: AppFonts.titleSmall
     }
 }

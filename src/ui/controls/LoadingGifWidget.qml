@@ -5,28 +5,28 @@ import Vexora
 Column {
     id: root
 
-    spacing: 30
+    spacing: Theme.space3xl
 
     Image {
         anchors.horizontalCenter: parent.horizontalCenter
         source: UtilBridge.asset("logo.svg")
-        height: 150
-        width: 250
-        sourceSize: Qt.size(250, 150)
+        height: Theme.splashLogoHeight
+        width: Theme.splashLogoWidth
+        sourceSize: Qt.size(Theme.splashLogoWidth, Theme.splashLogoHeight)
     }
     Image {
         id: ring
         anchors.horizontalCenter: parent.horizontalCenter
         source: UtilBridge.asset("loading.svg")
-        width: 100
-        height: 100
-        sourceSize: Qt.size(100, 100)
+        width: Theme.splashRingSize
+        height: Theme.splashRingSize
+        sourceSize: Qt.size(Theme.splashRingSize, Theme.splashRingSize)
     }
     // The ring turns in ten steps a second rather than at the display's rate: without a GPU every
     // frame redraws the whole window, and the splash would take the processor from the start-up
     // work it is waiting for.
     Timer {
-        interval: 100
+        interval: Theme.durationRingStep
         repeat: true
         running: root.visible
         onTriggered: ring.rotation = (ring.rotation + 30) % 360

@@ -6,7 +6,7 @@ import Vexora
 Item {
     id: root
 
-    property real size: 80
+    property real size: Theme.spinnerSize
 
     implicitWidth: size
     implicitHeight: size
@@ -24,7 +24,7 @@ Item {
                 width: root.size / 7
                 height: width
                 radius: width / 2
-                color: "white"
+                color: Theme.textPrimary
                 opacity: 1 - index / 8
                 x: (wheel.width - width) / 2 + Math.cos(index * Math.PI / 4) * (wheel.width - width) / 2
                 y: (wheel.height - height) / 2 + Math.sin(index * Math.PI / 4) * (wheel.height - height) / 2
@@ -33,7 +33,7 @@ Item {
         RotationAnimator on rotation {
             from: 360
             to: 0
-            duration: 1200
+            duration: Theme.durationSpinnerTurn
             loops: Animation.Infinite
             running: root.visible
         }

@@ -8,7 +8,7 @@ Item {
 
     required property string text
     property font font: AppFonts.bodyLarge
-    property color color: "white"
+    property color color: Theme.textPrimary
     property bool centred: true
     readonly property bool overflows: label.implicitWidth > width
 
@@ -30,7 +30,7 @@ Item {
             loops: Animation.Infinite
             from: root.width
             to: -label.implicitWidth
-            duration: Math.max(1, (root.width + label.implicitWidth) * 1000 / 50)
+            duration: Math.max(1, (root.width + label.implicitWidth) * 1000 / Theme.marqueeSpeed)
         }
     }
 }

@@ -17,8 +17,8 @@ Popup {
     modal: true
     closePolicy: Popup.NoAutoClose
     padding: 0
-    Overlay.modal: Rectangle { color: Qt.rgba(0, 0, 0, 0.87) }
-    background: Rectangle { color: Qt.rgba(0, 0, 0, 0.87) }
+    Overlay.modal: Rectangle { color: Theme.scrim }
+    background: Rectangle { color: Theme.scrim }
 
     contentItem: Item {
         LayoutMirroring.enabled: false
@@ -26,32 +26,32 @@ Popup {
 
         Column {
             anchors.centerIn: parent
-            spacing: 20
+            spacing: Theme.spaceXl
 
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 lineHeight: 1.5
                 text: "We are currently in the process of updating our server\nand will be back online shortly."
-                color: "white"
+                color: Theme.textPrimary
                 font: AppFonts.headlineMedium
             }
             Image {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 400
-                height: 400 * implicitHeight / Math.max(1, implicitWidth)
+                width: Theme.noConnectionPictureWidth
+                height: Theme.noConnectionPictureWidth * implicitHeight / Math.max(1, implicitWidth)
                 source: UtilBridge.asset("image_connection.svg")
-                sourceSize.width: 400
+                sourceSize.width: Theme.noConnectionPictureWidth
                 opacity: 0.7
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 30
+                spacing: Theme.space3xl
                 NormalBtn {
                     objectName: "reloadButton"
-                    btnWidth: 170
+                    btnWidth: Theme.buttonWidth
                     text: qsTrId("reload_portal").toUpperCase()
-                    color: "#3E3E3E"
+                    color: Theme.control
                     onTapped: {
                         root.close()
                         root.reloadRequested()
@@ -59,9 +59,9 @@ Popup {
                 }
                 NormalBtn {
                     objectName: "exitButton"
-                    btnWidth: 170
+                    btnWidth: Theme.buttonWidth
                     text: qsTrId("exit").toUpperCase()
-                    color: "#3E3E3E"
+                    color: Theme.control
                     onTapped: root.exitRequested()
                 }
             }

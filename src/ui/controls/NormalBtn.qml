@@ -10,24 +10,24 @@ Item {
     required property string text
     property Component leading: null
     property Component trailing: null
-    property real btnWidth: 150
-    property real btnHeight: 40
-    property real radius: 4
+    property real btnWidth: Theme.buttonWidthS
+    property real btnHeight: Theme.controlHeightS
+    property real radius: Theme.radiusS
     property color color: "transparent"
     property color borderColor: "transparent"
     property font font: AppFonts.titleMedium
-    property color textColor: "white"
+    property color textColor: Theme.textPrimary
     readonly property bool hovered: hover.hovered
 
     signal tapped()
 
-    implicitWidth: btnWidth + 10
-    implicitHeight: btnHeight + 10
+    implicitWidth: btnWidth + Theme.spaceM
+    implicitHeight: btnHeight + Theme.spaceM
 
     Rectangle {
         id: box
         anchors.fill: parent
-        anchors.margins: 5
+        anchors.margins: Theme.spaceXs
         radius: root.radius
         color: root.color
         border.width: 1
@@ -37,14 +37,14 @@ Item {
         Gradient {
             id: hoverGradient
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#EF4907" }
-            GradientStop { position: 1.0; color: "#BA280E" }
+            GradientStop { position: 0.0; color: Theme.accentLight }
+            GradientStop { position: 1.0; color: Theme.accentDark }
         }
 
         Row {
             anchors.fill: parent
             Item {
-                width: leadingLoader.item ? leadingLoader.item.width : 10
+                width: leadingLoader.item ? leadingLoader.item.width : Theme.spaceM
                 height: parent.height
                 Loader { id: leadingLoader; anchors.centerIn: parent; sourceComponent: root.leading }
             }
@@ -57,7 +57,7 @@ Item {
             }
             Item {
                 id: trailingBox
-                width: trailingLoader.item ? trailingLoader.item.width : 10
+                width: trailingLoader.item ? trailingLoader.item.width : Theme.spaceM
                 height: parent.height
                 Loader { id: trailingLoader; anchors.centerIn: parent; sourceComponent: root.trailing }
             }

@@ -8,34 +8,34 @@ Column {
     required property string label
     property string hint: ""
     property bool valid: true
-    property real fieldHeight: 50
+    property real fieldHeight: Theme.controlHeight
     property alias text: field.text
 
     signal edited(string text)
 
-    spacing: 8
+    spacing: Theme.spaceSm
 
     Text {
         text: root.label
-        color: "white"
+        color: Theme.textPrimary
         font: AppFonts.titleMedium
     }
     Rectangle {
         width: root.width
         height: root.fieldHeight
-        radius: 6
-        color: Qt.rgba(0, 0, 0, 0.38)
+        radius: Theme.radiusM
+        color: Theme.scrimSoft
         border.width: 1
-        border.color: root.valid ? "transparent" : "red"
+        border.color: root.valid ? "transparent" : Theme.danger
 
         TextInput {
             id: field
             anchors.fill: parent
-            anchors.leftMargin: 12
-            anchors.rightMargin: 12
+            anchors.leftMargin: Theme.spaceMl
+            anchors.rightMargin: Theme.spaceMl
             verticalAlignment: TextInput.AlignVCenter
             clip: true
-            color: "white"
+            color: Theme.textPrimary
             font: AppFonts.bodyLarge
             selectByMouse: true
             onTextEdited: root.edited(text)
@@ -46,7 +46,7 @@ Column {
                 verticalAlignment: Text.AlignVCenter
                 visible: field.text.length === 0
                 text: root.hint
-                color: Qt.rgba(1, 1, 1, 0.54)
+                color: Theme.textHint
                 font: field.font
             }
         }

@@ -7,9 +7,9 @@ import Vexora
 Item {
     id: root
 
-    property real spacing: 30
-    property real maxButtonWidth: 200
-    readonly property real buttonWidth: Math.max(0, Math.min(maxButtonWidth, (width - spacing) / 2 - 10))
+    property real spacing: Theme.space3xl
+    property real maxButtonWidth: Theme.buttonWidthL
+    readonly property real buttonWidth: Math.max(0, Math.min(maxButtonWidth, (width - spacing) / 2 - Theme.spaceM))
 
     signal okPressed()
     signal cancelPressed()
@@ -18,14 +18,14 @@ Item {
         ok.forceActiveFocus()
     }
 
-    implicitWidth: 2 * (maxButtonWidth + 10) + spacing
-    implicitHeight: 50
+    implicitWidth: 2 * (maxButtonWidth + Theme.spaceM) + spacing
+    implicitHeight: Theme.controlHeight
 
     component DialogButton: NormalBtn {
         id: button
         btnWidth: root.buttonWidth
-        borderColor: "#3E3E3E"
-        color: activeFocus ? "#BA280E" : "transparent"
+        borderColor: Theme.control
+        color: activeFocus ? Theme.accentDark : "transparent"
         activeFocusOnTab: true
         Keys.onReturnPressed: button.tapped()
         Keys.onEnterPressed: button.tapped()

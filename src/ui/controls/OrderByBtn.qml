@@ -15,8 +15,8 @@ FocusScope {
 
     signal chosen(int index)
 
-    implicitWidth: 250
-    implicitHeight: 43
+    implicitWidth: Theme.sortButtonWidth
+    implicitHeight: Theme.pillHeight
     activeFocusOnTab: true
 
     function choose(index) {
@@ -31,24 +31,24 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: height / 2
-        color: hover.hovered || root.activeFocus ? Qt.rgba(1, 1, 1, 0.1) : Qt.rgba(1, 1, 1, 0.02)
+        color: hover.hovered || root.activeFocus ? Theme.fillSubtle : Theme.fillField
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.12)
+        border.color: Theme.fillStrong
     }
     IconImage {
         id: icon
-        x: 15
+        x: Theme.spaceL
         anchors.verticalCenter: parent.verticalCenter
         source: UtilBridge.asset("sort.svg")
-        sourceSize: Qt.size(22, 22)
-        color: "white"
+        sourceSize: Qt.size(Theme.iconM, Theme.iconM)
+        color: Theme.textPrimary
     }
     MarqueeText {
         objectName: "sortLabel"
         anchors.left: icon.right
-        anchors.leftMargin: 10
+        anchors.leftMargin: Theme.spaceM
         anchors.right: parent.right
-        anchors.rightMargin: 15
+        anchors.rightMargin: Theme.spaceL
         height: parent.height
         centred: false
         text: root.labels[Math.max(0, Math.min(root.labels.length - 1, root.currentIndex))]
@@ -63,20 +63,20 @@ FocusScope {
     Popup {
         id: menu
         objectName: "sortMenu"
-        y: root.height + 4
-        width: 280
-        height: Math.min(200, entries.contentHeight) + topPadding + bottomPadding
-        padding: 6
+        y: root.height + Theme.spaceXs
+        width: Theme.sortMenuWidth
+        height: Math.min(Theme.sortMenuMaxHeight, entries.contentHeight) + topPadding + bottomPadding
+        padding: Theme.spaceS
         focus: true
         onOpened: {
             entries.currentIndex = Math.max(0, root.currentIndex)
             entries.forceActiveFocus()
         }
         background: Rectangle {
-            radius: 10
-            color: "#202020"
+            radius: Theme.radiusXl
+            color: Theme.surfaceRaised
             border.width: 1
-            border.color: Qt.rgba(1, 1, 1, 0.12)
+            border.color: Theme.fillStrong
         }
         ListView {
             id: entries
@@ -93,17 +93,17 @@ FocusScope {
                 id: entry
                 required property int index
                 required property string modelData
-                width: ListView.view.width - 12
-                height: 40
-                radius: 6
-                color: entryHover.hovered || ListView.isCurrentItem ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+                width: ListView.view.width - Theme.spaceMl
+                height: Theme.controlHeightS
+                radius: Theme.radiusM
+                color: entryHover.hovered || ListView.isCurrentItem ? Theme.fillSubtle : "transparent"
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    x: 12
-                    width: parent.width - 24
+                    x: Theme.spaceMl
+                    width: parent.width - 2 * Theme.spaceMl
                     elide: Text.ElideRight
                     text: entry.modelData
-                    color: entry.index === root.currentIndex ? "red" : "white"
+                    color: entry.index === root.currentIndex ? Theme.accent : Theme.textPrimary
                     font: AppFonts.bodyLarge
                 }
                 HoverHandler {

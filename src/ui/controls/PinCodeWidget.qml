@@ -31,7 +31,7 @@ FocusScope {
 
     Column {
         anchors.fill: parent
-        spacing: 10
+        spacing: Theme.spaceM
 
         LockInputWidget {
             id: field
@@ -41,17 +41,17 @@ FocusScope {
         Text {
             objectName: "pinError"
             width: parent.width
-            height: 20
+            height: Theme.pinErrorHeight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
             visible: root.wrongPin
             text: root.parental.wrongPinText
-            color: "red"
+            color: Theme.danger
             font: AppFonts.bodySmall
         }
         OkCancelButtons {
             width: parent.width
-            spacing: 10
+            spacing: Theme.spaceM
             onOkPressed: root.checkPin()
             onCancelPressed: root.dialogs.dismissAlert()
         }

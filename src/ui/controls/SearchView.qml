@@ -14,29 +14,29 @@ FocusScope {
 
     signal searched(string text)
 
-    readonly property real inset: 15
-    readonly property real gap: 10
+    readonly property real inset: Theme.spaceL
+    readonly property real gap: Theme.spaceM
 
-    implicitWidth: 300
-    implicitHeight: 40
+    implicitWidth: Theme.rowWidth
+    implicitHeight: Theme.controlHeightS
 
     Rectangle {
         anchors.fill: parent
-        radius: 20
-        color: Qt.rgba(1, 1, 1, 0.02)
+        radius: height / 2
+        color: Theme.fillField
         border.width: 1
-        border.color: Qt.rgba(1, 1, 1, 0.12)
+        border.color: Theme.fillStrong
     }
 
     IconImage {
         id: searchIcon
         x: root.iconAtStart ? root.inset : root.width - root.inset - width
         anchors.verticalCenter: parent.verticalCenter
-        width: 23
-        height: 23
-        sourceSize: Qt.size(23, 23)
+        width: Theme.iconM
+        height: Theme.iconM
+        sourceSize: Qt.size(Theme.iconM, Theme.iconM)
         source: UtilBridge.asset("menu_search.svg")
-        color: Qt.rgba(1, 1, 1, 0.7)
+        color: Theme.textSecondary
     }
 
     // The clear icon takes the other end while there is text.
@@ -46,11 +46,11 @@ FocusScope {
         x: root.iconAtStart ? root.width - root.inset - width : root.inset
         anchors.verticalCenter: parent.verticalCenter
         visible: input.text.length > 0
-        width: 18
-        height: 18
-        sourceSize: Qt.size(18, 18)
+        width: Theme.iconS
+        height: Theme.iconS
+        sourceSize: Qt.size(Theme.iconS, Theme.iconS)
         source: UtilBridge.asset("close.svg")
-        color: "white"
+        color: Theme.textPrimary
 
         TapHandler {
             onTapped: {
@@ -75,7 +75,7 @@ FocusScope {
         focus: true
         activeFocusOnTab: true
         selectByMouse: true
-        color: "white"
+        color: Theme.textPrimary
         font: AppFonts.bodyLarge
         onTextEdited: root.searched(text)
         onAccepted: root.focus = false
@@ -86,7 +86,7 @@ FocusScope {
             visible: input.text.length === 0
             elide: Text.ElideRight
             text: root.hint.length > 0 ? root.hint : qsTrId("search")
-            color: Qt.rgba(1, 1, 1, 0.54)
+            color: Theme.textHint
             font: input.font
         }
     }

@@ -12,8 +12,8 @@ Item {
     signal chosen(int index)
     signal cancelled()
 
-    implicitWidth: 400
-    implicitHeight: 400
+    implicitWidth: Theme.subtitleDialogSize
+    implicitHeight: Theme.subtitleDialogSize
 
     // Keys move the check; Enter confirms it like OK, Escape is Cancel.
     Keys.onUpPressed: tracks.choose(Math.max(0, tracks.chosenIndex - 1))
@@ -44,15 +44,15 @@ Item {
         id: buttons
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 10
+        spacing: Theme.spaceM
         NormalBtn {
             text: qsTrId("ok").toUpperCase()
-            color: "#D5211F2C"
+            color: Theme.panel
             onTapped: root.chosen(root.tracks.chosenIndex)
         }
         NormalBtn {
             text: qsTrId("cancel").toUpperCase()
-            color: "#D5211F2C"
+            color: Theme.panel
             onTapped: root.cancelled()
         }
     }

@@ -11,7 +11,7 @@ Text {
     TimeCounterController { id: clock; pattern: root.pattern }
 
     text: clock.text
-    color: "white"
+    color: Theme.textPrimary
     font.family: AppFonts.bodyLarge.family
-    font.pixelSize: 18
+    font.pixelSize: Theme.fontSizeL
 }

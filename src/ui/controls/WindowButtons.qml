@@ -17,19 +17,19 @@ Row {
     component WindowButton: AbstractButton {
         id: button
         required property string iconName
-        property color hoverColor: "#2F6FDE"
-        property color pressColor: "#1E4FB0"
-        implicitWidth: 46
-        implicitHeight: 50
+        property color hoverColor: Theme.titleBarHover
+        property color pressColor: Theme.titleBarPressed
+        implicitWidth: Theme.titleBarButtonWidth
+        implicitHeight: Theme.controlHeight
         hoverEnabled: true
         focusPolicy: Qt.NoFocus
         background: Rectangle {
-            color: button.pressed ? button.pressColor : button.hovered ? button.hoverColor : "black"
+            color: button.pressed ? button.pressColor : button.hovered ? button.hoverColor : Theme.background
         }
         contentItem: IconImage {
             source: UtilBridge.asset(button.iconName)
-            sourceSize: Qt.size(18, 18)
-            color: "white"
+            sourceSize: Qt.size(Theme.iconS, Theme.iconS)
+            color: Theme.textPrimary
         }
     }
 
@@ -43,8 +43,8 @@ Row {
     }
     WindowButton {
         iconName: "window_close.svg"
-        hoverColor: "#E81123"
-        pressColor: "#A50E1A"
+        hoverColor: Theme.titleBarCloseHover
+        pressColor: Theme.titleBarClosePressed
         onClicked: root.closeRequested()
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme/theme_palette.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMarginsF>
@@ -61,7 +63,7 @@ public:
                    std::function<void()> onYes, std::function<void()> onCancel = {});
 
     struct AlertOptions {
-        QColor color = QColor(0xFF141414);
+        QColor color = ThemePalette::surface();
         QMarginsF contentPadding = QMarginsF(15, 30, 15, 10);
         QFont titleFont;
         // The content's initial properties. The host always adds this service as `dialogs`, so

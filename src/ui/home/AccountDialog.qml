@@ -12,18 +12,18 @@ Popup {
 
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: 700
-    height: 350
+    width: Theme.accountDialogWidth
+    height: Theme.accountDialogHeight
     modal: true
     closePolicy: Popup.CloseOnPressOutside
     padding: 0
-    Overlay.modal: Rectangle { color: "#EA000000" }
+    Overlay.modal: Rectangle { color: Theme.scrim }
 
     background: Rectangle {
-        color: "#141414"
-        radius: 8
-        border.width: 1.5
-        border.color: "#141414"
+        color: Theme.surface
+        radius: Theme.radiusL
+        border.width: Theme.borderThin
+        border.color: Theme.surface
     }
 
     component InfoRow: Row {
@@ -31,23 +31,23 @@ Popup {
         required property string label
         required property string value
         width: parent.width
-        spacing: 20
+        spacing: Theme.spaceXl
         Text {
             width: (row.width - row.spacing) / 2
             text: row.label
-            color: "white"
+            color: Theme.textPrimary
             elide: Text.ElideRight
             font.family: AppFonts.bodyLarge.family
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeL
         }
         TextEdit {
             width: (row.width - row.spacing) / 2
             readOnly: true
             selectByMouse: true
             text: row.value
-            color: "white"
+            color: Theme.textPrimary
             font.family: AppFonts.bodyLarge.family
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeL
             font.bold: true
         }
     }
@@ -60,8 +60,8 @@ Popup {
             id: band
             width: parent.width
             height: heading.implicitHeight
-            radius: 8
-            color: "#92241D"
+            radius: Theme.radiusL
+            color: Theme.accentMuted
             // Square lower corners: only the top of the band follows the box.
             Rectangle {
                 anchors.bottom: parent.bottom
@@ -72,15 +72,15 @@ Popup {
             Text {
                 id: heading
                 width: parent.width
-                leftPadding: 30
-                rightPadding: 30
-                topPadding: 15
-                bottomPadding: 15
+                leftPadding: Theme.space3xl
+                rightPadding: Theme.space3xl
+                topPadding: Theme.spaceL
+                bottomPadding: Theme.spaceL
                 horizontalAlignment: Text.AlignHCenter
                 text: qsTrId("account")
-                color: "white"
+                color: Theme.textPrimary
                 font.family: AppFonts.bodyLarge.family
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontSizeXl
                 font.bold: true
             }
         }
@@ -90,9 +90,9 @@ Popup {
             anchors.bottom: parent.bottom
             anchors.left: parent.left
             anchors.right: parent.right
-            anchors.margins: 40
-            anchors.topMargin: 30
-            anchors.bottomMargin: 30
+            anchors.margins: Theme.space4xl
+            anchors.topMargin: Theme.space3xl
+            anchors.bottomMargin: Theme.space3xl
             spacing: Math.max(0, (height - macRow.height * 3) / 2)
 
             InfoRow {

@@ -45,8 +45,8 @@ BackgroundWidget {
         Item {
             id: contentArea
             anchors.fill: parent
-            anchors.leftMargin: controller.menuVisible ? 90 : 0
-            anchors.rightMargin: 30
+            anchors.leftMargin: controller.menuVisible ? Theme.space8xl : 0
+            anchors.rightMargin: Theme.space3xl
 
             Loader {
                 id: pane

@@ -16,23 +16,23 @@ AbstractButton {
     required property bool isPlaying
     required property bool showArchiveIcon
 
-    implicitHeight: 50
+    implicitHeight: Theme.controlHeight
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
 
     background: Rectangle {
-        radius: 8
+        radius: Theme.radiusL
         border.width: root.hovered || root.activeFocus ? 1 : 0
-        border.color: Qt.rgba(1, 1, 1, 0.1)
+        border.color: Theme.fillSubtle
         gradient: root.hovered || root.activeFocus ? lit : null
         color: "transparent"
         Gradient {
             id: lit
             orientation: Gradient.Horizontal
-            GradientStop { position: 0.0; color: "#2F0502" }
-            GradientStop { position: 1.0; color: "#181818" }
+            GradientStop { position: 0.0; color: Theme.accentShade }
+            GradientStop { position: 1.0; color: Theme.surface }
         }
     }
 
@@ -40,26 +40,26 @@ AbstractButton {
         Row {
             id: lead
             anchors.left: parent.left
-            anchors.leftMargin: 10
+            anchors.leftMargin: Theme.spaceM
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
+            spacing: Theme.spaceM
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 34
+                width: Theme.channelNumberWidth
                 text: root.number
-                color: Qt.rgba(1, 1, 1, 0.6)
-                font.pixelSize: 18
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSizeL
             }
             Item {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 25
-                height: 20
+                width: Theme.iconMl
+                height: Theme.iconSm
                 Image {
                     id: logo
                     anchors.fill: parent
                     // Only network addresses: a panel's relative text would resolve inside the program.
                     source: UtilBridge.networkAddress(root.logo)
-                    sourceSize: Qt.size(50, 40)
+                    sourceSize: Qt.size(Theme.channelLogoWidth, Theme.channelLogoHeight)
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                     visible: status === Image.Ready
@@ -68,22 +68,22 @@ AbstractButton {
                     anchors.fill: parent
                     visible: logo.status !== Image.Ready
                     source: UtilBridge.asset("channel_logo.svg")
-                    sourceSize: Qt.size(25, 20)
+                    sourceSize: Qt.size(Theme.iconMl, Theme.iconSm)
                 }
             }
             IconImage {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.showArchiveIcon && root.archived
                 source: UtilBridge.asset("clock.svg")
-                sourceSize: Qt.size(15, 15)
-                color: "white"
+                sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)
+                color: Theme.textPrimary
             }
         }
         Item {
             anchors.left: lead.right
-            anchors.leftMargin: 10
+            anchors.leftMargin: Theme.spaceM
             anchors.right: trail.left
-            anchors.rightMargin: 10
+            anchors.rightMargin: Theme.spaceM
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             MarqueeText {
@@ -91,7 +91,7 @@ AbstractButton {
                 visible: root.isPlaying || root.hovered
                 centred: false
                 text: root.title
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontSizeMl
             }
             Text {
                 anchors.fill: parent
@@ -100,30 +100,30 @@ AbstractButton {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 text: root.title
-                color: "white"
-                font.pixelSize: 17
+                color: Theme.textPrimary
+                font.pixelSize: Theme.fontSizeMl
             }
         }
         Item {
             id: trail
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: Theme.spaceM
             anchors.verticalCenter: parent.verticalCenter
-            width: 30
-            height: 30
+            width: Theme.iconL
+            height: Theme.iconL
             IconImage {
                 anchors.centerIn: parent
                 visible: root.liked && !root.isPlaying
                 source: UtilBridge.asset("favorite.svg")
-                sourceSize: Qt.size(20, 20)
-                color: "#E2231A"
+                sourceSize: Qt.size(Theme.iconSm, Theme.iconSm)
+                color: Theme.accent
             }
             IconImage {
                 anchors.centerIn: parent
                 visible: root.isPlaying
                 source: UtilBridge.asset("streaming.svg")
-                sourceSize: Qt.size(30, 30)
-                color: "#E2231A"
+                sourceSize: Qt.size(Theme.iconL, Theme.iconL)
+                color: Theme.accent
             }
         }
     }

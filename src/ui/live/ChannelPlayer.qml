@@ -18,7 +18,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "black"
+        color: Theme.background
     }
 
     VideoSurface {
@@ -34,7 +34,7 @@ Item {
         subtitleSize: root.player.subtitleSize
         subtitleColor: root.player.subtitleColor
         subtitleBackgroundColor: root.player.subtitleBackground
-        subtitlePadding: 16
+        subtitlePadding: Theme.spaceL
 
         PlayerControlBar {
             id: controls

@@ -43,7 +43,7 @@ FocusScope {
     // After leaving full screen the keys go back to the playing channel's row.
     Timer {
         id: restoreFocus
-        interval: 20
+        interval: Theme.durationRelayout
         onTriggered: {
             if (controller.selectedChannelIndex >= 0) {
                 channelList.positionViewAtIndex(controller.selectedChannelIndex, ListView.Contain)
@@ -99,32 +99,32 @@ FocusScope {
         Column {
             width: parent.width / 2
             height: parent.height
-            spacing: 10
+            spacing: Theme.spaceM
 
             Text {
                 text: qsTrId("live")
-                color: Qt.rgba(1, 1, 1, 0.6)
-                font.pixelSize: 38
-                topPadding: 10
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSize5xl
+                topPadding: Theme.spaceM
                 // Clear of the menu's logo, which overlaps the pane's top-left corner.
-                leftPadding: 60
+                leftPadding: Theme.pageTitleIndent
             }
 
             LoadingWidget {
                 visible: controller.loading
-                size: 80
+                size: Theme.spinnerSize
             }
 
             Row {
                 visible: !controller.loading
                 width: parent.width
                 height: parent.height - y
-                spacing: 10
+                spacing: Theme.spaceM
 
                 Column {
-                    width: (parent.width - 10) * 2 / 5
+                    width: (parent.width - Theme.spaceM) * 2 / 5
                     height: parent.height
-                    spacing: 10
+                    spacing: Theme.spaceM
                     SearchView {
                         id: categorySearch
                         objectName: "categorySearch"
@@ -144,7 +144,7 @@ FocusScope {
                         model: controller.categories
                         reuseItems: true
                         keyNavigationEnabled: true
-                        highlightMoveDuration: 100
+                        highlightMoveDuration: Theme.durationFast
                         KeyNavigation.right: channelList
                         Keys.onUpPressed: (event) => {
                             if (currentIndex <= 0) categorySearch.forceActiveFocus()
@@ -171,9 +171,9 @@ FocusScope {
                 }
 
                 Column {
-                    width: (parent.width - 10) * 3 / 5
+                    width: (parent.width - Theme.spaceM) * 3 / 5
                     height: parent.height
-                    spacing: 10
+                    spacing: Theme.spaceM
                     SearchView {
                         id: channelSearch
                         objectName: "channelSearch"
@@ -193,7 +193,7 @@ FocusScope {
                         model: controller.channels
                         reuseItems: true
                         keyNavigationEnabled: true
-                        highlightMoveDuration: 100
+                        highlightMoveDuration: Theme.durationFast
                         KeyNavigation.left: categoryList
                         Keys.onUpPressed: (event) => {
                             if (currentIndex <= 0) channelSearch.forceActiveFocus()
@@ -203,7 +203,7 @@ FocusScope {
                         delegate: ChannelItem {
                             required property int index
                             required property var model
-                            width: ListView.view.width - 12
+                            width: ListView.view.width - Theme.spaceMl
                             number: model.number
                             title: model.title
                             logo: model.icon
@@ -230,38 +230,38 @@ FocusScope {
             Column {
                 visible: controller.hasChannel
                 anchors.fill: parent
-                anchors.leftMargin: 50
-                anchors.topMargin: 60
-                spacing: 14
+                anchors.leftMargin: Theme.space5xl
+                anchors.topMargin: Theme.space6xl
+                spacing: Theme.spaceL
 
                 Rectangle {
                     id: previewSlot
                     objectName: "previewSlot"
                     width: parent.width
                     height: width * 9 / 16
-                    radius: 12
-                    color: "black"
+                    radius: Theme.radius2xl
+                    color: Theme.background
                     TapHandler { onTapped: controller.onPreviewTapped() }
                 }
 
                 Row {
                     width: parent.width
-                    spacing: 10
+                    spacing: Theme.spaceM
                     Text {
-                        width: Math.min(implicitWidth, parent.width - 40)
+                        width: Math.min(implicitWidth, parent.width - Theme.space4xl)
                         maximumLineCount: 2
                         wrapMode: Text.Wrap
                         elide: Text.ElideRight
                         text: controller.channelTitle
-                        color: "white"
-                        font.pixelSize: 30
+                        color: Theme.textPrimary
+                        font.pixelSize: Theme.fontSize3xl
                     }
                     IconImage {
                         visible: controller.channelLiked
                         anchors.verticalCenter: parent.verticalCenter
                         source: UtilBridge.asset("favorite.svg")
-                        sourceSize: Qt.size(25, 25)
-                        color: "#E2231A"
+                        sourceSize: Qt.size(Theme.iconMl, Theme.iconMl)
+                        color: Theme.accent
                     }
                 }
 
@@ -277,12 +277,12 @@ FocusScope {
                 }
 
                 Row {
-                    spacing: 20
+                    spacing: Theme.spaceXl
                     NormalBtn {
                         objectName: "epgButton"
-                        btnWidth: 180
-                        btnHeight: 50
-                        color: "#2F2F2F"
+                        btnWidth: Theme.buttonWidth
+                        btnHeight: Theme.controlHeight
+                        color: Theme.surfaceHigh
                         text: qsTrId("epg").toUpperCase()
                         // The catch-up screen is not built yet: the button stays inactive.
                         enabled: false
@@ -291,9 +291,9 @@ FocusScope {
                     NormalBtn {
                         id: favoriteButton
                         objectName: "favoriteButton"
-                        btnWidth: 180
-                        btnHeight: 50
-                        color: activeFocus ? "#5A1A14" : "#2F2F2F"
+                        btnWidth: Theme.buttonWidth
+                        btnHeight: Theme.controlHeight
+                        color: activeFocus ? Theme.accentDim : Theme.surfaceHigh
                         activeFocusOnTab: true
                         text: controller.channelLiked ? qsTrId("remove_favorites") : qsTrId("favorite")
                         onTapped: controller.toggleFavorite()

@@ -11,26 +11,26 @@ Item {
 
     signal tapped()
 
-    implicitHeight: 30
+    implicitHeight: Theme.programRowHeight
 
     Row {
         anchors.fill: parent
-        spacing: 20
+        spacing: Theme.spaceXl
         Text {
             id: timeText
             anchors.verticalCenter: parent.verticalCenter
             text: root.time
-            color: root.isCurrent ? "#E2231A" : "white"
-            font.pixelSize: 17
+            color: root.isCurrent ? Theme.accent : Theme.textPrimary
+            font.pixelSize: Theme.fontSizeMl
         }
         Text {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.width - timeText.width - 20
+            width: root.width - timeText.width - Theme.spaceXl
             elide: Text.ElideRight
             maximumLineCount: 1
             text: root.title
-            color: root.isCurrent ? "#E2231A" : "white"
-            font.pixelSize: 17
+            color: root.isCurrent ? Theme.accent : Theme.textPrimary
+            font.pixelSize: Theme.fontSizeMl
         }
     }
     TapHandler { onTapped: root.tapped() }

@@ -31,8 +31,8 @@ FocusScope {
     component IconLabel: IconImage {
         required property string iconName
         source: UtilBridge.asset(iconName)
-        sourceSize: Qt.size(22, 22)
-        color: "white"
+        sourceSize: Qt.size(Theme.iconM, Theme.iconM)
+        color: Theme.textPrimary
     }
 
     BackgroundWidget {
@@ -56,14 +56,14 @@ FocusScope {
             }
             Rectangle {
                 anchors.fill: parent
-                color: Qt.rgba(0, 0, 0, 0.87)
+                color: Theme.scrim
             }
 
             Row {
                 id: header
-                x: 30
-                y: 10
-                spacing: 10
+                x: Theme.space3xl
+                y: Theme.spaceM
+                spacing: Theme.spaceM
                 BackBtn {
                     anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
@@ -72,21 +72,21 @@ FocusScope {
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, root.width - 150)
+                    width: Math.min(implicitWidth, root.width - Theme.headerTextReserve)
                     text: controller.personName
                     textFormat: Text.PlainText
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    color: Qt.rgba(1, 1, 1, 0.6)
+                    color: Theme.textMuted
                     font.family: AppFonts.headlineMedium.family
-                    font.pixelSize: 38
+                    font.pixelSize: Theme.fontSize5xl
                 }
             }
 
             LoadingWidget {
                 anchors.centerIn: parent
                 visible: controller.loading
-                size: 80
+                size: Theme.spinnerSize
             }
 
             Row {
@@ -94,18 +94,18 @@ FocusScope {
                 objectName: "castDetail"
                 visible: !controller.loading && controller.hasSelection
                 anchors.top: header.bottom
-                anchors.topMargin: 20
+                anchors.topMargin: Theme.spaceXl
                 anchors.left: parent.left
-                anchors.leftMargin: 40
+                anchors.leftMargin: Theme.space4xl
                 anchors.right: parent.right
-                anchors.rightMargin: 40
-                spacing: 30
+                anchors.rightMargin: Theme.space4xl
+                spacing: Theme.space3xl
 
                 Rectangle {
-                    width: root.large ? 270 : 200
-                    height: root.large ? 400 : 300
-                    radius: 8
-                    color: Qt.rgba(0, 0, 0, 0.45)
+                    width: root.large ? Theme.castPhotoWidthLarge : Theme.castPhotoWidth
+                    height: root.large ? Theme.castPhotoHeightLarge : Theme.castPhotoHeight
+                    radius: Theme.radiusL
+                    color: Theme.scrimSoft
                     clip: true
                     NetworkPicture {
                         anchors.fill: parent
@@ -114,12 +114,12 @@ FocusScope {
                 }
 
                 Item {
-                    width: detail.width - (root.large ? 300 : 230)
-                    height: root.large ? 400 : 300
+                    width: detail.width - (root.large ? Theme.castPhotoWidthLarge : Theme.castPhotoWidth) - Theme.space3xl
+                    height: root.large ? Theme.castPhotoHeightLarge : Theme.castPhotoHeight
 
                     Column {
                         width: parent.width
-                        spacing: 12
+                        spacing: Theme.spaceMl
                         Text {
                             objectName: "selectedTitle"
                             width: parent.width
@@ -127,31 +127,31 @@ FocusScope {
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             elide: Text.ElideRight
-                            color: "white"
+                            color: Theme.textPrimary
                             font.family: AppFonts.headlineLarge.family
                             font.weight: AppFonts.headlineLarge.weight
-                            font.pixelSize: 32
+                            font.pixelSize: Theme.fontSize4xl
                         }
                         Row {
-                            spacing: 10
+                            spacing: Theme.spaceM
                             Text {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: controller.selectedReleaseDate
                                 textFormat: Text.PlainText
-                                color: "white"
+                                color: Theme.textPrimary
                                 font: AppFonts.bodyMedium
                             }
                             Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: vote.implicitWidth + 16
-                                height: 24
-                                radius: 4
-                                color: Qt.rgba(1, 1, 1, 0.1)
+                                width: vote.implicitWidth + Theme.spaceL
+                                height: Theme.chipHeight
+                                radius: Theme.radiusS
+                                color: Theme.fillSubtle
                                 Text {
                                     id: vote
                                     anchors.centerIn: parent
                                     text: controller.selectedVoteAverage
-                                    color: "white"
+                                    color: Theme.textPrimary
                                     font: AppFonts.bodySmall
                                 }
                             }
@@ -163,20 +163,20 @@ FocusScope {
                             wrapMode: Text.Wrap
                             maximumLineCount: 4
                             elide: Text.ElideRight
-                            color: Qt.rgba(1, 1, 1, 0.7)
+                            color: Theme.textSecondary
                             font.family: AppFonts.bodyLarge.family
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.fontSizeL
                         }
                     }
 
                     Row {
                         anchors.bottom: parent.bottom
-                        spacing: 10
+                        spacing: Theme.spaceM
                         NormalBtn {
                             objectName: "findButton"
                             text: qsTrId("find_movie")
-                            btnWidth: 200
-                            color: Qt.rgba(1, 1, 1, 0.1)
+                            btnWidth: Theme.buttonWidthL
+                            color: Theme.fillSubtle
                             leading: Component { IconLabel { iconName: "search.svg" } }
                             onTapped: controller.findMovie()
                         }
@@ -184,8 +184,8 @@ FocusScope {
                             objectName: "castTrailerButton"
                             visible: controller.hasTrailer
                             text: qsTrId("trailer")
-                            btnWidth: 200
-                            color: Qt.rgba(1, 1, 1, 0.1)
+                            btnWidth: Theme.buttonWidthL
+                            color: Theme.fillSubtle
                             leading: Component { IconLabel { iconName: "play.svg" } }
                             onTapped: controller.openYoutubeTrailer()
                         }
@@ -200,19 +200,19 @@ FocusScope {
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
-                height: root.large ? 280 : 210
-                leftMargin: 40
-                topMargin: root.large ? 50 : 20
+                anchors.bottomMargin: Theme.spaceM
+                height: root.large ? Theme.castMovieListHeightLarge : Theme.castMovieListHeight
+                leftMargin: Theme.space4xl
+                topMargin: root.large ? Theme.space5xl : Theme.spaceXl
                 orientation: ListView.Horizontal
-                spacing: 10
+                spacing: Theme.spaceM
                 clip: true
                 model: controller.movies
                 delegate: CastMovieItem {
                     // title and icon come from the model's roles.
                     required property int index
-                    itemWidth: root.large ? 200 : 150
-                    itemHeight: movieList.height - movieList.topMargin - 10
+                    itemWidth: root.large ? Theme.castMovieTileWidthLarge : Theme.castMovieTileWidth
+                    itemHeight: movieList.height - movieList.topMargin - Theme.spaceM
                     large: root.large
                     selected: controller.selectedIndex === index
                     onHoverEntered: controller.selectMovie(index)

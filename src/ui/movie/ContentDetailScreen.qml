@@ -30,8 +30,8 @@ FocusScope {
     component IconLabel: IconImage {
         required property string iconName
         source: UtilBridge.asset(iconName)
-        sourceSize: Qt.size(22, 22)
-        color: "white"
+        sourceSize: Qt.size(Theme.iconM, Theme.iconM)
+        color: Theme.textPrimary
     }
 
     BackgroundWidget {
@@ -55,14 +55,14 @@ FocusScope {
             }
             Rectangle {
                 anchors.fill: parent
-                color: Qt.rgba(0, 0, 0, 0.87)
+                color: Theme.scrim
             }
 
             Row {
                 id: header
-                x: 30
-                y: 10
-                spacing: 10
+                x: Theme.space3xl
+                y: Theme.spaceM
+                spacing: Theme.spaceM
                 BackBtn {
                     objectName: "backButton"
                     anchors.verticalCenter: parent.verticalCenter
@@ -73,26 +73,26 @@ FocusScope {
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTrId("movies")
-                    color: Qt.rgba(1, 1, 1, 0.6)
+                    color: Theme.textMuted
                     font.family: AppFonts.headlineMedium.family
-                    font.pixelSize: 38
+                    font.pixelSize: Theme.fontSize5xl
                 }
             }
 
             Row {
                 id: main
                 anchors.top: header.bottom
-                anchors.topMargin: 20
+                anchors.topMargin: Theme.spaceXl
                 anchors.left: parent.left
-                anchors.leftMargin: 40
+                anchors.leftMargin: Theme.space4xl
                 anchors.right: parent.right
-                anchors.rightMargin: 40
-                spacing: 30
+                anchors.rightMargin: Theme.space4xl
+                spacing: Theme.space3xl
 
                 Rectangle {
-                    width: 250
-                    height: 350
-                    radius: 8
+                    width: Theme.posterWidth
+                    height: Theme.posterHeight
+                    radius: Theme.radiusL
                     color: "transparent"
                     clip: true
                     NetworkPicture {
@@ -102,32 +102,32 @@ FocusScope {
                 }
 
                 Column {
-                    width: main.width - 280
-                    spacing: 12
+                    width: main.width - Theme.posterWidth - Theme.space3xl
+                    spacing: Theme.spaceMl
 
                     Row {
                         width: parent.width
-                        spacing: 10
+                        spacing: Theme.spaceM
                         Text {
                             id: titleText
                             objectName: "title"
-                            width: Math.min(implicitWidth, parent.width - 40)
+                            width: Math.min(implicitWidth, parent.width - Theme.space4xl)
                             text: controller.title
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             elide: Text.ElideRight
-                            color: "white"
+                            color: Theme.textPrimary
                             font.family: AppFonts.headlineLarge.family
                             font.weight: AppFonts.headlineLarge.weight
-                            font.pixelSize: 40
+                            font.pixelSize: Theme.fontSize6xl
                         }
                         IconImage {
                             objectName: "likedMark"
                             anchors.verticalCenter: titleText.verticalCenter
                             visible: controller.liked
                             source: UtilBridge.asset("liked.svg")
-                            sourceSize: Qt.size(28, 28)
-                            color: "#EF2207"
+                            sourceSize: Qt.size(Theme.iconL, Theme.iconL)
+                            color: Theme.accent
                         }
                     }
 
@@ -143,38 +143,38 @@ FocusScope {
                         wrapMode: Text.Wrap
                         maximumLineCount: 6
                         elide: Text.ElideRight
-                        color: Qt.rgba(1, 1, 1, 0.5)
+                        color: Theme.textHint
                         font.family: AppFonts.bodyLarge.family
-                        font.pixelSize: 18
+                        font.pixelSize: Theme.fontSizeL
                     }
 
                     Row {
-                        spacing: 8
+                        spacing: Theme.spaceSm
                         visible: controller.facts.genre.length > 0
                         IconImage {
                             anchors.verticalCenter: parent.verticalCenter
                             source: UtilBridge.asset("menu_movie.svg")
-                            sourceSize: Qt.size(18, 18)
-                            color: "white"
+                            sourceSize: Qt.size(Theme.iconS, Theme.iconS)
+                            color: Theme.textPrimary
                         }
                         Text {
-                            width: Math.min(implicitWidth, main.width - 330)
+                            width: Math.min(implicitWidth, main.width - Theme.posterWidth - Theme.space7xl)
                             text: controller.facts.genre
                             textFormat: Text.PlainText
                             maximumLineCount: 1
                             elide: Text.ElideRight
-                            color: "white"
+                            color: Theme.textPrimary
                             font: AppFonts.bodyMedium
                         }
                     }
 
                     Row {
-                        spacing: 10
+                        spacing: Theme.spaceM
                         NormalBtn {
                             objectName: "playButton"
                             text: qsTrId("watch_now")
-                            btnWidth: 180
-                            color: Qt.rgba(1, 1, 1, 0.1)
+                            btnWidth: Theme.buttonWidth
+                            color: Theme.fillSubtle
                             leading: Component { IconLabel { iconName: "play.svg" } }
                             onTapped: controller.goToNext()
                         }
@@ -182,16 +182,16 @@ FocusScope {
                             objectName: "trailerButton"
                             visible: controller.trailerId.length > 0
                             text: qsTrId("trailer")
-                            btnWidth: 180
-                            color: Qt.rgba(1, 1, 1, 0.1)
+                            btnWidth: Theme.buttonWidth
+                            color: Theme.fillSubtle
                             leading: Component { IconLabel { iconName: "play.svg" } }
                             onTapped: controller.openYoutubeTrailer()
                         }
                         NormalBtn {
                             objectName: "favoriteButton"
                             text: controller.liked ? qsTrId("remove_favorites") : qsTrId("favorite")
-                            btnWidth: 220
-                            color: Qt.rgba(1, 1, 1, 0.1)
+                            btnWidth: Theme.buttonWidthXl
+                            color: Theme.fillSubtle
                             leading: Component { IconLabel { iconName: "favorite.svg" } }
                             onTapped: controller.onLike()
                         }
@@ -202,32 +202,32 @@ FocusScope {
             Column {
                 objectName: "castRow"
                 anchors.left: parent.left
-                anchors.leftMargin: 40
+                anchors.leftMargin: Theme.space4xl
                 anchors.right: parent.right
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 20
-                spacing: 10
+                anchors.bottomMargin: Theme.spaceXl
+                spacing: Theme.spaceM
                 visible: controller.casts.count > 0
 
                 Text {
                     text: qsTrId("cast")
-                    color: "white"
+                    color: Theme.textPrimary
                     font: AppFonts.titleLarge
                 }
                 ListView {
                     id: castList
                     objectName: "castList"
                     width: parent.width
-                    height: (root.large ? 180 : 150) + 30
+                    height: (root.large ? Theme.castTileHeightLarge : Theme.castTileHeight) + Theme.space3xl
                     orientation: ListView.Horizontal
-                    spacing: 15
+                    spacing: Theme.spaceL
                     clip: true
                     model: controller.casts
                     delegate: CastItem {
                         // name and icon come from the model's roles.
                         required property int index
                         height: castList.height
-                        width: (castList.height - 34) * 0.75
+                        width: (castList.height - Theme.castLabelHeight) * 0.75
                         large: root.large
                         selected: controller.inCastRow && controller.selectedCastIndex === index
                         onHoverEntered: controller.selectCast(index)
@@ -239,7 +239,7 @@ FocusScope {
             LoadingWidget {
                 anchors.centerIn: parent
                 visible: controller.loading
-                size: 80
+                size: Theme.spinnerSize
             }
         }
     }

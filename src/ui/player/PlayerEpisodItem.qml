@@ -19,43 +19,43 @@ AbstractButton {
     focusPolicy: Qt.NoFocus
 
     contentItem: Column {
-        spacing: 10
+        spacing: Theme.spaceM
 
         Rectangle {
             width: root.width
             height: root.width / 1.2
-            radius: 8
+            radius: Theme.radiusL
             color: "transparent"
-            border.width: 2
-            border.color: root.hovered ? "#E50914" : root.selected ? "white" : Qt.rgba(1, 1, 1, 0.24)
+            border.width: Theme.borderFocus
+            border.color: root.hovered ? Theme.accent : root.selected ? Theme.textPrimary : Theme.track
 
             NetworkPicture {
                 anchors.fill: parent
-                anchors.margins: 2
+                anchors.margins: Theme.space2xs
                 source: root.picture
             }
             Rectangle {
                 visible: root.progress > 0
                 anchors.left: parent.left
                 anchors.bottom: parent.bottom
-                anchors.margins: 2
-                width: (parent.width - 4) * Math.min(1, root.progress)
-                height: 5
-                color: "#E50914"
+                anchors.margins: Theme.space2xs
+                width: (parent.width - Theme.spaceXs) * Math.min(1, root.progress)
+                height: Theme.progressHeight
+                color: Theme.accent
             }
             Rectangle {
                 visible: root.watched
                 anchors.top: parent.top
                 anchors.right: parent.right
-                anchors.margins: 8
-                width: 22
-                height: 22
-                radius: 11
-                color: "#CC000000"
+                anchors.margins: Theme.spaceSm
+                width: Theme.episodeBadgeSize
+                height: Theme.episodeBadgeSize
+                radius: width / 2
+                color: Theme.scrim
                 Text {
                     anchors.centerIn: parent
                     text: "\u2713"
-                    color: "white"
+                    color: Theme.textPrimary
                     font: AppFonts.bodySmall
                 }
             }
@@ -63,25 +63,25 @@ AbstractButton {
                 visible: root.current
                 anchors.top: parent.top
                 anchors.left: parent.left
-                anchors.margins: 8
-                width: 26
-                height: 22
-                radius: 4
-                color: "#E50914"
+                anchors.margins: Theme.spaceSm
+                width: Theme.episodeNumberWidth
+                height: Theme.episodeBadgeSize
+                radius: Theme.radiusS
+                color: Theme.accent
                 Text {
                     anchors.centerIn: parent
                     text: "\u25B6"
-                    color: "white"
+                    color: Theme.textPrimary
                     font: AppFonts.bodySmall
                 }
             }
         }
         MarqueeText {
             width: root.width
-            height: 24
+            height: Theme.playerTitleHeight
             text: root.title
             font.bold: true
-            font.pixelSize: 16
+            font.pixelSize: Theme.fontSizeM
         }
     }
 

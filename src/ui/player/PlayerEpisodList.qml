@@ -15,8 +15,8 @@ Rectangle {
 
     signal reported(int index)
 
-    height: UtilBridge.isFullScreen(Window.width, Window.height) ? 260 : 240
-    color: Qt.rgba(0, 0, 0, 0.87)
+    height: UtilBridge.isFullScreen(Window.width, Window.height) ? Theme.episodeStripHeightFullScreen : Theme.episodeStripHeight
+    color: Theme.scrim
     focus: true
 
     // Window-wide: the player under the sheet keeps the keyboard focus.
@@ -51,14 +51,14 @@ Rectangle {
     ListView {
         id: tiles
         objectName: "episodeStrip"
-        readonly property real tileWidth: 200
+        readonly property real tileWidth: Theme.tileWidth
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.bottom: closeButton.top
-        anchors.margins: 12
+        anchors.margins: Theme.spaceMl
         orientation: ListView.Horizontal
-        spacing: 14
+        spacing: Theme.spaceL
         clip: true
         reuseItems: true
         model: strip.episodes
@@ -81,7 +81,7 @@ Rectangle {
         id: scroll
         target: tiles
         property: "contentX"
-        duration: 300
+        duration: Theme.durationSlow
         easing.type: Easing.InOutCubic
     }
 
@@ -89,14 +89,14 @@ Rectangle {
         id: closeButton
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        width: 40
-        height: 40
+        width: Theme.icon3xl
+        height: Theme.icon3xl
         focusPolicy: Qt.NoFocus
         onClicked: root.reported(-1)
         contentItem: IconImage {
             source: UtilBridge.asset("arrow_down.svg")
-            sourceSize: Qt.size(32, 32)
-            color: "white"
+            sourceSize: Qt.size(Theme.iconXl, Theme.iconXl)
+            color: Theme.textPrimary
         }
         background: Item {}
     }

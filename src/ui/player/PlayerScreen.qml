@@ -29,7 +29,7 @@ FocusScope {
 
         Rectangle {
             anchors.fill: parent
-            color: "black"
+            color: Theme.background
 
             VideoSurface {
                 id: surface
@@ -44,7 +44,7 @@ FocusScope {
                 subtitleSize: player.subtitleSize
                 subtitleColor: player.subtitleColor
                 subtitleBackgroundColor: player.subtitleBackground
-                subtitlePadding: 20
+                subtitlePadding: Theme.spaceXl
 
                 PlayerControlBar {
                     id: controls

@@ -4,6 +4,7 @@
 #include "data/records/content_model.h"
 #include "data/records/episod_model.h"
 #include "player/media_engine.h"
+#include "ui/theme/theme_palette.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -131,7 +132,7 @@ private:
     bool m_aspect43 = false;
     bool m_subtitleEnabled = true;
     int m_subtitleSize = 40;
-    QColor m_subtitleColor = Qt::white;
-    QColor m_subtitleBackground = QColor::fromRgbF(0, 0, 0, 0.45f);
+    QColor m_subtitleColor = ThemePalette::textPrimary();
+    QColor m_subtitleBackground = ThemePalette::scrimSoft();
     QElapsedTimer m_sinceOpen;
 };

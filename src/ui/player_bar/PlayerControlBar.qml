@@ -53,22 +53,22 @@ Item {
     component BarButton: AbstractButton {
         id: button
         property string iconName
-        property real iconSize: 40
-        implicitWidth: iconSize + 16
-        implicitHeight: iconSize + 16
+        property real iconSize: Theme.icon3xl
+        implicitWidth: iconSize + Theme.spaceL
+        implicitHeight: iconSize + Theme.spaceL
         focusPolicy: Qt.StrongFocus
         hoverEnabled: true
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         background: Rectangle {
             radius: width / 2
-            color: button.activeFocus ? Qt.rgba(0.89, 0.14, 0.1, 0.8)
-                 : button.hovered ? Qt.rgba(1, 1, 1, 0.15) : "transparent"
+            color: button.activeFocus ? Theme.accentTranslucent
+                 : button.hovered ? Theme.fillStrong : "transparent"
         }
         contentItem: IconImage {
             source: UtilBridge.asset(button.iconName)
             sourceSize: Qt.size(button.iconSize, button.iconSize)
-            color: "white"
+            color: Theme.textPrimary
         }
     }
 
@@ -77,23 +77,23 @@ Item {
         required property var program
         property bool isLeft: true
         readonly property bool onAir: program.onAir === true
-        spacing: 8
+        spacing: Theme.spaceSm
         layoutDirection: isLeft ? Qt.LeftToRight : Qt.RightToLeft
         visible: program.title !== undefined
         LiveMarkWidget { visible: info.onAir; anchors.verticalCenter: parent.verticalCenter }
         Text {
             visible: info.onAir && info.isLeft && root.controller.resolution !== ""
             text: root.controller.resolution
-            color: "white"
-            font.pixelSize: 17
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontSizeMl
             anchors.verticalCenter: parent.verticalCenter
         }
         Text {
-            width: Math.min(implicitWidth, 420)
+            width: Math.min(implicitWidth, Theme.playerNoticeMaxWidth)
             elide: Text.ElideRight
             text: (info.program.start ?? "") + "   " + (info.program.title ?? "")
-            color: "white"
-            font.pixelSize: 17
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontSizeMl
             anchors.verticalCenter: parent.verticalCenter
         }
     }
@@ -103,19 +103,19 @@ Item {
         anchors.fill: parent
         LoadingWidget {
             anchors.centerIn: parent
-            size: 80
+            size: Theme.spinnerSize
             visible: root.controller.showsSpinner
         }
         // A failed stream must not leave the last picture of another channel behind.
         Rectangle {
             anchors.fill: parent
-            color: "black"
+            color: Theme.background
             visible: root.controller.noSignal
         }
         NosignalWidget {
             objectName: "noSignal"
             anchors.centerIn: parent
-            width: Math.min(parent.width * 0.4, 320)
+            width: Math.min(parent.width * 0.4, Theme.noSignalMaxWidth)
             height: width * 0.6
             visible: root.controller.noSignal
         }
@@ -144,29 +144,29 @@ Item {
         Rectangle {
             id: topBar
             width: parent.width
-            height: 60
-            color: Qt.rgba(0, 0, 0, 0.54)
+            height: Theme.playerTopBarHeight
+            color: Theme.scrimMedium
             BackBtn {
                 objectName: "backButton"
                 anchors.left: parent.left
-                anchors.leftMargin: 10
+                anchors.leftMargin: Theme.spaceM
                 anchors.verticalCenter: parent.verticalCenter
                 onClicked: root.controller.goBack()
             }
             Text {
                 anchors.centerIn: parent
-                width: parent.width - 400
+                width: parent.width - Theme.playerTopBarReserve
                 horizontalAlignment: Text.AlignHCenter
                 maximumLineCount: 2
                 wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 text: root.controller.title
-                color: "white"
+                color: Theme.textPrimary
                 font: AppFonts.headlineSmall
             }
             TimeCounter {
                 anchors.right: parent.right
-                anchors.rightMargin: 20
+                anchors.rightMargin: Theme.spaceXl
                 anchors.verticalCenter: parent.verticalCenter
                 pattern: root.controller.myApp.timeFormat(false)
             }
@@ -179,11 +179,11 @@ Item {
 
             Column {
                 anchors.left: parent.left
-                anchors.leftMargin: 20
+                anchors.leftMargin: Theme.spaceXl
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
-                width: 100
-                spacing: 4
+                anchors.bottomMargin: Theme.spaceM
+                width: Theme.volumeColumnWidth
+                spacing: Theme.spaceXs
                 BarButton {
                     objectName: "volumeUpButton"
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -193,13 +193,13 @@ Item {
                 Slider {
                     anchors.horizontalCenter: parent.horizontalCenter
                     orientation: Qt.Vertical
-                    height: 150
+                    height: Theme.volumeSliderHeight
                     from: 0
                     to: 1
                     value: root.engine ? root.engine.volume / 200 : 0
                     focusPolicy: Qt.NoFocus
                     onMoved: root.controller.setVolumeFraction(value)
-                    palette.dark: "#DB2707"
+                    palette.dark: Theme.accent
                 }
                 BarButton {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -211,11 +211,11 @@ Item {
                 id: pipInButton
                 objectName: "pipInButton"
                 anchors.right: parent.right
-                anchors.rightMargin: 20
+                anchors.rightMargin: Theme.spaceXl
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
+                anchors.bottomMargin: Theme.spaceM
                 iconName: "pip_in.svg"
-                iconSize: 40
+                iconSize: Theme.icon3xl
                 KeyNavigation.left: fullScreenButton
                 onClicked: root.controller.setPictureMode(true)
             }
@@ -224,42 +224,42 @@ Item {
         Rectangle {
             id: bottomBar
             width: parent.width
-            height: bottomColumn.implicitHeight + 20
-            color: Qt.rgba(0, 0, 0, 0.54)
+            height: bottomColumn.implicitHeight + Theme.spaceXl
+            color: Theme.scrimMedium
 
             Column {
                 id: bottomColumn
                 anchors.left: parent.left
                 anchors.right: parent.right
                 anchors.top: parent.top
-                anchors.margins: 10
-                spacing: 6
+                anchors.margins: Theme.spaceM
+                spacing: Theme.spaceS
 
                 // Channel and programme information.
                 Row {
                     visible: root.controller.isChannel || root.controller.isProgram
-                    spacing: 12
+                    spacing: Theme.spaceMl
                     NetworkPicture {
-                        width: 50
-                        height: 50
+                        width: Theme.playerThumbSize
+                        height: Theme.playerThumbSize
                         source: root.controller.channelIcon
                         fillMode: Image.PreserveAspectFit
                     }
                     Column {
-                        spacing: 4
-                        width: bottomColumn.width - 70
+                        spacing: Theme.spaceXs
+                        width: bottomColumn.width - Theme.playerThumbSize - Theme.spaceXl
                         Text {
                             width: parent.width
                             maximumLineCount: 2
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
                             text: root.controller.channelTitle
-                            color: "white"
+                            color: Theme.textPrimary
                             font: AppFonts.titleLarge
                         }
                         Item {
                             width: parent.width
-                            height: 24
+                            height: Theme.playerTitleHeight
                             ProgramInfo {
                                 anchors.left: parent.left
                                 program: root.controller.currentProgram
@@ -276,7 +276,7 @@ Item {
                 Slider {
                     id: seekBar
                     width: parent.width
-                    height: 20
+                    height: Theme.seekBarHeight
                     visible: !root.controller.isChannel
                     from: 0
                     to: Math.max(1, root.engine ? root.engine.durationMs : 1)
@@ -288,7 +288,7 @@ Item {
                 // Position and length, or the live mark and the programme's progress.
                 Item {
                     width: parent.width
-                    height: 24
+                    height: Theme.playerTitleHeight
                     readonly property var program: root.controller.currentProgram
                     readonly property bool onAir: program.onAir === true
                     Row {
@@ -297,33 +297,33 @@ Item {
                         Text {
                             width: parent.width / 2
                             text: UtilBridge.getTimeStrFromSeconds(Math.floor((root.engine ? root.engine.positionMs : 0) / 1000))
-                            color: "white"
-                            font.pixelSize: 20
+                            color: Theme.textPrimary
+                            font.pixelSize: Theme.fontSizeXl
                         }
                         Text {
                             width: parent.width / 2
                             horizontalAlignment: Text.AlignRight
                             text: UtilBridge.getTimeStrFromSeconds(Math.floor((root.engine ? root.engine.durationMs : 0) / 1000))
-                            color: "white"
-                            font.pixelSize: 20
+                            color: Theme.textPrimary
+                            font.pixelSize: Theme.fontSizeXl
                         }
                     }
                     Row {
                         visible: root.controller.isChannel && parent.program.title === undefined
                         anchors.fill: parent
-                        spacing: 10
+                        spacing: Theme.spaceM
                         LiveMarkWidget { anchors.verticalCenter: parent.verticalCenter }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.controller.resolution
-                            color: "white"
-                            font.pixelSize: 17
+                            color: Theme.textPrimary
+                            font.pixelSize: Theme.fontSizeMl
                         }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             width: parent.width - x
-                            height: 3
-                            color: "white"
+                            height: Theme.barHeight
+                            color: Theme.textPrimary
                         }
                     }
                     Item {
@@ -336,35 +336,35 @@ Item {
                             : 1
                         Rectangle {
                             width: parent.width
-                            height: 3
-                            color: Qt.rgba(1, 1, 1, 0.24)
+                            height: Theme.barHeight
+                            color: Theme.track
                         }
                         Rectangle {
                             width: parent.width * Math.min(1, Math.max(0, programBar.elapsed))
-                            height: 3
-                            color: "white"
+                            height: Theme.barHeight
+                            color: Theme.textPrimary
                         }
                         Text {
                             visible: parent.parent.onAir
-                            y: 6
+                            y: Theme.spaceS
                             text: parent.parent.program.start ?? ""
-                            color: "white"
-                            font.pixelSize: 14
+                            color: Theme.textPrimary
+                            font.pixelSize: Theme.fontSizeS
                         }
                         Text {
                             visible: parent.parent.onAir
-                            y: 6
+                            y: Theme.spaceS
                             anchors.right: parent.right
                             text: parent.parent.program.stop ?? ""
-                            color: "white"
-                            font.pixelSize: 14
+                            color: Theme.textPrimary
+                            font.pixelSize: Theme.fontSizeS
                         }
                     }
                 }
 
                 Item {
                     width: parent.width
-                    height: 56
+                    height: Theme.playerButtonRowHeight
                     Row {
                         anchors.left: parent.left
                         anchors.verticalCenter: parent.verticalCenter
@@ -372,7 +372,7 @@ Item {
                             id: audioButton
                             objectName: "audioTrackButton"
                             iconName: "audiotrack.svg"
-                            iconSize: 30
+                            iconSize: Theme.iconL
                             KeyNavigation.right: subtitleButton
                             onClicked: root.controller.setAutioTrack()
                         }
@@ -380,7 +380,7 @@ Item {
                             id: subtitleButton
                             objectName: "subtitleButton"
                             iconName: "subtitle.svg"
-                            iconSize: 30
+                            iconSize: Theme.iconL
                             KeyNavigation.left: audioButton
                             KeyNavigation.right: previousButton
                             onClicked: root.controller.setSubtitle()
@@ -434,7 +434,7 @@ Item {
                         BarButton {
                             id: loopButton
                             iconName: root.controller.isLoop ? "exit_loop.svg" : "loop.svg"
-                            iconSize: 30
+                            iconSize: Theme.iconL
                             KeyNavigation.left: nextButton
                             KeyNavigation.right: settingsButton
                             onClicked: root.controller.toggleLoop()
@@ -443,7 +443,7 @@ Item {
                             id: settingsButton
                             objectName: "settingsButton"
                             iconName: "settings.svg"
-                            iconSize: 30
+                            iconSize: Theme.iconL
                             KeyNavigation.left: loopButton
                             KeyNavigation.right: fullScreenButton
                             onClicked: root.controller.sidePanelOpen = true
@@ -451,7 +451,7 @@ Item {
                         BarButton {
                             id: fullScreenButton
                             iconName: root.surface.fullScreen ? "fullscreen_exit.svg" : "fullscreen.svg"
-                            iconSize: 40
+                            iconSize: Theme.icon3xl
                             KeyNavigation.left: settingsButton
                             KeyNavigation.right: pipInButton
                             onClicked: root.surface.fullScreen = !root.surface.fullScreen
@@ -466,7 +466,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: root.controller.isEpisode
                     iconName: "arrow_down.svg"
-                    iconSize: 30
+                    iconSize: Theme.iconL
                     KeyNavigation.up: playButton
                     onClicked: root.controller.selectEpisod()
                 }
@@ -478,11 +478,11 @@ Item {
     BarButton {
         id: pipOutButton
         objectName: "pipOutButton"
-        x: 6
-        y: 6
+        x: Theme.spaceS
+        y: Theme.spaceS
         visible: root.controller.isPictureMode && root.controller.controlsVisible
         iconName: "pip_out.svg"
-        iconSize: 30
+        iconSize: Theme.iconL
         onClicked: root.controller.setPictureMode(false)
     }
 
@@ -492,7 +492,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         x: root.controller.sidePanelOpen ? root.width - width : root.width
         visible: x < root.width
-        Behavior on x { NumberAnimation { duration: 200 } }
+        Behavior on x { NumberAnimation { duration: Theme.durationMedium } }
     }
 
     Popup {
@@ -502,7 +502,7 @@ Item {
         x: 0
         y: parent ? parent.height - height : 0
         width: parent ? parent.width : 0
-        height: strip.item ? strip.item.height : 240
+        height: strip.item ? strip.item.height : Theme.episodeStripHeight
         modal: true
         focus: true
         padding: 0
@@ -543,25 +543,25 @@ Item {
             root.controller.closeTrackDialog()
             root.forceActiveFocus()
         }
-        width: 400
+        width: Theme.playerMessageWidth
         height: root.controller.trackDialogHeight
-        padding: 15
+        padding: Theme.spaceL
         background: Rectangle {
-            radius: 8
-            color: "#D5211F2C"
+            radius: Theme.radiusL
+            color: Theme.panel
         }
         contentItem: Column {
-            spacing: 10
+            spacing: Theme.spaceM
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 text: root.controller.trackDialogTitle
-                color: "white"
+                color: Theme.textPrimary
                 font: AppFonts.titleLarge
             }
             SetSubtitleWidget {
                 width: parent.width
-                height: parent.height - 40
+                height: parent.height - Theme.space4xl
                 tracks: root.controller.trackChoices
                 focus: true
                 onChosen: (index) => root.controller.chooseTrack(index)

@@ -10,8 +10,8 @@ FocusScope {
 
     required property PlayerControlBarController controller
 
-    width: 300
-    height: 630
+    width: Theme.rowWidth
+    height: Theme.sidePanelHeight
 
     Keys.onEscapePressed: controller.sidePanelOpen = false
     Keys.onUpPressed: rows.move(-1)
@@ -24,45 +24,45 @@ FocusScope {
         property string iconName: ""
         property real iconRotation: 0
         signal chosen()
-        width: root.width - 20
-        height: 40
+        width: root.width - Theme.spaceXl
+        height: Theme.controlHeightS
         activeFocusOnTab: true
         Keys.onReturnPressed: chosen()
         Keys.onEnterPressed: chosen()
         Keys.onSpacePressed: chosen()
         Rectangle {
             anchors.fill: parent
-            radius: 4
-            color: choice.activeFocus ? Qt.rgba(1, 1, 1, 0.15) : hover.hovered ? Qt.rgba(1, 1, 1, 0.08) : "transparent"
+            radius: Theme.radiusS
+            color: choice.activeFocus ? Theme.fillStrong : hover.hovered ? Theme.fillSubtle : "transparent"
         }
         Row {
             anchors.left: parent.left
-            anchors.leftMargin: 10
+            anchors.leftMargin: Theme.spaceM
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 10
+            spacing: Theme.spaceM
             Image {
                 visible: choice.iconName !== ""
-                width: 25
-                height: 25
+                width: Theme.iconMl
+                height: Theme.iconMl
                 source: choice.iconName !== "" ? UtilBridge.asset(choice.iconName) : ""
-                sourceSize: Qt.size(25, 25)
+                sourceSize: Qt.size(Theme.iconMl, Theme.iconMl)
                 opacity: 0.7
                 rotation: choice.iconRotation
             }
             Text {
                 text: choice.text
-                color: "white"
+                color: Theme.textPrimary
                 font: AppFonts.bodyLarge
             }
         }
         Text {
             anchors.right: parent.right
-            anchors.rightMargin: 10
+            anchors.rightMargin: Theme.spaceM
             anchors.verticalCenter: parent.verticalCenter
             visible: choice.checked
             text: "\u2713"
-            color: "#FFC107"
-            font.pixelSize: 22
+            color: Theme.attention
+            font.pixelSize: Theme.fontSize2xl
             font.bold: true
         }
         HoverHandler { id: hover }
@@ -70,22 +70,22 @@ FocusScope {
     }
 
     component Heading: Text {
-        color: Qt.rgba(1, 1, 1, 0.7)
+        color: Theme.textSecondary
         font: AppFonts.titleMedium
-        leftPadding: 10
+        leftPadding: Theme.spaceM
     }
 
     // The right corners lie past the window's edge: only the left ones show rounded.
     Rectangle {
         anchors.fill: parent
-        anchors.rightMargin: -8
-        radius: 8
-        color: "#D5211F2C"
+        anchors.rightMargin: -Theme.spaceSm
+        radius: Theme.radiusL
+        color: Theme.panel
     }
 
     Flickable {
         anchors.fill: parent
-        anchors.margins: 10
+        anchors.margins: Theme.spaceM
         contentHeight: rows.implicitHeight
         clip: true
 
@@ -119,7 +119,7 @@ FocusScope {
                     onChosen: root.controller.chooseRate(modelData.speed)
                 }
             }
-            Item { width: 1; height: 30 }
+            Item { width: 1; height: Theme.space3xl }
             Heading { text: qsTrId("pip_position") }
             Repeater {
                 model: [{ corner: 0, key: "pip_bottom_right", turn: 90 }, { corner: 1, key: "pip_top_right", turn: 0 },
@@ -133,12 +133,12 @@ FocusScope {
                     onChosen: root.controller.choosePipCorner(modelData.corner)
                 }
             }
-            Item { width: 1; height: 30 }
+            Item { width: 1; height: Theme.space3xl }
             Heading { text: qsTrId("subtitel_size") + " (" + root.controller.subtitleSize + ")" }
             Slider {
                 id: sizeSlider
                 objectName: "subtitleSizeSlider"
-                width: root.width - 20
+                width: root.width - Theme.spaceXl
                 from: 20
                 to: 100
                 stepSize: 8
@@ -149,7 +149,7 @@ FocusScope {
                 Keys.onLeftPressed: root.controller.chooseSubtitleSize(root.controller.subtitleSize - 8)
                 Keys.onRightPressed: root.controller.chooseSubtitleSize(root.controller.subtitleSize + 8)
             }
-            Item { width: 1; height: 30 }
+            Item { width: 1; height: Theme.space3xl }
             Heading { text: qsTrId("aspect_rate") }
             Repeater {
                 model: [{ mode: 0, label: "16 : 9" }, { mode: 1, label: "4 : 3" }]

@@ -15,37 +15,37 @@ Item {
     signal hoverEntered()
     signal clicked()
 
-    implicitWidth: 200
-    implicitHeight: 320
+    implicitWidth: Theme.tileWidth
+    implicitHeight: Theme.searchTileHeight
 
     Rectangle {
         anchors.fill: parent
-        radius: 6
+        radius: Theme.radiusM
         color: "transparent"
-        border.width: 2
-        border.color: root.selected ? "white" : "transparent"
+        border.width: Theme.borderFocus
+        border.color: root.selected ? Theme.textPrimary : "transparent"
     }
     Column {
         anchors.fill: parent
-        anchors.margins: 4
-        spacing: 4
+        anchors.margins: Theme.spaceXs
+        spacing: Theme.spaceXs
 
         NetworkPicture {
             width: parent.width
-            height: root.height - 100
+            height: root.height - Theme.searchTileTextHeight
             // Only network addresses: a panel's relative text would resolve inside the program.
             source: root.icon
         }
         Item {
             width: parent.width
-            height: 26
+            height: Theme.iconMl
             MarqueeText {
                 anchors.fill: parent
                 visible: root.selected
                 text: root.title
                 centred: false
                 font.family: AppFonts.titleMedium.family
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontSizeMl
                 font.bold: true
             }
             Text {
@@ -56,9 +56,9 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                color: "white"
+                color: Theme.textPrimary
                 font.family: AppFonts.titleMedium.family
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontSizeMl
                 font.bold: true
             }
         }

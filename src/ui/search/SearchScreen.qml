@@ -61,9 +61,9 @@ FocusScope {
 
                 Row {
                     id: header
-                    x: 30
-                    y: 10
-                    spacing: 10
+                    x: Theme.space3xl
+                    y: Theme.spaceM
+                    spacing: Theme.spaceM
                     BackBtn {
                         anchors.verticalCenter: parent.verticalCenter
                         focusPolicy: Qt.NoFocus
@@ -73,9 +73,9 @@ FocusScope {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("search")
-                        color: Qt.rgba(1, 1, 1, 0.6)
+                        color: Theme.textMuted
                         font.family: AppFonts.headlineMedium.family
-                        font.pixelSize: 38
+                        font.pixelSize: Theme.fontSize5xl
                     }
                 }
 
@@ -83,9 +83,9 @@ FocusScope {
                     id: searchBox
                     objectName: "searchBox"
                     anchors.top: header.bottom
-                    anchors.topMargin: 10
-                    x: 40
-                    width: page.large ? 500 : 400
+                    anchors.topMargin: Theme.spaceM
+                    x: Theme.space4xl
+                    width: page.large ? Theme.searchFieldWidthLarge : Theme.searchFieldWidth
                     text: controller.searchText
                     onSearched: (text) => controller.searchText = text
                 }
@@ -93,7 +93,7 @@ FocusScope {
                 Flickable {
                     id: rows
                     anchors.top: searchBox.bottom
-                    anchors.topMargin: 20
+                    anchors.topMargin: Theme.spaceXl
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
@@ -102,22 +102,22 @@ FocusScope {
 
                     Column {
                         id: rowColumn
-                        x: 40
-                        width: rows.width - 80
-                        spacing: 10
+                        x: Theme.space4xl
+                        width: rows.width - 2 * Theme.space4xl
+                        spacing: Theme.spaceM
 
                         Text {
                             text: qsTrId("movies")
-                            color: "white"
+                            color: Theme.textPrimary
                             font: AppFonts.titleLarge
                         }
                         ListView {
                             id: movieList
                             objectName: "movieResults"
                             width: parent.width
-                            height: 330
+                            height: Theme.searchRowHeight
                             orientation: ListView.Horizontal
-                            spacing: 10
+                            spacing: Theme.spaceM
                             clip: true
                             reuseItems: true
                             model: controller.movies
@@ -131,16 +131,16 @@ FocusScope {
                         }
                         Text {
                             text: qsTrId("series")
-                            color: "white"
+                            color: Theme.textPrimary
                             font: AppFonts.titleLarge
                         }
                         ListView {
                             id: seriesList
                             objectName: "seriesResults"
                             width: parent.width
-                            height: 330
+                            height: Theme.searchRowHeight
                             orientation: ListView.Horizontal
-                            spacing: 10
+                            spacing: Theme.spaceM
                             clip: true
                             reuseItems: true
                             model: controller.series

@@ -47,9 +47,9 @@ FocusScope {
         }
         const top = target.mapToItem(page.contentItem, 0, 0).y
         if (top < page.contentY)
-            page.contentY = Math.max(0, top - 10)
+            page.contentY = Math.max(0, top - Theme.spaceM)
         else if (top + target.height > page.contentY + page.height)
-            page.contentY = Math.min(page.contentHeight - page.height, top + target.height - page.height + 10)
+            page.contentY = Math.min(page.contentHeight - page.height, top + target.height - page.height + Theme.spaceM)
     }
 
     BackgroundWidget {
@@ -65,7 +65,7 @@ FocusScope {
         }
         Rectangle {
             anchors.fill: parent
-            color: Qt.rgba(0, 0, 0, 0.87)
+            color: Theme.scrim
             visible: backdrop.opacity > 0
         }
 
@@ -73,27 +73,27 @@ FocusScope {
             id: page
             anchors.fill: parent
             contentWidth: width
-            contentHeight: body.height + 20
+            contentHeight: body.height + Theme.spaceXl
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             Column {
                 id: body
-                x: 30
-                width: page.width - 60
-                spacing: 16
+                x: Theme.space3xl
+                width: page.width - 2 * Theme.space3xl
+                spacing: Theme.spaceL
 
                 Row {
                     id: header
-                    spacing: 10
-                    topPadding: 10
+                    spacing: Theme.spaceM
+                    topPadding: Theme.spaceM
                     Rectangle {
-                        width: back.width + 6
-                        height: back.height + 6
+                        width: back.width + Theme.spaceS
+                        height: back.height + Theme.spaceS
                         radius: width / 2
                         color: "transparent"
-                        border.width: 2
-                        border.color: controller.backFocused ? "white" : "transparent"
+                        border.width: Theme.borderFocus
+                        border.color: controller.backFocused ? Theme.textPrimary : "transparent"
                         BackBtn {
                             id: back
                             objectName: "backButton"
@@ -105,53 +105,53 @@ FocusScope {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("series")
-                        color: Qt.rgba(1, 1, 1, 0.6)
-                        font.pixelSize: 38
+                        color: Theme.textMuted
+                        font.pixelSize: Theme.fontSize5xl
                     }
                 }
 
                 Row {
                     width: parent.width
-                    spacing: 30
+                    spacing: Theme.space3xl
 
                     Item {
-                        width: 250
-                        height: 350
+                        width: Theme.posterWidth
+                        height: Theme.posterHeight
                         NetworkPicture {
                             anchors.fill: parent
                             source: controller.poster
                         }
                         Rectangle {
                             anchors.fill: parent
-                            radius: 8
+                            radius: Theme.radiusL
                             color: "transparent"
                             border.width: 1
-                            border.color: Qt.rgba(1, 1, 1, 0.12)
+                            border.color: Theme.fillStrong
                         }
                     }
 
                     Column {
-                        width: parent.width - 280
-                        spacing: 14
+                        width: parent.width - Theme.posterWidth - Theme.space3xl
+                        spacing: Theme.spaceL
 
                         Row {
                             width: parent.width
-                            spacing: 12
+                            spacing: Theme.spaceMl
                             Text {
-                                width: Math.min(implicitWidth, parent.width - heart.width - 12)
+                                width: Math.min(implicitWidth, parent.width - heart.width - Theme.spaceMl)
                                 text: controller.title
                                 elide: Text.ElideRight
                                 maximumLineCount: 1
-                                color: "white"
-                                font.pixelSize: 40
+                                color: Theme.textPrimary
+                                font.pixelSize: Theme.fontSize6xl
                             }
                             IconImage {
                                 id: heart
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: controller.liked
                                 source: UtilBridge.asset("liked.svg")
-                                sourceSize: Qt.size(30, 30)
-                                color: "#EF2207"
+                                sourceSize: Qt.size(Theme.iconL, Theme.iconL)
+                                color: Theme.accent
                             }
                         }
                         ContentFactsRow { facts: controller.facts }
@@ -162,40 +162,40 @@ FocusScope {
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
                             maximumLineCount: 6
-                            color: Qt.rgba(1, 1, 1, 0.5)
-                            font.pixelSize: 18
+                            color: Theme.textHint
+                            font.pixelSize: Theme.fontSizeL
                         }
                         Row {
                             visible: controller.facts.genre.length > 0
-                            spacing: 8
+                            spacing: Theme.spaceSm
                             IconImage {
                                 anchors.verticalCenter: parent.verticalCenter
                                 source: UtilBridge.asset("menu_series.svg")
-                                sourceSize: Qt.size(16, 16)
-                                color: "white"
+                                sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)
+                                color: Theme.textPrimary
                             }
                             Text {
                                 text: controller.facts.genre
-                                color: "white"
+                                color: Theme.textPrimary
                                 font: AppFonts.bodyMedium
                             }
                         }
                         Row {
                             id: buttons
-                            spacing: 10
+                            spacing: Theme.spaceM
 
                             component ActionButton: NormalBtn {
                                 id: action
                                 required property bool keyed
                                 required property string iconName
-                                btnWidth: 150
-                                color: keyed ? "#EF2207" : Qt.rgba(1, 1, 1, 0.1)
-                                borderColor: keyed ? "white" : "transparent"
+                                btnWidth: Theme.buttonWidthS
+                                color: keyed ? Theme.accent : Theme.fillSubtle
+                                borderColor: keyed ? Theme.textPrimary : "transparent"
                                 leading: Component {
                                     IconImage {
                                         source: UtilBridge.asset(action.iconName)
-                                        sourceSize: Qt.size(20, 20)
-                                        color: "white"
+                                        sourceSize: Qt.size(Theme.iconSm, Theme.iconSm)
+                                        color: Theme.textPrimary
                                     }
                                 }
                             }
@@ -233,7 +233,7 @@ FocusScope {
                         id: tabs
                         objectName: "seasonTabs"
                         width: parent.width
-                        height: 50
+                        height: Theme.controlHeight
                         orientation: ListView.Horizontal
                         clip: true
                         model: controller.seasons
@@ -246,27 +246,27 @@ FocusScope {
                             required property string title
                             readonly property bool chosen: index === controller.selectedSeasonIndex
                             readonly property bool keyed: controller.focusedTab === index
-                            width: tabText.implicitWidth + 40
+                            width: tabText.implicitWidth + Theme.space4xl
                             height: tabs.height
 
                             Rectangle {
                                 anchors.fill: parent
-                                anchors.bottomMargin: 3
-                                radius: 4
-                                color: tab.keyed || tabHover.hovered ? Qt.rgba(1, 1, 1, 0.12) : "transparent"
+                                anchors.bottomMargin: Theme.space2xs
+                                radius: Theme.radiusS
+                                color: tab.keyed || tabHover.hovered ? Theme.fillStrong : "transparent"
                             }
                             Text {
                                 id: tabText
                                 anchors.centerIn: parent
                                 text: tab.title
-                                color: tab.chosen ? "white" : "grey"
+                                color: tab.chosen ? Theme.textPrimary : Theme.textHint
                                 font: AppFonts.titleMedium
                             }
                             Rectangle {
                                 anchors.bottom: parent.bottom
                                 width: parent.width
-                                height: 3
-                                color: "#EF2207"
+                                height: Theme.barHeight
+                                color: Theme.accent
                                 visible: tab.chosen
                             }
                             HoverHandler { id: tabHover }
@@ -275,8 +275,8 @@ FocusScope {
                     }
                     Rectangle {
                         width: parent.width
-                        height: 3
-                        color: Qt.rgba(1, 1, 1, 0.12)
+                        height: Theme.barHeight
+                        color: Theme.fillStrong
                     }
                 }
 
@@ -305,7 +305,7 @@ FocusScope {
 
                         EpisodItem {
                             anchors.fill: parent
-                            anchors.margins: 6
+                            anchors.margins: Theme.spaceS
                             label: controller.episodeLabel(controller.selectedSeasonIndex, cell.index)
                             title: cell.title
                             overview: cell.overview
@@ -325,7 +325,7 @@ FocusScope {
 
         LoadingWidget {
             anchors.centerIn: parent
-            size: 80
+            size: Theme.spinnerSize
             visible: controller.loading
         }
     }

@@ -47,7 +47,7 @@ FocusScope {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: buttons.top
-        anchors.bottomMargin: 10
+        anchors.bottomMargin: Theme.spaceM
         clip: true
         keyNavigationEnabled: false
         boundsBehavior: Flickable.StopAtBounds
@@ -68,10 +68,10 @@ FocusScope {
 
             Rectangle {
                 anchors.fill: parent
-                radius: 4
+                radius: Theme.radiusS
                 color: "transparent"
-                border.width: 2
-                border.color: holder.activeFocus ? "#B61A15" : "transparent"
+                border.width: Theme.borderFocus
+                border.color: holder.activeFocus ? Theme.focusRing : "transparent"
             }
             CheckItem {
                 id: row

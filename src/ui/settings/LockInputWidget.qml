@@ -15,19 +15,19 @@ Rectangle {
         input.forceActiveFocus()
     }
 
-    implicitWidth: 300
-    implicitHeight: 50
-    color: "#141414"
-    radius: 4
+    implicitWidth: Theme.rowWidth
+    implicitHeight: Theme.controlHeight
+    color: Theme.surface
+    radius: Theme.radiusS
     border.width: 1
-    border.color: valid ? Qt.rgba(1, 1, 1, 0.1) : "red"
+    border.color: valid ? Theme.fillSubtle : Theme.danger
 
     TextInput {
         id: input
         objectName: "lockInput"
         anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
+        anchors.leftMargin: Theme.spaceM
+        anchors.rightMargin: Theme.spaceM
         horizontalAlignment: TextInput.AlignHCenter
         verticalAlignment: TextInput.AlignVCenter
         clip: true
@@ -38,10 +38,10 @@ Rectangle {
         // Codes are digits; other keys would only make a code nobody can type on a remote.
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         inputMethodHints: Qt.ImhDigitsOnly
-        color: "white"
+        color: Theme.textPrimary
         font.family: AppFonts.bodyLarge.family
-        font.pixelSize: 20
-        font.letterSpacing: 20
+        font.pixelSize: Theme.fontSizeXl
+        font.letterSpacing: Theme.letterSpacingPin
         onAccepted: {
             focus = false
             root.accepted(text)
@@ -51,7 +51,7 @@ Rectangle {
             anchors.centerIn: parent
             visible: input.text.length === 0
             text: "****"
-            color: Qt.rgba(1, 1, 1, 0.54)
+            color: Theme.textHint
             font: input.font
         }
     }

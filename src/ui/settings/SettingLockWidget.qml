@@ -30,10 +30,10 @@ FocusScope {
         property alias field: input
         signal accepted()
         width: parent ? parent.width : 0
-        spacing: 8
+        spacing: Theme.spaceSm
         Text {
             text: labelled.label
-            color: Qt.rgba(1, 1, 1, 0.7)
+            color: Theme.textSecondary
             font: AppFonts.titleMedium
         }
         LockInputWidget {
@@ -45,7 +45,7 @@ FocusScope {
 
     Column {
         anchors.fill: parent
-        spacing: 14
+        spacing: Theme.spaceL
 
         LabelledField {
             id: current
@@ -70,7 +70,7 @@ FocusScope {
         }
         Item {
             width: parent.width
-            height: 6
+            height: Theme.spaceS
         }
         OkCancelButtons {
             id: buttons

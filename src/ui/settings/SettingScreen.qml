@@ -22,16 +22,16 @@ Item {
         id: header
         width: parent.width
         title: qsTrId("settings")
-        leftInset: 40
-        topInset: 30
-        bottomInset: 20
+        leftInset: Theme.space4xl
+        topInset: Theme.space3xl
+        bottomInset: Theme.spaceXl
     }
 
     KeyListener {
         anchors.top: header.bottom
         anchors.left: parent.left
-        anchors.leftMargin: 40
-        width: Math.min(parent.width - 80, root.large ? 560 : 460)
+        anchors.leftMargin: Theme.space4xl
+        width: Math.min(parent.width - 2 * Theme.space4xl, root.large ? Theme.settingsListWidthLarge : Theme.settingsListWidth)
         height: tiles.height
         focus: true
         onKeyPressed: (key) => controller.handleKeyboard(key)
@@ -53,13 +53,13 @@ Item {
                     required property var modelData
                     objectName: "settingTile" + index
                     width: tiles.width
-                    height: (root.large ? 600 : 480) / 7
+                    height: (root.large ? Theme.settingsListHeightLarge : Theme.settingsListHeight) / 7
                     label: qsTrId(modelData.label)
                     iconName: modelData.icon
-                    iconWidth: root.large ? 30 : 25
+                    iconWidth: root.large ? Theme.iconL : Theme.iconMl
                     labelFont: Qt.font({ family: AppFonts.titleMedium.family,
-                                         weight: AppFonts.titleMedium.weight, pixelSize: 17 })
-                    tint: "white"
+                                         weight: AppFonts.titleMedium.weight, pixelSize: Theme.fontSizeMl })
+                    tint: Theme.textPrimary
                     focused: controller.focus.focusedIndex === index
                     // Tab is the screen's: it stops at the last tile.
                     Keys.onTabPressed: (event) => event.accepted = true

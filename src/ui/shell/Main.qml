@@ -12,20 +12,20 @@ Window {
 
     visible: false
     flags: Qt.Window | Qt.FramelessWindowHint
-    color: "black"
+    color: Theme.background
     title: "Vexora 4K Player"
 
     // The dark theme of the stock controls: white text, 60 % white scroll bar thumbs, red accent.
-    palette.window: "black"
-    palette.windowText: "white"
-    palette.text: "white"
-    palette.buttonText: "white"
-    palette.base: "#141414"
-    palette.button: "#3E3E3E"
-    palette.mid: Qt.rgba(1, 1, 1, 0.6)
-    palette.dark: Qt.rgba(1, 1, 1, 0.6)
-    palette.highlight: "#B61A15"
-    palette.highlightedText: "white"
+    palette.window: Theme.background
+    palette.windowText: Theme.textPrimary
+    palette.text: Theme.textPrimary
+    palette.buttonText: Theme.textPrimary
+    palette.base: Theme.surface
+    palette.button: Theme.control
+    palette.mid: Theme.textMuted
+    palette.dark: Theme.textMuted
+    palette.highlight: Theme.focusRing
+    palette.highlightedText: Theme.textPrimary
 
     Component.onCompleted: root.app.applyLocale()
 

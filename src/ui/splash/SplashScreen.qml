@@ -27,18 +27,18 @@ BackgroundWidget {
 
     Column {
         objectName: "identity"
-        x: 20
-        y: 20
-        spacing: 6
+        x: Theme.spaceXl
+        y: Theme.spaceXl
+        spacing: Theme.spaceS
         visible: root.myApp.deviceSession.macAddress !== "" && root.myApp.deviceSession.deviceKey !== ""
 
         component IdentityLine: TextEdit {
             readOnly: true
             selectByMouse: true
-            color: "white"
+            color: Theme.textPrimary
             font.family: AppFonts.titleLarge.family
             font.weight: AppFonts.titleLarge.weight
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSizeL
         }
         IdentityLine { text: qsTrId("mac_address") + " : " + root.myApp.deviceSession.macAddress }
         IdentityLine { text: qsTrId("device_key") + " : " + root.myApp.deviceSession.deviceKey }
