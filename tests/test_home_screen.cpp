@@ -1,4 +1,3 @@
-#include "blocs/user/user_bloc.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "support/test_composition.h"
@@ -53,14 +52,14 @@ private Q_SLOTS:
         QCOMPARE(HomeScreenController::expiryText(expireAt), text);
     }
 
-    void accountDialogFollowsTheUserState() {
+    void accountDialogFollowsThePanelExpiry() {
         auto home = newHome();
         QCOMPARE(home->playlistExpiryText(), QStringLiteral("Unlimited"));
         QSignalSpy changed(home.get(), &HomeScreenController::stateChanged);
-        QCoro::waitFor(m_root->services().userBloc.updateExpired(QStringLiteral("1798804800")));
+        m_root->services().panel.setExpireAt(QStringLiteral("1798804800"));
         QVERIFY(!changed.isEmpty());
         QCOMPARE(home->playlistExpiryText(), QStringLiteral("2027-01-01"));
-        QCoro::waitFor(m_root->services().userBloc.updateExpired(QString()));
+        m_root->services().panel.setExpireAt(QString());
     }
 
     void choosingEntries() {

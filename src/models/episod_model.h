@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -20,3 +21,6 @@ struct EpisodModel {
 
     static std::shared_ptr<EpisodModel> fromJson(const QJsonObject& json);
 };
+
+// The episodes of one series as they are shown, season after season.
+using EpisodList = QList<std::shared_ptr<EpisodModel>>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -11,3 +12,5 @@ struct SeasonModel {
 
     static std::shared_ptr<SeasonModel> fromJson(const QJsonObject& json);
 };
+
+using SeasonList = QList<std::shared_ptr<SeasonModel>>;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "blocs/episods/episods_state.h"
 #include "models/content_model.h"
 
 #include <QJsonArray>

@@ -10,10 +10,9 @@ AppComposition::AppComposition(QHash<QString, QString> configurationValues, QStr
       m_util(m_storage, m_dialogs, m_configuration, m_device),
       m_playlists(m_storage, m_encoder, m_configuration, m_device),
       m_contents(m_storage, m_panel, m_device, m_configuration), m_player(m_storage, m_panel),
-      m_localizationBloc(m_storage), m_contentBloc(m_contents, m_player, m_storage),
-      m_episodsBloc(m_contentBloc, m_storage, m_player, m_panel),
-      m_startupFlow(m_playlists, m_util, m_device, m_panel, m_preferences, m_playListBloc, m_userBloc,
-                    m_contentBloc),
+      m_localization(m_storage), m_contentBloc(m_contents, m_player, m_storage),
+      m_episodeStore(m_contentBloc, m_storage, m_player, m_panel),
+      m_startupFlow(m_playlists, m_util, m_device, m_panel, m_preferences, m_playlistStore, m_contentBloc),
       m_parental(m_util, m_storage, m_playlists) {}
 
 AppComposition::~AppComposition() {
@@ -34,10 +33,10 @@ QCoro::Task<> AppComposition::openStore() {
 }
 
 AppServices AppComposition::services() {
-    return AppServices{m_configuration, m_storage,          m_util,           m_playlists, m_contents,
-                       m_player,        m_dialogs,          m_localeSwitcher, m_device,    m_panel,
-                       m_preferences,   m_localizationBloc, m_playListBloc,   m_userBloc,  m_contentBloc,
-                       m_episodsBloc,   m_startupFlow,      m_parental,       m_navigator};
+    return AppServices{m_configuration, m_storage,      m_util,           m_playlists,   m_contents,
+                       m_player,        m_dialogs,      m_localeSwitcher, m_device,      m_panel,
+                       m_preferences,   m_localization, m_playlistStore,  m_contentBloc, m_episodeStore,
+                       m_startupFlow,   m_parental,     m_navigator};
 }
 
 MyApp& AppComposition::app() {

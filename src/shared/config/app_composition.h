@@ -1,10 +1,9 @@
 #pragma once
 
 #include "blocs/content/content_bloc.h"
-#include "blocs/episods/episods_bloc.h"
-#include "blocs/localization/localization_bloc.h"
-#include "blocs/playlist/play_list_bloc.h"
-#include "blocs/user/user_bloc.h"
+#include "blocs/episods/episode_store.h"
+#include "blocs/localization/localization_store.h"
+#include "blocs/playlist/playlist_store.h"
 #include "gen/l10n/locale_switcher.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/data_encode/data_encode_repository.h"
@@ -61,11 +60,10 @@ private:
     PlaylistRepository m_playlists;
     ContentRepository m_contents;
     PlayerRepository m_player;
-    LocalizationBloc m_localizationBloc;
-    PlayListBloc m_playListBloc;
-    UserBloc m_userBloc;
+    LocalizationStore m_localization;
+    PlaylistStore m_playlistStore;
     ContentBloc m_contentBloc;
-    EpisodsBloc m_episodsBloc;
+    EpisodeStore m_episodeStore;
     StartupFlow m_startupFlow;
     ParentalControl m_parental;
     Navigator m_navigator;

@@ -1,6 +1,6 @@
 #include "views/app/my_app.h"
 
-#include "blocs/localization/localization_bloc.h"
+#include "blocs/localization/localization_store.h"
 #include "gen/l10n/app_localizations.h"
 #include "gen/l10n/locale_switcher.h"
 #include "repositories/content/content_repository.h"
@@ -22,7 +22,7 @@ MyApp::MyApp(const AppServices& services, QObject* parent) : QObject(parent), m_
     m_initialLanguageCode =
         chooseInitialLanguage(storage.getCoreData(StorageKeys::languageCode), systemLanguage);
     storage.saveCoreData(StorageKeys::languageCode, m_initialLanguageCode);
-    connect(&m_services.localizationBloc, &BlocBase::changed, this, &MyApp::applyLocale);
+    connect(&m_services.localization, &LocalizationStore::selectedCodeChanged, this, &MyApp::applyLocale);
 }
 
 const QStringList& MyApp::supportedLanguageCodes() {
@@ -47,7 +47,7 @@ QString MyApp::displayLocaleFor(const QString& selectedCode, const QString& init
 }
 
 QString MyApp::displayLocaleName() const {
-    return displayLocaleFor(m_services.localizationBloc.state().selectedCode, m_initialLanguageCode);
+    return displayLocaleFor(m_services.localization.selectedCode(), m_initialLanguageCode);
 }
 
 void MyApp::applyLocale() {

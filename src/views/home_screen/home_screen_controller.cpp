@@ -1,22 +1,19 @@
 #include "views/home_screen/home_screen_controller.h"
 
 #include "blocs/content/content_bloc.h"
-#include "blocs/localization/localization_bloc.h"
-#include "blocs/user/user_bloc.h"
+#include "blocs/localization/localization_store.h"
 #include "gen/l10n/app_localizations.h"
 #include "gen/l10n/untranslated_texts.h"
 #include "player/mpv_library.h"
 #include "repositories/util/util_repository.h"
-#include "shared/extensions/owned_pause.h"
 #include "shared/focus/key_listener.h"
 #include "shared/session/device_session.h"
+#include "shared/session/panel_session.h"
 #include "shared/utils/shell_log.h"
 #include "shared/widgets/dialog_service.h"
 #include "views/app/my_app.h"
 
 #include <QDateTime>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -37,8 +34,9 @@ void HomeScreenController::setMyApp(MyApp* app) {
         return;
     m_myApp = app;
     if (app) {
-        connect(&app->services().userBloc, &BlocBase::changed, this, &HomeScreenController::stateChanged);
-        connect(&app->services().localizationBloc, &BlocBase::changed, this,
+        connect(&app->services().panel, &PanelSession::expireAtChanged, this,
+                &HomeScreenController::stateChanged);
+        connect(&app->services().localization, &LocalizationStore::selectedCodeChanged, this,
                 &HomeScreenController::stateChanged);
     }
     Q_EMIT myAppChanged();
@@ -55,7 +53,7 @@ void HomeScreenController::setMenuExpanded(bool expanded) {
 QString HomeScreenController::playlistExpiryText() const {
     if (!m_myApp)
         return expiryText({});
-    return expiryText(m_myApp->services().userBloc.state().expireAt);
+    return expiryText(m_myApp->services().panel.expireAt());
 }
 
 QString HomeScreenController::expiryText(const QString& expireAt) {
@@ -111,12 +109,15 @@ void HomeScreenController::onClick(int index) {
 QCoro::Task<> HomeScreenController::choose(int index) {
     if (index != accountIndex) {
         if (m_myApp) {
-            m_myApp->services().contentBloc.clearSearch(false);
-            m_myApp->services().contentBloc.clearSearch(true);
+            // The next pane opens on cleared searches.
+            QPointer<HomeScreenController> self(this);
+            auto clearingSecond = m_myApp->services().contentBloc.clearSearch(false);
+            auto clearingFirst = m_myApp->services().contentBloc.clearSearch(true);
+            co_await clearingSecond;
+            co_await clearingFirst;
+            if (!self)
+                co_return;
         }
-        OwnedPause pause(this, 50ms);
-        if (!co_await pause)
-            co_return;
         m_selectedIndex = index;
         m_backdrop.clear();
         m_backgroundAsset = settingsBackground;

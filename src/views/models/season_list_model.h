@@ -1,6 +1,6 @@
 #pragma once
 
-#include "blocs/episods/episods_state.h"
+#include "models/season_model.h"
 #include "views/models/record_list_model.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,14 +1,13 @@
 #include "views/contents/content_screen/content_screen_controller.h"
 
 #include "blocs/content/content_bloc.h"
-#include "blocs/episods/episods_bloc.h"
+#include "blocs/episods/episode_store.h"
 #include "models/resume_entry.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/storage/storage_keys.h"
 #include "repositories/storage/storage_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
-#include "shared/extensions/owned_pause.h"
 #include "shared/session/panel_session.h"
 #include "shared/utils/shell_log.h"
 #include "views/app/my_app.h"
@@ -325,14 +324,9 @@ QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> 
     QPointer<ContentScreenController> self(this);
     const AppServices& services = m_myApp->services();
     const bool series = isSeries();
-    if (series && services.panel.isM3u()) {
-        // The series page of an M3U list reads its episodes from the holder, filled from the list.
-        QCoro::Task<> episodes = services.episodsBloc.loadEpisods(item, QJsonObject());
-        co_await episodes;
-        OwnedPause pause(self, std::chrono::milliseconds(episodesHeadStartMs));
-        if (!co_await pause)
-            co_return;
-    }
+    // The series page of an M3U list reads its episodes from the store, filled from the list.
+    if (series && services.panel.isM3u())
+        services.episodeStore.loadEpisodes(item, QJsonObject());
     Navigator& navigator = services.navigator;
     const QString page = series ? QStringLiteral("SeriesDetailScreen") : QStringLiteral("ContentDetailScreen");
     qCInfo(lcShell).noquote() << "browser: open" << page << item->id;

@@ -1,7 +1,7 @@
 #include "views/contents/player_screen/player_screen_controller.h"
 
 #include "blocs/content/content_bloc.h"
-#include "blocs/episods/episods_bloc.h"
+#include "blocs/episods/episode_store.h"
 #include "repositories/player/player_repository.h"
 #include "repositories/util/util_repository.h"
 #include "shared/config/app_services.h"
@@ -197,8 +197,8 @@ void PlayerScreenController::addToContinue() {
         if (m_movie)
             services.contentBloc.addToContinueMovies(m_movie->id, fraction);
         else
-            services.episodsBloc.addToContinueEpisods(m_episode->seriesId + QLatin1Char(':') + m_episode->id,
-                                                      fraction);
+            services.episodeStore.saveResumePosition(m_episode->seriesId + QLatin1Char(':') + m_episode->id,
+                                                     fraction);
     } else if (m_movie) {
         services.contentBloc.removeFromContinueMovies(m_movie->id);
     }
@@ -250,14 +250,14 @@ void PlayerScreenController::skipMovie(bool forward) {
 
 void PlayerScreenController::skipEpisode(bool forward, int index) {
     const AppServices& services = m_myApp->services();
-    const EpisodsState& state = services.episodsBloc.state();
-    const int seasonIndex = state.selectedSeasonIndex;
-    if (seasonIndex < 0 || seasonIndex >= state.seasons.size() || !state.seasons.at(seasonIndex))
+    const EpisodeStore& store = services.episodeStore;
+    const int seasonIndex = store.selectedSeasonIndex();
+    if (seasonIndex < 0 || seasonIndex >= store.seasons().size() || !store.seasons().at(seasonIndex))
         return;
-    const QString seasonNumber = state.seasons.at(seasonIndex)->seasonNumber;
+    const QString seasonNumber = store.seasons().at(seasonIndex)->seasonNumber;
     EpisodList season;
     int position = -1;
-    for (const auto& episode : state.episods) {
+    for (const auto& episode : store.episodes()) {
         if (!episode || episode->season != seasonNumber)
             continue;
         if (episode->id == m_episode->id)
@@ -274,8 +274,8 @@ void PlayerScreenController::skipEpisode(bool forward, int index) {
         return;
     const std::shared_ptr<EpisodModel> episode = season.at(next);
     m_playUrl = addressOf(*episode);
-    services.episodsBloc.selectEpisod(false, next);
-    services.episodsBloc.watched(episode->seriesId + QLatin1Char('-') + episode->id);
+    services.episodeStore.selectEpisode(next);
+    services.episodeStore.markWatched(episode->seriesId + QLatin1Char('-') + episode->id);
     m_episode = episode;
     m_progress = episode->progress;
     m_resumeShown = false;

@@ -1,7 +1,7 @@
 #include "views/search/search_screen/search_screen_controller.h"
 
 #include "blocs/content/content_bloc.h"
-#include "blocs/episods/episods_bloc.h"
+#include "blocs/episods/episode_store.h"
 #include "shared/config/app_services.h"
 #include "shared/focus/key_listener.h"
 #include "shared/session/panel_session.h"
@@ -160,14 +160,9 @@ QCoro::Task<> SearchScreenController::goToDetail(std::shared_ptr<ContentModel> i
     if (!m_navigationAllowed || !m_myApp || !item)
         co_return;
     setNavigationAllowed(false);
-    QPointer<SearchScreenController> self(this);
     const AppServices& services = m_myApp->services();
-    if (type == ContentsType::series && services.panel.isM3u()) {
-        auto loading = services.episodsBloc.loadEpisods(item, {});
-        co_await loading;
-        if (!self)
-            co_return;
-    }
+    if (type == ContentsType::series && services.panel.isM3u())
+        services.episodeStore.loadEpisodes(item, {});
     const QString page = type == ContentsType::series ? QStringLiteral("SeriesDetailScreen")
                                                       : QStringLiteral("ContentDetailScreen");
     Navigator& navigator = services.navigator;

@@ -1,7 +1,7 @@
 #include "views/widgets/player_control_bar/player_control_bar_controller.h"
 
 #include "blocs/content/content_bloc.h"
-#include "blocs/episods/episods_bloc.h"
+#include "blocs/episods/episode_store.h"
 #include "player/media_engine.h"
 #include "player/video_surface.h"
 #include "repositories/player/player_repository.h"
@@ -168,7 +168,7 @@ void PlayerControlBarController::start() {
     if (m_myApp) {
         const AppServices& services = m_myApp->services();
         if (m_contentType == ContentsType::episod)
-            services.episodsBloc.watched(m_seriesId + QLatin1Char('-') + m_contentId);
+            services.episodeStore.markWatched(m_seriesId + QLatin1Char('-') + m_contentId);
         else if (m_contentType == ContentsType::movie)
             services.contentBloc.watched(ContentsType::movie, m_contentId);
         m_subtitleSize = qMax(minSubtitleSize, int(services.player.getSubtitleSize()));

@@ -1,6 +1,6 @@
 #include "views/contents/widgets/player_episod_list/player_episod_list_controller.h"
 
-#include "blocs/episods/episods_bloc.h"
+#include "blocs/episods/episode_store.h"
 #include "shared/config/app_services.h"
 #include "views/app/my_app.h"
 
@@ -14,7 +14,7 @@ void PlayerEpisodListController::setMyApp(MyApp* app) {
     m_myApp = app;
     m_lists.reset();
     if (app)
-        m_lists = std::make_unique<EpisodeLists>(app->services().episodsBloc);
+        m_lists = std::make_unique<EpisodeLists>(app->services().episodeStore);
     Q_EMIT myAppChanged();
 }
 
@@ -39,7 +39,7 @@ void PlayerEpisodListController::setIndex(int index) {
 void PlayerEpisodListController::afterFirstLayout() {
     if (!m_myApp)
         return;
-    setIndex(m_myApp->services().episodsBloc.state().selectedEpisodIndex);
+    setIndex(m_myApp->services().episodeStore.selectedEpisodeIndex());
     if (m_index >= scrollFromIndex)
         Q_EMIT scrollRequested(m_index - tilesBefore, true);
 }
