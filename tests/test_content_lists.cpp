@@ -1,6 +1,6 @@
 #include "data/content/content_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episods/episode_store.h"
 #include "state/models/content_lists.h"
 #include "state/models/episode_lists.h"
 #include "support/test_composition.h"
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void episodesOfTheSelectedSeason() {
         const AppServices services = m_root->services();
         services.panel.setIsM3u(true);
-        EpisodsBloc episods(*m_bloc, services.storage, services.player, services.panel);
+        EpisodeStore episods(*m_bloc, services.storage, services.player, services.panel);
         EpisodeLists lists(episods);
         Tester seasons(lists.seasons(), Tester::FailureReportingMode::Fatal);
         Tester episodes(lists.episodes(), Tester::FailureReportingMode::Fatal);
@@ -157,21 +157,27 @@ private Q_SLOTS:
             episode->season = i < 3 ? QStringLiteral("1") : QStringLiteral("2");
             series->episodes.append(episode);
         }
-        QCoro::waitFor(episods.loadEpisods(series, QJsonObject()));
+        episods.loadEpisodes(series, QJsonObject());
         QCOMPARE(lists.seasons()->count(), 2);
         QCOMPARE(titles(*lists.episodes()), (QStringList{"Episode 0", "Episode 1", "Episode 2"}));
 
-        QCoro::waitFor(episods.selectEpisod(true, 1));
+        episods.selectSeason(1);
         QCOMPARE(titles(*lists.episodes()), (QStringList{"Episode 3", "Episode 4"}));
 
         QSignalSpy reset(lists.episodes(), &QAbstractItemModel::modelReset);
         QSignalSpy changed(lists.episodes(), &QAbstractItemModel::dataChanged);
-        QCoro::waitFor(episods.watched(QStringLiteral("S-104")));
+        const std::shared_ptr<EpisodModel> published = series->episodes.at(4);
+        QCoro::waitFor(episods.markWatched(QStringLiteral("S-104")));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
         QCOMPARE(reset.size(), 0);
+        // The row shows the new record; the one published before stays as it was.
+        QVERIFY(lists.episodes()->data(lists.episodes()->index(1), EpisodeListModel::WatchedRole).toBool());
+        QVERIFY(!published->watched);
+        // The M3U series keeps the mark for when it is opened again.
+        QVERIFY(series->episodes.at(4)->watched);
 
-        QCoro::waitFor(episods.searchTitle(QStringLiteral("4")));
+        episods.setSearchTitle(QStringLiteral("4"));
         QCOMPARE(titles(*lists.episodes()), QStringList{"Episode 4"});
     }
 };

@@ -1,6 +1,8 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
+#include "state/content/content_bloc.h"
+#include "state/episods/episode_store.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "state/content/content_bloc.h"
@@ -370,13 +372,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(pushed.size(), 2, kWaitMs);
     }
 
-    // An M3U series asks the episode holder for its episodes before its page opens.
+    // An M3U series has its episodes in the store before its page opens.
     void m3uSeriesLoadsEpisodesFirst() {
         loadDemo();
         auto screen = open(ContentsType::series);
         services().panel.setIsM3u(true);
         QStringList events;
-        connect(&services().episodsBloc, &BlocBase::changed, this, [&events] { events << "episodes"; });
+        connect(&services().episodeStore, &EpisodeStore::episodesChanged, this,
+                [&events] { events << "episodes"; });
         connect(&services().navigator, &Navigator::pushRequested, this, [&events] { events << "page"; });
         screen->onClickContent(1);
         QTRY_VERIFY_WITH_TIMEOUT(events.contains("page"), kWaitMs);

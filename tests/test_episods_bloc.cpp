@@ -1,6 +1,8 @@
 #include "data/content/content_repository.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
+#include "state/content/content_bloc.h"
+#include "state/episods/episode_store.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "state/content/content_bloc.h"
@@ -13,14 +15,14 @@
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-using Statuses = QList<EpisodsProcessStatus>;
-// (season flag, index) pairs sent to selectEpisod.
-using EpisodSends = QList<QPair<bool, int>>;
+// (season flag, index): selectSeason(index) when the flag is set, else selectEpisode(index).
+using Selections = QList<QPair<bool, int>>;
 
 std::shared_ptr<ContentModel> show() {
     auto series = std::make_shared<ContentModel>();
@@ -52,15 +54,14 @@ QJsonObject parse(const QByteArray& json) {
 
 } // namespace
 
-class TestEpisodsBloc : public QObject {
+class TestEpisodeStore : public QObject {
     Q_OBJECT
 
 private:
     std::unique_ptr<TestComposition> m_app;
     std::unique_ptr<LocaleSwitcher> m_locale;
-    std::unique_ptr<EpisodsBloc> m_bloc;
+    std::unique_ptr<EpisodeStore> m_store;
     std::unique_ptr<ContentBloc> m_contentBloc;
-    Statuses m_published;
     QList<ContentProcessStatus> m_contentPublished;
 
     StorageRepository& storage() { return m_app->services().storage; }
@@ -71,10 +72,7 @@ private:
     }
 
     void record() {
-        m_published.clear();
         m_contentPublished.clear();
-        connect(m_bloc.get(), &BlocBase::changed, this,
-                [this] { m_published.append(m_bloc->state().status); });
         connect(m_contentBloc.get(), &BlocBase::changed, this,
                 [this] { m_contentPublished.append(m_contentBloc->state().status); });
     }
@@ -92,12 +90,12 @@ private Q_SLOTS:
         QCoro::waitFor(storage().initDataStroage(QStringLiteral("P1")));
         const AppServices services = m_app->services();
         m_contentBloc = std::make_unique<ContentBloc>(services.contents, services.player, services.storage);
-        m_bloc =
-            std::make_unique<EpisodsBloc>(*m_contentBloc, services.storage, services.player, services.panel);
+        m_store =
+            std::make_unique<EpisodeStore>(*m_contentBloc, services.storage, services.player, services.panel);
     }
 
     void cleanup() {
-        m_bloc.reset();
+        m_store.reset();
         m_contentBloc.reset();
         m_app.reset();
     }
@@ -150,12 +148,15 @@ private Q_SLOTS:
         QFETCH(QStringList, episods);
         const QJsonObject map = parse(details);
         QVERIFY(!map.isEmpty());
-        record();
-        QCoro::waitFor(m_bloc->loadEpisods(show(), map));
-        QCOMPARE(m_published, (Statuses{EpisodsProcessStatus::LOADING, EpisodsProcessStatus::LOADED}));
-        QCOMPARE(describe(m_bloc->state().seasons), seasons);
-        QCOMPARE(describe(m_bloc->state().episods), episods);
-        for (const auto& episod : m_bloc->state().episods)
+        QSignalSpy seasonLists(m_store.get(), &EpisodeStore::seasonsChanged);
+        QSignalSpy episodeLists(m_store.get(), &EpisodeStore::episodesChanged);
+        m_store->loadEpisodes(show(), map);
+        QCOMPARE(seasonLists.size(), 1);
+        QCOMPARE(episodeLists.size(), 1);
+        QVERIFY(!m_store->loadFailed());
+        QCOMPARE(describe(m_store->seasons()), seasons);
+        QCOMPARE(describe(m_store->episodes()), episods);
+        for (const auto& episod : m_store->episodes())
             QCOMPARE(episod->seriesId, QStringLiteral("7"));
     }
 
@@ -174,11 +175,14 @@ private Q_SLOTS:
 
     void failedLoads() {
         QFETCH(QByteArray, details);
-        QCoro::waitFor(m_bloc->loadEpisods(show(), parse(details)));
-        QCoro::waitFor(m_bloc->loadEpisods(show(), parse(details)));
-        QCOMPARE(m_bloc->state().status, EpisodsProcessStatus::FAILED);
-        QVERIFY(m_bloc->state().seasons.isEmpty());
-        QVERIFY(m_bloc->state().episods.isEmpty());
+        // A series shown before is gone after a load that fails.
+        m_store->loadEpisodes(show(), parse(R"({"episodes":{"1":[{"id":"1"}]}})"));
+        QVERIFY(!m_store->episodes().isEmpty());
+        m_store->loadEpisodes(show(), parse(details));
+        m_store->loadEpisodes(show(), parse(details));
+        QVERIFY(m_store->loadFailed());
+        QVERIFY(m_store->seasons().isEmpty());
+        QVERIFY(m_store->episodes().isEmpty());
     }
 
     void m3uSeriesKeepsItsRecords() {
@@ -186,10 +190,10 @@ private Q_SLOTS:
         auto series = show();
         series->seasons = {std::make_shared<SeasonModel>()};
         series->episodes = {std::make_shared<EpisodModel>(), std::make_shared<EpisodModel>()};
-        QCoro::waitFor(m_bloc->loadEpisods(series, QJsonObject()));
-        QCOMPARE(m_bloc->state().status, EpisodsProcessStatus::LOADED);
-        QCOMPARE(m_bloc->state().seasons, series->seasons);
-        QCOMPARE(m_bloc->state().episods, series->episodes);
+        m_store->loadEpisodes(series, QJsonObject());
+        QVERIFY(!m_store->loadFailed());
+        QCOMPARE(m_store->seasons(), series->seasons);
+        QCOMPARE(m_store->episodes(), series->episodes);
     }
 
     void storeMarksOnLoad() {
@@ -197,11 +201,11 @@ private Q_SLOTS:
         storage().saveStringData(StorageKeys::watchedEpisods, QStringLiteral("7-1,"));
         storage().saveStringData(StorageKeys::continueWatchEpisods,
                                  QStringLiteral("7:3-0.25,7:1-0.75,7:1-0.10"));
-        QCoro::waitFor(m_bloc->loadEpisods(
+        m_store->loadEpisodes(
             show(),
             parse(
-                R"({"episodes":{"1":[{"id":"1","title":"A"},{"id":"2","title":"B"},{"id":3,"title":"C"}]}})")));
-        const EpisodList& episods = m_bloc->state().episods;
+                R"({"episodes":{"1":[{"id":"1","title":"A"},{"id":"2","title":"B"},{"id":3,"title":"C"}]}})"));
+        const EpisodList& episods = m_store->episodes();
         QCOMPARE(episods.size(), 3);
         QCOMPARE((QList<bool>{episods[0]->liked, episods[1]->liked, episods[2]->liked}),
                  (QList<bool>{false, true, false}));
@@ -237,24 +241,23 @@ private Q_SLOTS:
         const QJsonObject details =
             QCoro::waitFor(m_app->services().contents.getDetails(ContentsType::series, seriesId));
 
-        QCoro::waitFor(m_bloc->loadEpisods(*found, details));
+        m_store->loadEpisodes(*found, details);
 
-        const EpisodsState& state = m_bloc->state();
-        QCOMPARE(state.status, EpisodsProcessStatus::LOADED);
+        QVERIFY(!m_store->loadFailed());
         QStringList titles;
-        for (const auto& season : state.seasons)
+        for (const auto& season : m_store->seasons())
             titles.append(season->title);
         QCOMPARE(titles, seasonTitles);
-        QVERIFY(state.episods.size() >= 3 * seasonTitles.size());
+        QVERIFY(m_store->episodes().size() >= 3 * seasonTitles.size());
         QString lastSeason = "1";
-        for (const auto& episod : state.episods) {
+        for (const auto& episod : m_store->episodes()) {
             QCOMPARE(episod->seriesId, seriesId);
             QVERIFY(episod->season.toInt() >= lastSeason.toInt());
             QVERIFY(!episod->icon.isEmpty());
             QVERIFY(episod->duration.toInt() > 0);
             lastSeason = episod->season;
         }
-        QCOMPARE(state.episods.last()->season, QString::number(seasonTitles.size()));
+        QCOMPARE(m_store->episodes().last()->season, QString::number(seasonTitles.size()));
     }
 
     void firstWatchedEpisodeMarksTheSeries() {
@@ -267,17 +270,24 @@ private Q_SLOTS:
         const auto series = m_contentBloc->state().series.first();
         QCOMPARE(series->id, QStringLiteral("1"));
         QVERIFY(!series->watched);
-        QCoro::waitFor(m_bloc->loadEpisods(
-            series, parse(R"({"episodes":{"1":[{"id":"100","title":"A"},{"id":"101","title":"B"}]}})")));
-        const EpisodList episods = m_bloc->state().episods;
+        m_store->loadEpisodes(
+            series, parse(R"({"episodes":{"1":[{"id":"100","title":"A"},{"id":"101","title":"B"}]}})"));
+        const EpisodList published = m_store->episodes();
         // An episode of series 10 says nothing about series 1.
         storage().saveStringData(StorageKeys::watchedEpisods, QStringLiteral("10-1"));
         record();
+        QSignalSpy replaced(m_store.get(), &EpisodeStore::episodeReplaced);
+        QSignalSpy lists(m_store.get(), &EpisodeStore::episodesChanged);
 
-        QCoro::waitFor(m_bloc->watched(QStringLiteral("1-100")));
-        QCOMPARE(m_published, (Statuses{EpisodsProcessStatus::WATCH, EpisodsProcessStatus::WATCHED}));
-        QVERIFY(episods[0]->watched);
-        QVERIFY(!episods[1]->watched);
+        QCoro::waitFor(m_store->markWatched(QStringLiteral("1-100")));
+        QCOMPARE(replaced.size(), 1);
+        QCOMPARE(replaced.first().at(0).toInt(), 0);
+        QCOMPARE(lists.size(), 0);
+        QVERIFY(m_store->episodes()[0]->watched);
+        QVERIFY(!m_store->episodes()[1]->watched);
+        QCOMPARE(m_store->episodes()[1], published[1]);
+        // A published record is never changed: the mark is on its replacement.
+        QVERIFY(!published[0]->watched);
         QVERIFY(series->watched);
         QCOMPARE(storage().getStringData(StorageKeys::watchedSeries), QStringLiteral("1,"));
         QCOMPARE(storage().getStringData(StorageKeys::watchedEpisods), QStringLiteral("1-100,10-1"));
@@ -286,8 +296,8 @@ private Q_SLOTS:
 
         // Clearing the series history forgets the series, yet its watched episode still counts.
         storage().saveStringData(StorageKeys::watchedSeries, QString());
-        QCoro::waitFor(m_bloc->watched(QStringLiteral("1-101")));
-        QVERIFY(episods[1]->watched);
+        QCoro::waitFor(m_store->markWatched(QStringLiteral("1-101")));
+        QVERIFY(m_store->episodes()[1]->watched);
         QCOMPARE(m_contentPublished.size(), 2);
         QCOMPARE(storage().getStringData(StorageKeys::watchedEpisods), QStringLiteral("1-101,1-100,10-1"));
     }
@@ -295,79 +305,82 @@ private Q_SLOTS:
     void seriesAlreadyWatchedIsNotSentAgain() {
         storage().saveStringData(StorageKeys::watchedSeries, QStringLiteral("7"));
         record();
-        QCoro::waitFor(m_bloc->watched(QStringLiteral("7-100")));
+        QSignalSpy replaced(m_store.get(), &EpisodeStore::episodeReplaced);
+        QCoro::waitFor(m_store->markWatched(QStringLiteral("7-100")));
         QVERIFY(m_contentPublished.isEmpty());
-        // No episode loaded: the handler stops after the store step.
-        QCOMPARE(m_published, Statuses{EpisodsProcessStatus::WATCH});
+        // No episode loaded: the mark stops after the store step.
+        QCOMPARE(replaced.size(), 0);
         QCOMPARE(storage().getStringData(StorageKeys::watchedEpisods), QStringLiteral("7-100,"));
     }
 
     void resumePosition() {
-        QCoro::waitFor(m_bloc->loadEpisods(
-            show(), parse(R"({"episodes":{"1":[{"id":"100","title":"A"},{"id":"101","title":"B"}]}})")));
-        const EpisodList episods = m_bloc->state().episods;
-        record();
-        QCoro::waitFor(m_bloc->addToContinueEpisods(QStringLiteral("7:101"), 0.5));
-        QCOMPARE(m_published, (Statuses{EpisodsProcessStatus::WATCH, EpisodsProcessStatus::WATCHED}));
-        QCOMPARE(episods[1]->progress, 0.5);
-        QCOMPARE(episods[0]->progress, 0.0);
+        m_store->loadEpisodes(
+            show(), parse(R"({"episodes":{"1":[{"id":"100","title":"A"},{"id":"101","title":"B"}]}})"));
+        const EpisodList published = m_store->episodes();
+        QSignalSpy replaced(m_store.get(), &EpisodeStore::episodeReplaced);
+        QCoro::waitFor(m_store->saveResumePosition(QStringLiteral("7:101"), 0.5));
+        QCOMPARE(replaced.size(), 1);
+        QCOMPARE(replaced.first().at(0).toInt(), 1);
+        QCOMPARE(m_store->episodes()[1]->progress, 0.5);
+        QCOMPARE(m_store->episodes()[0]->progress, 0.0);
+        QCOMPARE(published[1]->progress, 0.0);
         QCOMPARE(storage().getStringData(StorageKeys::continueWatchEpisods), QStringLiteral("7:101-0.50,"));
-        QCoro::waitFor(m_bloc->addToContinueEpisods(QStringLiteral("7:999"), 0.5));
-        QCOMPARE(m_bloc->state().status, EpisodsProcessStatus::WATCH);
+        QCoro::waitFor(m_store->saveResumePosition(QStringLiteral("7:999"), 0.5));
+        QCOMPARE(replaced.size(), 1);
     }
 
     void selection_data() {
-        QTest::addColumn<EpisodSends>("sends");
-        QTest::addColumn<Statuses>("published");
+        QTest::addColumn<Selections>("selections");
+        QTest::addColumn<QStringList>("published");
         QTest::addColumn<int>("season");
         QTest::addColumn<int>("episod");
         QTest::newRow("same season publishes nothing and keeps the episode")
-            << EpisodSends{{true, 2}, {false, 4}, {true, 2}}
-            << Statuses{EpisodsProcessStatus::SELECT_SEASON, EpisodsProcessStatus::SELECTED_SEASON,
-                        EpisodsProcessStatus::SELECT_EPISOD, EpisodsProcessStatus::SELECTED_EPISOD}
-            << 2 << 4;
+            << Selections{{true, 2}, {false, 4}, {true, 2}} << QStringList{"season", "episode"} << 2 << 4;
         QTest::newRow("another season clears the episode")
-            << EpisodSends{{false, 4}, {true, 1}}
-            << Statuses{EpisodsProcessStatus::SELECT_EPISOD, EpisodsProcessStatus::SELECTED_EPISOD,
-                        EpisodsProcessStatus::SELECT_SEASON, EpisodsProcessStatus::SELECTED_SEASON}
-            << 1 << -1;
+            << Selections{{false, 4}, {true, 1}} << QStringList{"episode", "season", "episode"} << 1 << -1;
         QTest::newRow("initial season 0 and no episode")
-            << EpisodSends{{true, 0}, {false, -1}} << Statuses{} << 0 << -1;
+            << Selections{{true, 0}, {false, -1}} << QStringList{} << 0 << -1;
         QTest::newRow("same episode twice")
-            << EpisodSends{{false, 3}, {false, 3}}
-            << Statuses{EpisodsProcessStatus::SELECT_EPISOD, EpisodsProcessStatus::SELECTED_EPISOD} << 0 << 3;
+            << Selections{{false, 3}, {false, 3}} << QStringList{"episode"} << 0 << 3;
     }
 
     void selection() {
-        QFETCH(EpisodSends, sends);
-        QFETCH(Statuses, published);
+        QFETCH(Selections, selections);
+        QFETCH(QStringList, published);
         QFETCH(int, season);
         QFETCH(int, episod);
-        record();
-        for (const auto& [isSeason, index] : sends)
-            QCoro::waitFor(m_bloc->selectEpisod(isSeason, index));
-        QCOMPARE(m_published, published);
-        QCOMPARE(m_bloc->state().selectedSeasonIndex, season);
-        QCOMPARE(m_bloc->state().selectedEpisodIndex, episod);
+        QStringList changes;
+        connect(m_store.get(), &EpisodeStore::selectedSeasonIndexChanged, this, [&] { changes << "season"; });
+        connect(m_store.get(), &EpisodeStore::selectedEpisodeIndexChanged, this,
+                [&] { changes << "episode"; });
+        for (const auto& [isSeason, index] : selections) {
+            if (isSeason)
+                m_store->selectSeason(index);
+            else
+                m_store->selectEpisode(index);
+        }
+        QCOMPARE(changes, published);
+        QCOMPARE(m_store->selectedSeasonIndex(), season);
+        QCOMPARE(m_store->selectedEpisodeIndex(), episod);
     }
 
     void searchAndClear() {
-        QCoro::waitFor(m_bloc->loadEpisods(show(), parse(R"({"episodes":{"1":[{"id":"1"}]}})")));
-        QCoro::waitFor(m_bloc->selectEpisod(true, 1));
-        QCoro::waitFor(m_bloc->selectEpisod(false, 2));
-        record();
-        QCoro::waitFor(m_bloc->searchTitle(QStringLiteral("pilot")));
-        QCoro::waitFor(m_bloc->searchTitle(QStringLiteral("pilot")));
-        QCOMPARE(m_bloc->state().searchTitle, QStringLiteral("pilot"));
-        QCoro::waitFor(m_bloc->clear());
-        QCOMPARE(m_published, (Statuses{EpisodsProcessStatus::SEARCH, EpisodsProcessStatus::INIT}));
-        const EpisodsState& state = m_bloc->state();
-        QVERIFY(state.seasons.isEmpty() && state.episods.isEmpty());
-        QCOMPARE(state.searchTitle, QString());
-        QCOMPARE(state.selectedSeasonIndex, 0);
-        QCOMPARE(state.selectedEpisodIndex, -1);
+        m_store->loadEpisodes(show(), parse(R"({"episodes":{"1":[{"id":"1"}]}})"));
+        m_store->selectSeason(1);
+        m_store->selectEpisode(2);
+        QSignalSpy searches(m_store.get(), &EpisodeStore::searchTitleChanged);
+        m_store->setSearchTitle(QStringLiteral("pilot"));
+        m_store->setSearchTitle(QStringLiteral("pilot"));
+        QCOMPARE(searches.size(), 1);
+        QCOMPARE(m_store->searchTitle(), QStringLiteral("pilot"));
+        m_store->clear();
+        QCOMPARE(searches.size(), 2);
+        QVERIFY(m_store->seasons().isEmpty() && m_store->episodes().isEmpty());
+        QCOMPARE(m_store->searchTitle(), QString());
+        QCOMPARE(m_store->selectedSeasonIndex(), 0);
+        QCOMPARE(m_store->selectedEpisodeIndex(), -1);
     }
 };
 
-QTEST_MAIN(TestEpisodsBloc)
+QTEST_MAIN(TestEpisodeStore)
 #include "test_episods_bloc.moc"

@@ -3,7 +3,6 @@
 #include "ui/focus/key_listener.h"
 
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -43,13 +42,13 @@ private Q_SLOTS:
     void changeFocusHighlightsFirstThenFocuses() {
         FocusFixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        QElapsedTimer clock;
-        clock.start();
-        auto task = f.focusList.changeFocus(2);
+        // The highlight (drawn from focusedIndex) changes while no entry has focus yet.
+        int focusedWhenHighlighted = -2;
+        QObject::connect(&f.focusList, &FocusList::focusedIndexChanged, &f.focusList,
+                         [&] { focusedWhenHighlighted = f.focusedEntry(); });
+        QCoro::waitFor(f.focusList.changeFocus(2));
+        QCOMPARE(focusedWhenHighlighted, -1);
         QCOMPARE(f.focusList.focusedIndex(), 2);
-        QCOMPARE(f.focusedEntry(), -1);
-        QCoro::waitFor(task);
-        QVERIFY(clock.elapsed() >= FocusList::focusDelayMs - 5);
         QCOMPARE(f.focusedEntry(), 2);
 
         QCoro::waitFor(f.focusList.changeFocus(7));
@@ -75,6 +74,22 @@ private Q_SLOTS:
         QCoro::waitFor(f.focusList.moveInOrder(vertical, 1));
         QCOMPARE(f.focusList.focusedIndex(), 1);
         QCOMPARE(f.focusedEntry(), 1);
+    }
+
+    // An entry whose delegate is not made yet gets focus when it registers, not before.
+    void focusWaitsForALateEntry() {
+        FocusFixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.focusList.setEntry(5, nullptr);
+        QCoro::waitFor(f.focusList.changeFocus(5));
+        QCOMPARE(f.focusList.focusedIndex(), 5);
+        QCOMPARE(f.focusedEntry(), -1);
+        f.focusList.setEntry(4, f.entries[0]);
+        QCOMPARE(f.focusedEntry(), -1);
+        auto* late = new QQuickItem(f.listener);
+        late->setFlag(QQuickItem::ItemIsFocusScope);
+        f.focusList.setEntry(5, late);
+        QCOMPARE(f.focusedEntry(), 5);
     }
 
     void checkHasFocus() {
@@ -180,18 +195,34 @@ private Q_SLOTS:
         QSignalSpy scrolled(&selection, &ItemSelection::scrollRequested);
         QSignalSpy focused(&selection, &ItemSelection::focusRequested);
 
-        auto hover = selection.selectItem(1, 4, false);
-        QCOMPARE(selection.currentIndex(), 4);
-        QCOMPARE(changed.size(), 1);
-        QCOMPARE(focused.size(), 0);
-        QCoro::waitFor(hover);
-        QCOMPARE(scrolled.size(), 0);
-        QCOMPARE(focused.size(), 1);
+        QStringList events;
+        connect(&selection, &ItemSelection::selectionChanged, this, [&] { events << "selected"; });
+        connect(&selection, &ItemSelection::scrollRequested, this, [&] { events << "scrolled"; });
+        connect(&selection, &ItemSelection::focusRequested, this, [&] { events << "focused"; });
 
-        QCoro::waitFor(selection.selectItem(1, 5, true));
-        QCOMPARE(scrolled.size(), 1);
+        selection.selectItem(1, 4, false);
+        QCOMPARE(selection.currentIndex(), 4);
+        QCOMPARE(events, (QStringList{"selected", "focused"}));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(scrolled.size(), 0);
+
+        events.clear();
+        selection.selectItem(1, 5, true);
+        QCOMPARE(events, (QStringList{"selected", "scrolled", "focused"}));
         QCOMPARE(scrolled.last().at(1).toInt(), 5);
         QCOMPARE(focused.last().at(1).toInt(), 5);
+
+        // A scroll that moves the selection on leaves the item it passed unfocused.
+        events.clear();
+        const auto moving =
+            connect(&selection, &ItemSelection::scrollRequested, this, [&](int area, int index) {
+                if (index == 6)
+                    selection.selectItem(area, 7, false);
+            });
+        selection.selectItem(1, 6, true);
+        disconnect(moving);
+        QCOMPARE(focused.last().at(1).toInt(), 7);
+        QCOMPARE(events.count("focused"), 1);
     }
 };
 

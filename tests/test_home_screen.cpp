@@ -1,6 +1,5 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/user/user_bloc.h"
 #include "support/test_composition.h"
 #include "ui/home/home_screen_controller.h"
 
@@ -53,14 +52,14 @@ private Q_SLOTS:
         QCOMPARE(HomeScreenController::expiryText(expireAt), text);
     }
 
-    void accountDialogFollowsTheUserState() {
+    void accountDialogFollowsThePanelExpiry() {
         auto home = newHome();
         QCOMPARE(home->playlistExpiryText(), QStringLiteral("Unlimited"));
         QSignalSpy changed(home.get(), &HomeScreenController::stateChanged);
-        QCoro::waitFor(m_root->services().userBloc.updateExpired(QStringLiteral("1798804800")));
+        m_root->services().panel.setExpireAt(QStringLiteral("1798804800"));
         QVERIFY(!changed.isEmpty());
         QCOMPARE(home->playlistExpiryText(), QStringLiteral("2027-01-01"));
-        QCoro::waitFor(m_root->services().userBloc.updateExpired(QString()));
+        m_root->services().panel.setExpireAt(QString());
     }
 
     void choosingEntries() {

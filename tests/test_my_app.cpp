@@ -1,6 +1,6 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/localization/localization_bloc.h"
+#include "state/localization/localization_store.h"
 #include "support/test_composition.h"
 #include "ui/shell/my_app.h"
 
@@ -82,16 +82,19 @@ private Q_SLOTS:
     }
 
     void selectingALanguageStoresItLowerCased() {
-        LocalizationBloc bloc(storage());
-        QList<LocalizationState> states;
-        connect(&bloc, &BlocBase::changed, this, [&] { states << bloc.state(); });
-        QCoro::waitFor(bloc.selectLanguage(QStringLiteral("pt_BR")));
-        QCOMPARE(states.size(), 2);
-        QCOMPARE(states[0].status, LocalizationProcessStatus::SELECT);
-        QCOMPARE(states[0].selectedCode, QString());
-        QCOMPARE(states[1].status, LocalizationProcessStatus::SELECTED);
-        QCOMPARE(states[1].selectedCode, QStringLiteral("pt_br"));
+        LocalizationStore store(storage());
+        QStringList published;
+        // The code is on disk before anyone hears of it.
+        connect(&store, &LocalizationStore::selectedCodeChanged, this, [&] {
+            published << store.selectedCode();
+            QCOMPARE(storage().getCoreData(StorageKeys::languageCode), store.selectedCode());
+        });
+        store.selectLanguage(QStringLiteral("pt_BR"));
+        QCOMPARE(published, QStringList{QStringLiteral("pt_br")});
         QCOMPARE(storage().getCoreData(StorageKeys::languageCode), QStringLiteral("pt_br"));
+        // The same language again publishes nothing new.
+        store.selectLanguage(QStringLiteral("PT_br"));
+        QCOMPARE(published.size(), 1);
     }
 
     void firstStartStoresTheInitialCode() {

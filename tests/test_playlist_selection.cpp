@@ -80,13 +80,10 @@ private:
     PlaylistRepository& repository() { return m_root->services().playlists; }
     StorageRepository& storage() { return m_root->services().storage; }
     PanelSession& panelSession() { return m_root->services().panel; }
-    PlayListBloc& playListBloc() { return m_root->services().playListBloc; }
-    UserBloc& userBloc() { return m_root->services().userBloc; }
+    PlaylistStore& playlistStore() { return m_root->services().playlistStore; }
     StartupFlow& flow() { return m_root->services().startupFlow; }
 
-    void publish(const QList<PlayListModel>& playlists) {
-        QCoro::waitFor(playListBloc().updatePlayLists(playlists));
-    }
+    void publish(const QList<PlayListModel>& playlists) { playlistStore().setPlaylists(playlists); }
     static PanelSession::Account account(const FakePanel& panel) {
         return {panel.base, QStringLiteral("user1"), QStringLiteral("pass1")};
     }
@@ -294,7 +291,7 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(repository().login(account(panel))));
     }
 
-    void nullExpiryLeavesTheUserStateAlone() {
+    void nullExpiryLeavesTheExpiryAlone() {
         FakePanel panel(loginAt("2024-01-01 12:00:00", 1704110400, QJsonValue::Null));
         const std::optional<PanelLogin> login = QCoro::waitFor(repository().login(account(panel)));
         QVERIFY(login);
@@ -337,16 +334,15 @@ private Q_SLOTS:
 
         QCOMPARE(storage().getCoreData(StorageKeys::recentPlaylistId), selectedId);
         QCOMPARE(storage().dataHive() != nullptr, true);
-        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::SELECTED);
-        QCOMPARE(playListBloc().state().selectedPlaylistId, selectedId);
-        QCOMPARE(playListBloc().getCurrentPlaylst().id, selectedId);
-        QCOMPARE(m_homeShown, 1);
+        QCOMPARE(playlistStore().selectedPlaylistId(), selectedId);
+        QCOMPARE(playlistStore().currentPlaylist().id, selectedId);
+        QTRY_COMPARE(m_homeShown, 1);
         QCOMPARE(contents.size(), 1);
         const bool isM3u = selectedId == QLatin1String("2");
         QCOMPARE(panelSession().isM3u(), isM3u);
         QCOMPARE(panelSession().username(), isM3u ? QString() : QStringLiteral("user1"));
         // A panel login hands the account's expiry on to the account dialog.
-        QCOMPARE(m_root->services().userBloc.state().expireAt.isEmpty(), isM3u);
+        QCOMPARE(panelSession().expireAt().isEmpty(), isM3u);
         QCOMPARE(contents.first().at(0).toBool(), isM3u);
         QCOMPARE(contents.first().at(1).toString(), isM3u ? panel.base + "/lists/two.m3u" : QString());
     }
@@ -356,13 +352,13 @@ private Q_SLOTS:
         publish({PlayListModel{"1", panel.base + "/lists/one.m3u", "One"},
                  PlayListModel{"2", panel.base + "/get.php?username=user1&password=pass1", "Two"}});
         QCoro::waitFor(flow().select(QString(), true));
-        QCOMPARE(m_homeShown, 1);
+        QTRY_COMPARE(m_homeShown, 1);
 
         QSignalSpy contents(&m_root->services().contentBloc, &ContentBloc::contentsRequested);
         QSignalSpy agents(&panelSession(), &PanelSession::userAgentChanged);
         storage().saveStringData(StorageKeys::userAgent, QStringLiteral("one-agent"));
         QCoro::waitFor(flow().selectPlaylist(QStringLiteral("2")));
-        QCOMPARE(playListBloc().state().selectedPlaylistId, QStringLiteral("2"));
+        QCOMPARE(playlistStore().selectedPlaylistId(), QStringLiteral("2"));
         QCOMPARE(m_homeShown, 1);
         QCOMPARE(contents.size(), 1);
         QVERIFY(!panelSession().isM3u());
@@ -380,28 +376,31 @@ private Q_SLOTS:
         QCoro::waitFor(flow().select(QString(), true));
         publish({});
         QCoro::waitFor(flow().select(QString(), true));
-        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::UPDATED);
+        QVERIFY(playlistStore().playlists().isEmpty());
         QCOMPARE(storage().getCoreData(StorageKeys::recentPlaylistId), QString());
         QCOMPARE(m_homeShown, 0);
         QCOMPARE(flow().stage(), StartupFlow::Stage::NoPlaylist);
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, playListBloc().getCurrentPlaylst());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, playlistStore().currentPlaylist());
     }
 
-    void equalStatesAreNotRepublished() {
-        QSignalSpy changes(&playListBloc(), &BlocBase::changed);
+    void equalValuesAreNotRepublished() {
+        QSignalSpy lists(&playlistStore(), &PlaylistStore::playlistsChanged);
+        QSignalSpy selections(&playlistStore(), &PlaylistStore::selectedPlaylistIdChanged);
         const QList<PlayListModel> list{PlayListModel{"1", "http://a", "A"}};
         publish(list);
         publish(list);
-        QCOMPARE(changes.size(), 1);
+        QCOMPARE(lists.size(), 1);
         publish({PlayListModel{"1", "http://a", "B"}});
-        QCOMPARE(changes.size(), 2);
-        QCoro::waitFor(playListBloc().selectPlayList(QStringLiteral("1")));
-        QCoro::waitFor(playListBloc().selectPlayList(QStringLiteral("1")));
-        QCOMPARE(changes.size(), 3);
+        QCOMPARE(lists.size(), 2);
+        playlistStore().selectPlaylist(QStringLiteral("1"));
+        playlistStore().selectPlaylist(QStringLiteral("1"));
+        QCOMPARE(selections.size(), 1);
+        QCOMPARE(lists.size(), 2);
         // An update keeps the selected id.
         publish(list);
-        QCOMPARE(playListBloc().state().selectedPlaylistId, QStringLiteral("1"));
-        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::UPDATED);
+        QCOMPARE(lists.size(), 3);
+        QCOMPARE(playlistStore().selectedPlaylistId(), QStringLiteral("1"));
+        QCOMPARE(playlistStore().currentPlaylist().name, QStringLiteral("A"));
     }
 };
 

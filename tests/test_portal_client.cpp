@@ -91,7 +91,7 @@ private:
     PlaylistRepository& repository() { return m_root->services().playlists; }
     DeviceSession& device() { return m_root->services().device; }
     StartupFlow& flow() { return m_root->services().startupFlow; }
-    PlayListBloc& playListBloc() { return m_root->services().playListBloc; }
+    PlaylistStore& playlistStore() { return m_root->services().playlistStore; }
 
     void runLoad() { QCoro::waitFor(flow().load()); }
 
@@ -128,16 +128,15 @@ private Q_SLOTS:
         QCOMPARE(device().tmdbKey(), QStringLiteral("configured-key"));
         QVERIFY(!device().hasUpdate());
 
-        const PlayListState& state = playListBloc().state();
-        QCOMPARE(state.status, PlayListProcessStatus::SELECTED);
-        QCOMPARE(state.playlists->size(), 2);
-        QCOMPARE(state.playlists->at(0).name, QStringLiteral("Demo panel"));
-        QCOMPARE(state.selectedPlaylistId, state.playlists->at(0).id);
+        const QList<PlayListModel>& playlists = playlistStore().playlists();
+        QCOMPARE(playlists.size(), 2);
+        QCOMPARE(playlists.at(0).name, QStringLiteral("Demo panel"));
+        QCOMPARE(playlistStore().selectedPlaylistId(), playlists.at(0).id);
         QCOMPARE(storage().getCoreData(StorageKeys::recentPlaylistId), state.playlists->at(0).id);
         QCOMPARE(
             QJsonDocument::fromJson(storage().getCoreData(StorageKeys::playlists).toUtf8()).array().size(),
             2);
-        QCOMPARE(m_homeShown, 1);
+        QTRY_COMPARE(m_homeShown, 1);
         QCOMPARE(contents.size(), 1);
         QCOMPARE(contents.first().at(1).toString(), unreachable("demo"));
         QVERIFY(m_root->services().panel.isM3u());
@@ -158,7 +157,7 @@ private Q_SLOTS:
         storage().saveCoreData(StorageKeys::recentPlaylistId, state.playlists->at(1).id);
         runLoad();
         QCOMPARE(device().macAddress(), mac);
-        QCOMPARE(playListBloc().state().selectedPlaylistId, playListBloc().state().playlists->at(1).id);
+        QCOMPARE(playlistStore().selectedPlaylistId(), playlistStore().playlists().at(1).id);
         QCOMPARE(contents.last().at(1).toString(), unreachable("news"));
     }
 
@@ -220,7 +219,7 @@ private Q_SLOTS:
 
         QCOMPARE(device().tmdbKey(), tmdbKey);
         QCOMPARE(portal.hits.value("pin"), pinRequests);
-        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::SELECTED);
+        QVERIFY(!playlistStore().selectedPlaylistId().isEmpty());
         QCOMPARE(device().deviceKey(), QStringLiteral("654321"));
     }
 
@@ -253,9 +252,8 @@ private Q_SLOTS:
         runLoad();
 
         QCOMPARE(storage().getCoreData(StorageKeys::playlists), QStringLiteral("[]"));
-        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::UPDATED);
-        QVERIFY(playListBloc().state().playlists->isEmpty());
-        QVERIFY(!playListBloc().state().selectedPlaylistId.has_value());
+        QVERIFY(playlistStore().playlists().isEmpty());
+        QVERIFY(playlistStore().selectedPlaylistId().isEmpty());
         QCOMPARE(m_homeShown, 0);
         QCOMPARE(flow().stage(), StartupFlow::Stage::NoPlaylist);
         QCOMPARE(device().macAddress(), QStringLiteral("0a:1b:2c:3d:4e:5f"));
@@ -284,7 +282,7 @@ private Q_SLOTS:
         QCOMPARE(portal.hits.value("authenticate"), 3);
         QCOMPARE(m_noConnection, 1);
         QCOMPARE(flow().stage(), StartupFlow::Stage::NoConnection);
-        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::INIT);
+        QVERIFY(playlistStore().playlists().isEmpty());
 
         flow().retry();
         QTRY_COMPARE(m_noConnection, 2);
@@ -312,8 +310,8 @@ private Q_SLOTS:
         QCOMPARE(m_noConnection, 0);
         QCOMPARE(device().macAddress(), QStringLiteral("11:22:33:44:55:66"));
         QCOMPARE(device().deviceKey(), QStringLiteral("112233"));
-        QCOMPARE(playListBloc().state().selectedPlaylistId, QStringLiteral("5"));
-        QCOMPARE(m_homeShown, 1);
+        QCOMPARE(playlistStore().selectedPlaylistId(), QStringLiteral("5"));
+        QTRY_COMPARE(m_homeShown, 1);
     }
 
     void brokenCacheIsIgnored() {
@@ -321,7 +319,7 @@ private Q_SLOTS:
         storage().saveCoreData(StorageKeys::playlists, QStringLiteral("[{\"id\":1,\"name\":\"no url\"}]"));
         QVERIFY(!repository().loadLocalContents());
         runLoad();
-        QCOMPARE(playListBloc().state().status, PlayListProcessStatus::INIT);
+        QVERIFY(playlistStore().playlists().isEmpty());
         QCOMPARE(m_noConnection, 1);
         QCOMPARE(m_homeShown, 0);
     }

@@ -2,6 +2,8 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
+#include "state/content/content_bloc.h"
+#include "state/episods/episode_store.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "panel_images.h"
@@ -87,7 +89,7 @@ private:
     std::unique_ptr<TestComposition> m_root;
 
     AppServices services() { return m_root->services(); }
-    const EpisodsState& episods() { return services().episodsBloc.state(); }
+    const EpisodeStore& episods() { return services().episodeStore; }
 
     void useDemoPanel() {
         services().panel.setAccount(
@@ -174,14 +176,14 @@ private Q_SLOTS:
         QFETCH(int, seasons);
         QFETCH(int, firstSeasonEpisodes);
         // A series left in the state by an earlier page is gone once this one opens.
-        QCoro::waitFor(services().episodsBloc.loadEpisods(seriesRecord("99"), QJsonObject()));
+        services().episodeStore.loadEpisodes(seriesRecord("99"), QJsonObject());
         const auto series = demoSeries(id);
         QVERIFY(series);
         QSignalSpy toasts(&services().dialogs, &DialogService::toastChanged);
 
         const auto screen = open(series);
         QVERIFY(!screen->loading());
-        QCOMPARE(episods().status, EpisodsProcessStatus::LOADED);
+        QVERIFY(!episods().loadFailed());
         QCOMPARE(screen->seasons()->count(), seasons);
         QCOMPARE(screen->seasonEpisodeCount(), firstSeasonEpisodes);
         QCOMPARE(screen->episodes()->rowCount(), firstSeasonEpisodes);
@@ -228,16 +230,17 @@ private Q_SLOTS:
         QVERIFY(found != contents.series.end());
         const auto series = *found;
         services().panel.setIsM3u(true);
-        QCoro::waitFor(services().episodsBloc.loadEpisods(series, QJsonObject()));
-        QSignalSpy changes(&services().episodsBloc, &BlocBase::changed);
+        services().episodeStore.loadEpisodes(series, QJsonObject());
+        QSignalSpy seasonChanges(&services().episodeStore, &EpisodeStore::seasonsChanged);
+        QSignalSpy episodeChanges(&services().episodeStore, &EpisodeStore::episodesChanged);
 
         SeriesDetailScreenController screen;
         screen.setMyApp(&m_root->app());
         screen.setContent(series);
         screen.componentComplete();
         QVERIFY(!screen.loading());
-        QTest::qWait(300);
-        QCOMPARE(changes.size(), 0);
+        QCOMPARE(seasonChanges.size(), 0);
+        QCOMPARE(episodeChanges.size(), 0);
         QCOMPARE(screen.seasons()->count(), series->seasons.size());
         QVERIFY(screen.seasonEpisodeCount() > 0);
         QVERIFY(screen.facts().isEmpty());
@@ -291,20 +294,20 @@ private Q_SLOTS:
         QCOMPARE(screen->selectedEpisodIndex(), 3);
         QSignalSpy pushes(&services().navigator, &Navigator::pushRequested);
 
-        QCoro::waitFor(screen->onClickEpisod(screen->selectedEpisodIndex()));
+        screen->onClickEpisod(screen->selectedEpisodIndex());
         auto played = pushedEpisode(pushes);
         QVERIFY(played);
         QCOMPARE(played->id, QStringLiteral("3000124"));
         QCOMPARE(played->seriesId, QStringLiteral("2"));
 
         QSignalSpy scrolls(screen.get(), &SeriesDetailScreenController::scrollToTopRequested);
-        QCoro::waitFor(screen->selectSeason(2));
+        screen->selectSeason(2);
         QCOMPARE(screen->selectedSeasonIndex(), 2);
         QCOMPARE(screen->selectedEpisodIndex(), -1);
         QCOMPARE(scrolls.size(), 1);
 
         pushes.clear();
-        QCoro::waitFor(screen->onClickEpisod(screen->selectedEpisodIndex()));
+        screen->onClickEpisod(screen->selectedEpisodIndex());
         played = pushedEpisode(pushes);
         QVERIFY(played);
         QCOMPARE(played->id, QStringLiteral("3000131"));
@@ -312,7 +315,7 @@ private Q_SLOTS:
 
         // A tile past the end (a stale tap) plays nothing.
         pushes.clear();
-        QCoro::waitFor(screen->onClickEpisod(screen->seasonEpisodeCount()));
+        screen->onClickEpisod(screen->seasonEpisodeCount());
         QCOMPARE(pushes.size(), 0);
     }
 
@@ -384,12 +387,11 @@ private Q_SLOTS:
         const int token = services().navigator.push(QStringLiteral("SeriesDetailScreen"));
         QSignalSpy pops(&services().navigator, &Navigator::popRequested);
         const auto screen = open(demoSeries("2"), token);
-        QVERIFY(episods().seasons.size() > 0);
+        QVERIFY(episods().seasons().size() > 0);
         screen->goBack();
         QCOMPARE(pops.size(), 1);
         QCOMPARE(pops.first().at(0).toInt(), token);
-        QCOMPARE(episods().status, EpisodsProcessStatus::INIT);
-        QVERIFY(episods().seasons.isEmpty() && episods().episods.isEmpty());
+        QVERIFY(episods().seasons().isEmpty() && episods().episodes().isEmpty());
 
         auto leaving = std::make_unique<SeriesDetailScreenController>();
         leaving->setMyApp(&m_root->app());
@@ -397,9 +399,9 @@ private Q_SLOTS:
         leaving->componentComplete();
         QVERIFY(leaving->loading());
         QVERIFY(leaving->handleKeyboard(Qt::Key_Escape));
-        QTest::qWait(600);
-        QVERIFY(episods().seasons.isEmpty());
-        QCOMPARE(episods().status, EpisodsProcessStatus::INIT);
+        // A second load asked after the first ends after it: the same server answers in order.
+        QCoro::waitFor(leaving->loadDetails());
+        QVERIFY(episods().seasons().isEmpty() && episods().episodes().isEmpty());
     }
 
     // Answers panels get wrong: the page shows what it can, says so when the information is
@@ -475,7 +477,7 @@ private Q_SLOTS:
         QCOMPARE(screen->seasonEpisodeCount(), firstSeasonEpisodes);
         QCOMPARE(screen->facts().description, description);
 
-        QCoro::waitFor(screen->onClickEpisod(-1));
+        screen->onClickEpisod(-1);
         QCOMPARE(pushes.size(), firstSeasonEpisodes > 0 ? 1 : 0);
         // Keys over empty tabs and grid move nowhere and start nothing.
         for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return})
@@ -546,7 +548,7 @@ private Q_SLOTS:
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(pops.size(), 1);
         QCOMPARE(pops.first().at(0).toInt(), token);
-        QVERIFY(episods().seasons.isEmpty());
+        QVERIFY(episods().seasons().isEmpty());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 };

@@ -9,11 +9,11 @@
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
 #include "state/player/player_repository.h"
-#include "state/playlist/play_list_bloc.h"
+#include "state/playlist/playlist_store.h"
 #include "state/preferences/parental_control.h"
 #include "state/preferences/view_preferences.h"
 #include "state/startup_flow.h"
-#include "state/user/user_bloc.h"
+#include "ui/controls/dialog_service.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -106,8 +106,7 @@ private:
     std::unique_ptr<ParentalControl> m_parental;
     std::unique_ptr<EmptyContents> m_contents;
     std::unique_ptr<PlayerRepository> m_player;
-    std::unique_ptr<PlayListBloc> m_playListBloc;
-    std::unique_ptr<UserBloc> m_userBloc;
+    std::unique_ptr<PlaylistStore> m_playlistStore;
     std::unique_ptr<ContentBloc> m_contentBloc;
     std::unique_ptr<StartupFlow> m_flow;
     QList<Stage> m_stages;
@@ -137,11 +136,10 @@ private Q_SLOTS:
                                                        [](std::function<void()>, const QVariantMap&) {});
         m_contents = std::make_unique<EmptyContents>(*m_storage, *m_panel, *m_device, *m_configuration);
         m_player = std::make_unique<PlayerRepository>(*m_storage, *m_panel);
-        m_playListBloc = std::make_unique<PlayListBloc>();
-        m_userBloc = std::make_unique<UserBloc>();
+        m_playlistStore = std::make_unique<PlaylistStore>();
         m_contentBloc = std::make_unique<ContentBloc>(*m_contents, *m_player, *m_storage);
-        m_flow = std::make_unique<StartupFlow>(*m_playlists, *m_storage, *m_parental, *m_device, *m_panel, *m_preferences,
-                                               *m_playListBloc, *m_userBloc, *m_contentBloc);
+        m_flow = std::make_unique<StartupFlow>(*m_playlists, *m_storage, *m_parental, *m_device, *m_panel,
+                                               *m_preferences, *m_playlistStore, *m_contentBloc);
         m_stages.clear();
         m_home = 0;
         m_noConnection = 0;
@@ -174,8 +172,8 @@ private Q_SLOTS:
         QCOMPARE(m_panel->username(), QStringLiteral("u"));
         QCOMPARE(m_panel->timeOffset(), 3600);
         QVERIFY(!m_panel->isM3u());
-        QTRY_COMPARE(m_userBloc->state().expireAt, QStringLiteral("1798804800"));
-        QCOMPARE(m_playListBloc->state().selectedPlaylistId, QStringLiteral("7"));
+        QCOMPARE(m_panel->expireAt(), QStringLiteral("1798804800"));
+        QCOMPARE(m_playlistStore->selectedPlaylistId(), QStringLiteral("7"));
         QCOMPARE(m_contentBloc->state().status, ContentProcessStatus::LOADED);
         QCOMPARE(m_playlists->pins, 0);
         QVERIFY(m_contents->m3uAddresses.isEmpty());
@@ -193,11 +191,17 @@ private Q_SLOTS:
     // Whoever registers a first device needs its identity while no playlist exists yet.
     void identityIsPublishedBeforeThePlaylists() {
         QString macWhenPublished;
-        connect(m_playListBloc.get(), &BlocBase::changed, this,
+        connect(m_playlistStore.get(), &PlaylistStore::playlistsChanged, this,
                 [&] { macWhenPublished = m_device->macAddress(); });
-        m_playlists->answers = {answerWith({})};
+        m_playlists->answers = {answerWith({playlist("7", m3uAddress)})};
         runToRest();
         QCOMPARE(macWhenPublished, QStringLiteral("0a:1b:2c:3d:4e:5f"));
+
+        cleanup();
+        init();
+        m_playlists->answers = {answerWith({})};
+        runToRest();
+        QCOMPARE(m_device->macAddress(), QStringLiteral("0a:1b:2c:3d:4e:5f"));
         QCOMPARE(m_flow->stage(), Stage::NoPlaylist);
         QCOMPARE(m_home, 0);
     }
@@ -249,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(m_playlists->attempts, 1);
         QCOMPARE(m_home, 1);
         QCOMPARE(m_noConnection, 0);
-        QCOMPARE(m_playListBloc->state().selectedPlaylistId, QStringLiteral("5"));
+        QCOMPARE(m_playlistStore->selectedPlaylistId(), QStringLiteral("5"));
         QCOMPARE(m_device->macAddress(), QStringLiteral("11:22:33:44:55:66"));
     }
 
@@ -298,7 +302,7 @@ private Q_SLOTS:
         QCOMPARE(m_home, 1);
         QCOMPARE(m_flow->stage(), Stage::Home);
         QVERIFY(!m_panel->isM3u());
-        QCOMPARE(m_playListBloc->getCurrentPlaylst().id, QStringLiteral("2"));
+        QCOMPARE(m_playlistStore->currentPlaylist().id, QStringLiteral("2"));
         QCOMPARE(m_stages.mid(m_stages.size() - 4),
                  (QList<Stage>{Stage::Selection, Stage::Login, Stage::Content, Stage::Home}));
     }

@@ -2,6 +2,8 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
+#include "state/content/content_bloc.h"
+#include "state/episods/episode_store.h"
 #include "dev_portal_server.h"
 #include "media_fixtures.h"
 #include "panel_api.h"
@@ -78,12 +80,12 @@ private:
     EpisodList loadSeason() {
         const auto series = services().contentBloc.state().series.value(0);
         const QJsonObject details = QCoro::waitFor(services().contents.getDetails(ContentsType::series, series->id));
-        QCoro::waitFor(services().episodsBloc.loadEpisods(series, details));
-        QCoro::waitFor(services().episodsBloc.selectEpisod(true, 0));
-        const EpisodsState& state = services().episodsBloc.state();
+        EpisodeStore& store = services().episodeStore;
+        store.loadEpisodes(series, details);
+        store.selectSeason(0);
         EpisodList season;
-        for (const auto& episode : state.episods) {
-            if (episode->season == state.seasons.value(0)->seasonNumber)
+        for (const auto& episode : store.episodes()) {
+            if (episode->season == store.seasons().value(0)->seasonNumber)
                 season.append(episode);
         }
         return season;
@@ -284,7 +286,7 @@ private Q_SLOTS:
         QCOMPARE(player->contentId(), season.first()->id);
         player->onSkip(true, 2);
         QCOMPARE(player->contentId(), season.at(2)->id);
-        QTRY_COMPARE_WITH_TIMEOUT(services().episodsBloc.state().selectedEpisodIndex, 2, kWaitMs);
+        QCOMPARE(services().episodeStore.selectedEpisodeIndex(), 2);
         const QString address = services().player.getPlayUrl(QStringLiteral("series"), season.at(2)->id,
                                                               season.at(2)->extension);
         QTRY_COMPARE_WITH_TIMEOUT(player->engine()->openedMedia(), QStringList{address}, kWaitMs);
@@ -312,10 +314,10 @@ private Q_SLOTS:
         QFETCH(int, selected);
         QFETCH(int, firstShown);
         const auto series = services().contentBloc.state().series.value(0);
-        QCoro::waitFor(services().episodsBloc.loadEpisods(series, longSeason(10)));
-        QCoro::waitFor(services().episodsBloc.selectEpisod(true, 0));
+        services().episodeStore.loadEpisodes(series, longSeason(10));
+        services().episodeStore.selectSeason(0);
         if (selected >= 0)
-            QCoro::waitFor(services().episodsBloc.selectEpisod(false, selected));
+            services().episodeStore.selectEpisode(selected);
 
         PlayerEpisodListController strip;
         strip.setMyApp(&m_root->app());

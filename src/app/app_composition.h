@@ -10,16 +10,15 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episods/episode_store.h"
 #include "state/localization/locale_switcher.h"
-#include "state/localization/localization_bloc.h"
+#include "state/localization/localization_store.h"
 #include "state/player/player_repository.h"
-#include "state/playlist/play_list_bloc.h"
+#include "state/playlist/playlist_store.h"
 #include "state/preferences/parental_control.h"
 #include "state/preferences/time_format.h"
 #include "state/preferences/view_preferences.h"
 #include "state/startup_flow.h"
-#include "state/user/user_bloc.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/my_app.h"
@@ -63,11 +62,10 @@ private:
     PlaylistRepository m_playlists;
     ContentRepository m_contents;
     PlayerRepository m_player;
-    LocalizationBloc m_localizationBloc;
-    PlayListBloc m_playListBloc;
-    UserBloc m_userBloc;
+    LocalizationStore m_localization;
+    PlaylistStore m_playlistStore;
     ContentBloc m_contentBloc;
-    EpisodsBloc m_episodsBloc;
+    EpisodeStore m_episodeStore;
     ParentalControl m_parental;
     StartupFlow m_startupFlow;
     Navigator m_navigator;

@@ -1,29 +1,30 @@
 #include "state/startup_flow.h"
 
 #include "core/log/shell_log.h"
-#include "core/util/owned_pause.h"
 #include "data/portal/device_identity.h"
 #include "data/portal/playlist_repository.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
 #include "state/content/content_bloc.h"
-#include "state/playlist/play_list_bloc.h"
+#include "state/playlist/playlist_store.h"
 #include "state/preferences/parental_control.h"
 #include "state/preferences/view_preferences.h"
-#include "state/user/user_bloc.h"
 
 #include <QMetaEnum>
 #include <QPointer>
 
-#include <chrono>
-
 StartupFlow::StartupFlow(PlaylistRepository& playlists, StorageRepository& storage, const ParentalControl& parental,
-                DeviceSession& device,
-                         PanelSession& panel, ViewPreferences& preferences, PlayListBloc& playListBloc,
-                         UserBloc& userBloc, ContentBloc& contentBloc, QObject* parent)
-    : QObject(parent), m_playlists(playlists), m_storage(storage), m_parental(parental), m_device(device), m_panel(panel),
-      m_preferences(preferences), m_playListBloc(playListBloc), m_userBloc(userBloc),
-      m_contentBloc(contentBloc) {}
+                         DeviceSession& device, PanelSession& panel, ViewPreferences& preferences,
+                         PlaylistStore& playlistStore, ContentBloc& contentBloc, QObject* parent)
+    : QObject(parent), m_playlists(playlists), m_storage(storage), m_parental(parental), m_device(device),
+      m_panel(panel), m_preferences(preferences), m_playlistStore(playlistStore), m_contentBloc(contentBloc) {
+    m_homePause.setSingleShot(true);
+    m_homePause.setInterval(homePauseMs);
+    connect(&m_homePause, &QTimer::timeout, this, [this] {
+        setStage(Stage::Home);
+        Q_EMIT homeScreenRequested();
+    });
+}
 
 bool StartupFlow::isRunning() const {
     switch (m_stage) {
@@ -115,19 +116,14 @@ QCoro::Task<> StartupFlow::load() {
 }
 
 QCoro::Task<> StartupFlow::loadData(QList<PlayListModel> playlists) {
-    QPointer<StartupFlow> self(this);
-    auto update = m_playListBloc.updatePlayLists(std::move(playlists));
-    co_await update;
-    OwnedPause pause(self, std::chrono::milliseconds(publishPauseMs));
-    if (!co_await pause)
-        co_return;
+    m_playlistStore.setPlaylists(playlists);
     auto selection = select(QString(), true);
     co_await selection;
 }
 
 QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     QPointer<StartupFlow> self(this);
-    const QList<PlayListModel> playlists = m_playListBloc.state().playlists.value_or(QList<PlayListModel>());
+    const QList<PlayListModel> playlists = m_playlistStore.playlists();
     if (playlists.isEmpty()) {
         setStage(Stage::NoPlaylist);
         co_return;
@@ -142,12 +138,8 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
         setStage(Stage::NoPlaylist);
         co_return;
     }
-    if (isFirst) {
-        auto selected = m_playListBloc.selectPlayList(chosen.id);
-        co_await selected;
-        if (!self)
-            co_return;
-    }
+    if (isFirst)
+        m_playlistStore.selectPlaylist(chosen.id);
     m_panel.setUserAgent(m_playlists.playlistUserAgent());
 
     setStage(Stage::Login);
@@ -163,7 +155,7 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     if (login) {
         m_panel.setTimeOffset(login->timeOffset);
         if (login->expireAt)
-            m_userBloc.updateExpired(*login->expireAt);
+            m_panel.setExpireAt(*login->expireAt);
     }
     m_panel.setIsM3u(!login);
 
@@ -175,11 +167,7 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
 
     if (isFirst) {
         setStage(Stage::Pause);
-        OwnedPause pause(this, std::chrono::milliseconds(homePauseMs));
-        if (!co_await pause)
-            co_return;
-        setStage(Stage::Home);
-        Q_EMIT homeScreenRequested();
+        m_homePause.start();
     } else {
         setStage(Stage::Home);
     }
@@ -191,6 +179,5 @@ QCoro::Task<> StartupFlow::selectPlaylist(QString playlistId) {
     co_await selection;
     if (!self)
         co_return;
-    auto selected = m_playListBloc.selectPlayList(playlistId);
-    co_await selected;
+    m_playlistStore.selectPlaylist(playlistId);
 }

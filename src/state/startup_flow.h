@@ -3,15 +3,15 @@
 #include <QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 class ContentBloc;
 class DeviceSession;
 class PanelSession;
-class PlayListBloc;
 class PlaylistRepository;
-class UserBloc;
 class ParentalControl;
+class PlaylistStore;
 class StorageRepository;
 class ViewPreferences;
 struct PlayListModel;
@@ -40,13 +40,11 @@ public:
     Q_ENUM(Stage)
 
     static constexpr int portalAttempts = 3;
-    static constexpr int publishPauseMs = 50;
     static constexpr int homePauseMs = 2000;
 
     StartupFlow(PlaylistRepository& playlists, StorageRepository& storage, const ParentalControl& parental,
-                DeviceSession& device,
-                PanelSession& panel, ViewPreferences& preferences, PlayListBloc& playListBloc,
-                UserBloc& userBloc, ContentBloc& contentBloc, QObject* parent = nullptr);
+                DeviceSession& device, PanelSession& panel, ViewPreferences& preferences,
+                PlaylistStore& playlistStore, ContentBloc& contentBloc, QObject* parent = nullptr);
 
     Stage stage() const { return m_stage; }
     bool isRunning() const;
@@ -58,7 +56,10 @@ public:
     // Opens another playlist of the device (the playlist screen); the home screen stays.
     QCoro::Task<> selectPlaylist(QString playlistId);
 
-    // The steps, awaitable one by one.
+    // How long the splash stays once the content is loaded; tests shorten it.
+    void setHomePause(int ms) { m_homePause.setInterval(ms); }
+
+    // The steps, awaitable one by one. A first selection ends at the pause; home follows it.
     QCoro::Task<> run();
     QCoro::Task<> load();
     QCoro::Task<> select(QString playlistId, bool isFirst);
@@ -78,8 +79,8 @@ private:
     DeviceSession& m_device;
     PanelSession& m_panel;
     ViewPreferences& m_preferences;
-    PlayListBloc& m_playListBloc;
-    UserBloc& m_userBloc;
+    PlaylistStore& m_playlistStore;
     ContentBloc& m_contentBloc;
     Stage m_stage = Stage::Idle;
+    QTimer m_homePause;
 };

@@ -22,4 +22,5 @@ struct EpisodModel {
     static std::shared_ptr<EpisodModel> fromJson(const QJsonObject& json);
 };
 
+// The episodes of one series as they are shown, season after season.
 using EpisodList = QList<std::shared_ptr<EpisodModel>>;

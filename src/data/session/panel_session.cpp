@@ -43,3 +43,10 @@ void PanelSession::setUserAgent(const QString& agent) {
     m_userAgent = next;
     Q_EMIT userAgentChanged();
 }
+
+void PanelSession::setExpireAt(const QString& expireAt) {
+    if (m_expireAt == expireAt)
+        return;
+    m_expireAt = expireAt;
+    Q_EMIT expireAtChanged();
+}

@@ -6,7 +6,8 @@
 #include <QString>
 
 // The selected playlist's account: the panel addresses and login, the panel's clock offset,
-// whether the playlist is a plain M3U list, and the user agent its streams are opened with.
+// whether the playlist is a plain M3U list, the account's expiry, and the user agent its streams
+// are opened with.
 // The password is kept for building addresses and never offered to QML.
 class PanelSession : public QObject {
     Q_OBJECT
@@ -15,6 +16,7 @@ class PanelSession : public QObject {
     Q_PROPERTY(qint64 timeOffset READ timeOffset NOTIFY timeOffsetChanged)
     Q_PROPERTY(bool isM3u READ isM3u NOTIFY isM3uChanged)
     Q_PROPERTY(QString userAgent READ userAgent NOTIFY userAgentChanged)
+    Q_PROPERTY(QString expireAt READ expireAt NOTIFY expireAtChanged)
 public:
     struct Account {
         QString baseUrl;
@@ -44,6 +46,10 @@ public:
     // An empty agent means the default one.
     void setUserAgent(const QString& agent);
 
+    // The account's expiry, seconds since the epoch as the panel sends it; empty when unknown.
+    QString expireAt() const { return m_expireAt; }
+    void setExpireAt(const QString& expireAt);
+
     static QString apiUrlOf(const Account& account);
 
 Q_SIGNALS:
@@ -51,10 +57,12 @@ Q_SIGNALS:
     void timeOffsetChanged();
     void isM3uChanged();
     void userAgentChanged();
+    void expireAtChanged();
 
 private:
     Account m_account;
     qint64 m_timeOffset = 0;
     bool m_isM3u = false;
     QString m_userAgent = AppConstants::USER_AGENT_DEFAULT;
+    QString m_expireAt;
 };

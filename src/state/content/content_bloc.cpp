@@ -1,6 +1,5 @@
 #include "state/content/content_bloc.h"
 
-#include "core/util/owned_pause.h"
 #include "data/content/content_repository.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
@@ -9,14 +8,9 @@
 #include <QSet>
 
 #include <algorithm>
-#include <chrono>
 #include <exception>
 
-using namespace std::chrono_literals;
-
 namespace {
-
-constexpr auto searchPause = 10ms;
 
 bool isPseudoCategory(const QString& id) {
     return id == QLatin1String("all") || id == QLatin1String("recent") ||
@@ -187,26 +181,22 @@ QCoro::Task<> ContentBloc::onLoadContents(LoadContents event) {
 
 QCoro::Task<> ContentBloc::onSearchContentTitle(SearchContentTitle event) {
     publish(state().copyWith(ContentProcessStatus::SEARCH));
-    OwnedPause pause(this, searchPause);
-    if (!co_await pause)
-        co_return;
     if (event.isItemSearch)
         publish(state().copyWith(ContentProcessStatus::SEARCHED, {.searchTitle = event.title}));
     else
         publish(state().copyWith(ContentProcessStatus::SEARCHED, {.secondSearchTitle = event.title}));
+    co_return;
 }
 
 QCoro::Task<> ContentBloc::onClearContentSearch(ClearContentSearch event) {
     publish(state().copyWith(ContentProcessStatus::SEARCH));
-    OwnedPause pause(this, searchPause);
-    if (!co_await pause)
-        co_return;
     if (event.isItemSearch)
         publish(state().copyWith(
             ContentProcessStatus::SEARCHED,
             {.searchTitle = QString(), .selectedChannelCategoryIndex = -1, .selectedChannelIndex = -1}));
     else
         publish(state().copyWith(ContentProcessStatus::SEARCHED, {.secondSearchTitle = QString()}));
+    co_return;
 }
 
 QCoro::Task<> ContentBloc::onLikedContent(LikedContent event) {

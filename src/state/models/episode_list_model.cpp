@@ -13,6 +13,13 @@ void EpisodeListModel::setRecords(const EpisodList& records) {
     });
 }
 
+void EpisodeListModel::replaceRecord(int record, const std::shared_ptr<EpisodModel>& replacement) {
+    if (record < 0 || record >= m_records.size())
+        return;
+    m_records[record] = replacement;
+    repaintRecord(record);
+}
+
 QVariant EpisodeListModel::data(const QModelIndex& index, int role) const {
     const EpisodModel* episode = recordIn(m_records, index);
     if (!episode)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/episods/episods_state.h"
+#include "data/records/episod_model.h"
 #include "state/models/group_index.h"
 #include "state/models/searchable_list_model.h"
 
@@ -29,6 +29,9 @@ public:
     explicit EpisodeListModel(QObject* parent = nullptr);
 
     void setRecords(const EpisodList& records);
+    // Puts a changed copy in place of the record at `record` (same id, same season) and repaints
+    // its row.
+    void replaceRecord(int record, const std::shared_ptr<EpisodModel>& replacement);
     QString seasonNumber() const { return m_seasonNumber; }
     void setSeasonNumber(const QString& number) {
         setChoice(m_seasonNumber, number, &EpisodeListModel::seasonNumberChanged);

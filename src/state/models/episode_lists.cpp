@@ -1,28 +1,29 @@
 #include "state/models/episode_lists.h"
 
-#include "state/episods/episods_bloc.h"
+#include "state/episods/episode_store.h"
 #include "state/models/same_list.h"
 
-EpisodeLists::EpisodeLists(EpisodsBloc& bloc, QObject* parent) : QObject(parent), m_bloc(bloc) {
-    connect(&bloc, &BlocBase::changed, this, &EpisodeLists::follow);
-    connect(&bloc, &EpisodsBloc::episodMarked, &m_episodes, &EpisodeListModel::refreshRecord);
-    follow();
+EpisodeLists::EpisodeLists(const EpisodeStore& store, QObject* parent) : QObject(parent), m_store(store) {
+    connect(&store, &EpisodeStore::seasonsChanged, this, [this] {
+        m_seasons.setRecords(m_store.seasons());
+        followSeason();
+    });
+    connect(&store, &EpisodeStore::episodesChanged, this,
+            [this] { m_episodes.setRecords(m_store.episodes()); });
+    connect(&store, &EpisodeStore::episodeReplaced, this,
+            [this](int position) { m_episodes.replaceRecord(position, m_store.episodes().at(position)); });
+    connect(&store, &EpisodeStore::selectedSeasonIndexChanged, this, &EpisodeLists::followSeason);
+    connect(&store, &EpisodeStore::searchTitleChanged, this,
+            [this] { m_episodes.setSearchText(m_store.searchTitle()); });
+    m_seasons.setRecords(store.seasons());
+    m_episodes.setRecords(store.episodes());
+    followSeason();
+    m_episodes.setSearchText(store.searchTitle());
 }
 
-void EpisodeLists::follow() {
-    const EpisodsState& state = m_bloc.state();
-    const bool first = !m_fedOnce;
-    m_fedOnce = true;
-    if (first || !isSameList(state.seasons, m_fedSeasons)) {
-        m_seasons.setRecords(state.seasons);
-        m_fedSeasons = state.seasons;
-    }
-    if (first || !isSameList(state.episods, m_fedEpisodes)) {
-        m_episodes.setRecords(state.episods);
-        m_fedEpisodes = state.episods;
-    }
-    const int season = state.selectedSeasonIndex;
-    m_episodes.setSeasonNumber(
-        season >= 0 && season < state.seasons.size() ? state.seasons[season]->seasonNumber : QString());
-    m_episodes.setSearchText(state.searchTitle);
+void EpisodeLists::followSeason() {
+    const int season = m_store.selectedSeasonIndex();
+    const SeasonList& seasons = m_store.seasons();
+    m_episodes.setSeasonNumber(season >= 0 && season < seasons.size() ? seasons[season]->seasonNumber
+                                                                      : QString());
 }

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "state/episods/episods_state.h"
+#include "data/records/episod_model.h"
+#include "data/records/season_model.h"
 #include "state/models/episode_list_model.h"
 #include "state/models/season_list_model.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-class EpisodsBloc;
+class EpisodeStore;
 
 // The open series as list models: its seasons, and the episodes of the selected season narrowed
-// by the episode search text; a watched mark or resume position repaints one row.
+// by the episode search text; a replaced record (watched mark, resume position) repaints one row.
 class EpisodeLists : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,18 +19,15 @@ class EpisodeLists : public QObject {
     Q_PROPERTY(SeasonListModel* seasons READ seasons CONSTANT)
     Q_PROPERTY(EpisodeListModel* episodes READ episodes CONSTANT)
 public:
-    explicit EpisodeLists(EpisodsBloc& bloc, QObject* parent = nullptr);
+    explicit EpisodeLists(const EpisodeStore& store, QObject* parent = nullptr);
 
     SeasonListModel* seasons() { return &m_seasons; }
     EpisodeListModel* episodes() { return &m_episodes; }
 
 private:
-    void follow();
+    void followSeason();
 
-    const EpisodsBloc& m_bloc;
-    SeasonList m_fedSeasons;
-    EpisodList m_fedEpisodes;
-    bool m_fedOnce = false;
+    const EpisodeStore& m_store;
     SeasonListModel m_seasons;
     EpisodeListModel m_episodes;
 };

@@ -26,6 +26,14 @@ void RecordListModel::refreshRecord(const QString& id) {
     Q_EMIT dataChanged(at, at, markRoles());
 }
 
+void RecordListModel::repaintRecord(int record) {
+    const int row = record >= 0 && record < int(m_rowOfRecord.size()) ? m_rowOfRecord[record] : -1;
+    if (row < 0)
+        return;
+    const QModelIndex at = index(row);
+    Q_EMIT dataChanged(at, at, markRoles());
+}
+
 void RecordListModel::refilter() {
     QList<int> rows = visibleRecords();
     // Two empty lists are compared apart: Qt 6.4 compares them with memcmp on null data.

@@ -62,6 +62,9 @@ protected:
         return record < 0 ? nullptr : records[record].get();
     }
     int firstRecordOf(const QString& id) const;
+    // The record was replaced by one that differs only in its marks: its row, when shown, is
+    // repainted.
+    void repaintRecord(int record);
     int rowOfRecord(int record) const { return m_rowOfRecord[record]; }
     // Every record in the feeder's order.
     static QList<int> inOrder(qsizetype records);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/episods/episods_state.h"
+#include "data/records/season_model.h"
 #include "state/models/record_list_model.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -1,14 +1,13 @@
 #include "ui/browser/content_screen_controller.h"
 
 #include "core/log/shell_log.h"
-#include "core/util/owned_pause.h"
 #include "data/content/content_repository.h"
 #include "data/records/resume_entry.h"
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episods/episode_store.h"
 #include "state/preferences/parental_control.h"
 #include "ui/controls/window_layout.h"
 #include "ui/shell/app_services.h"
@@ -321,14 +320,9 @@ QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> 
     QPointer<ContentScreenController> self(this);
     const AppServices& services = m_myApp->services();
     const bool series = isSeries();
-    if (series && services.panel.isM3u()) {
-        // The series page of an M3U list reads its episodes from the holder, filled from the list.
-        QCoro::Task<> episodes = services.episodsBloc.loadEpisods(item, QJsonObject());
-        co_await episodes;
-        OwnedPause pause(self, std::chrono::milliseconds(episodesHeadStartMs));
-        if (!co_await pause)
-            co_return;
-    }
+    // The series page of an M3U list reads its episodes from the store, filled from the list.
+    if (series && services.panel.isM3u())
+        services.episodeStore.loadEpisodes(item, QJsonObject());
     Navigator& navigator = services.navigator;
     const QString page = series ? QStringLiteral("SeriesDetailScreen") : QStringLiteral("ContentDetailScreen");
     qCInfo(lcShell).noquote() << "browser: open" << page << item->id;

@@ -56,8 +56,6 @@ public:
     // The first rows (the pseudo-categories) keep their place.
     static constexpr int fixedCategoryRows = 3;
     static constexpr int detailsDelayMs = 400;
-    // Time for the series' episodes to be asked before the M3U series page opens.
-    static constexpr int episodesHeadStartMs = 50;
 
     explicit ContentScreenController(QObject* parent = nullptr);
     ~ContentScreenController() override;

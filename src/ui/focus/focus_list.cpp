@@ -1,10 +1,7 @@
 #include "ui/focus/focus_list.h"
 
-#include "core/util/owned_pause.h"
 
 #include <QQuickWindow>
-
-#include <chrono>
 
 FocusList::FocusList(QObject* parent) : QObject(parent) {}
 
@@ -17,10 +14,13 @@ void FocusList::setEntry(int index, QQuickItem* item) {
     m_entries[index] = item;
     if (count() != before)
         Q_EMIT countChanged();
+    if (m_focusWaiting && index == m_focusedIndex)
+        focusHighlighted();
 }
 
 void FocusList::clear() {
     m_entries.clear();
+    m_focusWaiting = false;
     setFocusedIndex(-1);
     Q_EMIT countChanged();
 }
@@ -52,12 +52,15 @@ QCoro::Task<bool> FocusList::checkHasFocus() {
     if (entryHoldingFocus() >= 0)
         co_return true;
     setFocusedIndex(0);
-    OwnedPause delay(this, std::chrono::milliseconds(focusDelayMs));
-    if (!co_await delay)
-        co_return false;
-    if (QQuickItem* first = entry(0))
-        first->forceActiveFocus(Qt::OtherFocusReason);
+    focusHighlighted();
     co_return false;
+}
+
+void FocusList::focusHighlighted() {
+    QQuickItem* item = entry(m_focusedIndex);
+    m_focusWaiting = !item;
+    if (item)
+        item->forceActiveFocus(Qt::OtherFocusReason);
 }
 
 QCoro::Task<> FocusList::changeFocus(int index) {
@@ -66,15 +69,13 @@ QCoro::Task<> FocusList::changeFocus(int index) {
     if (index < 0) {
         if (QQuickItem* current = entry(m_focusedIndex))
             current->setFocus(false);
+        m_focusWaiting = false;
         setFocusedIndex(-1);
         co_return;
     }
+    // The highlight follows focusedIndex through bindings, which have run when this returns.
     setFocusedIndex(index);
-    OwnedPause delay(this, std::chrono::milliseconds(focusDelayMs));
-    if (!co_await delay)
-        co_return;
-    if (QQuickItem* item = entry(index))
-        item->forceActiveFocus(Qt::OtherFocusReason);
+    focusHighlighted();
 }
 
 int FocusList::stepInOrder(const QList<int>& order, int current, int step) {

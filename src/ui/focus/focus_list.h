@@ -9,15 +9,13 @@
 
 // The focusable entries of a screen, panel or dialog and the index of the one with the keyboard
 // selection (-1 for none). Screens draw their highlight from focusedIndex; keyboard focus follows
-// 50 ms later, after the highlight has been rebuilt.
+// once the highlight's bindings have run, or once the entry registers when it does not exist yet.
 class FocusList : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int focusedIndex READ focusedIndex NOTIFY focusedIndexChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
-    static constexpr int focusDelayMs = 50;
-
     explicit FocusList(QObject* parent = nullptr);
 
     int focusedIndex() const { return m_focusedIndex; }
@@ -33,8 +31,7 @@ public:
     // True when an entry holds focus; otherwise focus goes back to the first entry and the
     // triggering key is spent on that.
     QCoro::Task<bool> checkHasFocus();
-    // Highlights `index` at once and focuses it after the delay; -1 clears focus. An index
-    // outside the list is ignored.
+    // Highlights `index`, then focuses it; -1 clears focus. An index outside the list is ignored.
     QCoro::Task<> changeFocus(int index);
     // Grid moves: the entry after (step 1) or before (step -1) the focused one in `order`;
     // at either end the focused entry is focused again.
@@ -61,7 +58,10 @@ Q_SIGNALS:
 private:
     void setFocusedIndex(int index);
     QQuickItem* entry(int index) const;
+    // Focuses the highlighted entry now, or when it registers.
+    void focusHighlighted();
 
     QList<QPointer<QQuickItem>> m_entries;
     int m_focusedIndex = -1;
+    bool m_focusWaiting = false; // the highlighted entry gets focus when it registers
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -17,9 +16,9 @@ public:
     int currentArea() const { return m_area; }
     int currentIndex() const { return m_index; }
 
-    // Selects at once, scrolls the item to the leading edge when `willScroll` (keyboard moves;
-    // hover passes false so the list never jumps under the pointer), then asks for focus 50 ms later.
-    QCoro::Task<> selectItem(int area, int index, bool willScroll = false);
+    // Selects, scrolls the item to the leading edge when `willScroll` (keyboard moves; hover
+    // passes false so the list never jumps under the pointer), then asks for focus.
+    void selectItem(int area, int index, bool willScroll = false);
     Q_INVOKABLE void select(int area, int index, bool willScroll = false);
 
 Q_SIGNALS:

@@ -1,23 +1,20 @@
 #include "ui/home/home_screen_controller.h"
 
 #include "core/log/shell_log.h"
-#include "core/util/owned_pause.h"
 #include "core/util/untranslated_texts.h"
 #include "data/portal/update_installer.h"
 #include "data/session/device_session.h"
+#include "data/session/panel_session.h"
 #include "player/mpv_library.h"
 #include "state/content/content_bloc.h"
 #include "state/localization/app_localizations.h"
-#include "state/localization/localization_bloc.h"
-#include "state/user/user_bloc.h"
+#include "state/localization/localization_store.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/focus/key_listener.h"
 #include "ui/shell/my_app.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -38,8 +35,9 @@ void HomeScreenController::setMyApp(MyApp* app) {
         return;
     m_myApp = app;
     if (app) {
-        connect(&app->services().userBloc, &BlocBase::changed, this, &HomeScreenController::stateChanged);
-        connect(&app->services().localizationBloc, &BlocBase::changed, this,
+        connect(&app->services().panel, &PanelSession::expireAtChanged, this,
+                &HomeScreenController::stateChanged);
+        connect(&app->services().localization, &LocalizationStore::selectedCodeChanged, this,
                 &HomeScreenController::stateChanged);
     }
     Q_EMIT myAppChanged();
@@ -56,7 +54,7 @@ void HomeScreenController::setMenuExpanded(bool expanded) {
 QString HomeScreenController::playlistExpiryText() const {
     if (!m_myApp)
         return expiryText({});
-    return expiryText(m_myApp->services().userBloc.state().expireAt);
+    return expiryText(m_myApp->services().panel.expireAt());
 }
 
 QString HomeScreenController::expiryText(const QString& expireAt) {
@@ -141,12 +139,15 @@ void HomeScreenController::onClick(int index) {
 QCoro::Task<> HomeScreenController::choose(int index) {
     if (index != accountIndex) {
         if (m_myApp) {
-            m_myApp->services().contentBloc.clearSearch(false);
-            m_myApp->services().contentBloc.clearSearch(true);
+            // The next pane opens on cleared searches.
+            QPointer<HomeScreenController> self(this);
+            auto clearingSecond = m_myApp->services().contentBloc.clearSearch(false);
+            auto clearingFirst = m_myApp->services().contentBloc.clearSearch(true);
+            co_await clearingSecond;
+            co_await clearingFirst;
+            if (!self)
+                co_return;
         }
-        OwnedPause pause(this, 50ms);
-        if (!co_await pause)
-            co_return;
         m_selectedIndex = index;
         m_backdrop.clear();
         m_backgroundAsset = settingsBackground;

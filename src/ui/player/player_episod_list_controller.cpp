@@ -1,6 +1,6 @@
 #include "ui/player/player_episod_list_controller.h"
 
-#include "state/episods/episods_bloc.h"
+#include "state/episods/episode_store.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/my_app.h"
 
@@ -14,7 +14,7 @@ void PlayerEpisodListController::setMyApp(MyApp* app) {
     m_myApp = app;
     m_lists.reset();
     if (app)
-        m_lists = std::make_unique<EpisodeLists>(app->services().episodsBloc);
+        m_lists = std::make_unique<EpisodeLists>(app->services().episodeStore);
     Q_EMIT myAppChanged();
 }
 
@@ -39,7 +39,7 @@ void PlayerEpisodListController::setIndex(int index) {
 void PlayerEpisodListController::afterFirstLayout() {
     if (!m_myApp)
         return;
-    setIndex(m_myApp->services().episodsBloc.state().selectedEpisodIndex);
+    setIndex(m_myApp->services().episodeStore.selectedEpisodeIndex());
     if (m_index >= scrollFromIndex)
         Q_EMIT scrollRequested(m_index - tilesBefore, true);
 }

@@ -3,7 +3,7 @@
 #include "core/log/playback_log.h"
 #include "data/session/panel_session.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episods/episode_store.h"
 #include "state/player/player_repository.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/shell/app_services.h"
@@ -196,8 +196,8 @@ void PlayerScreenController::addToContinue() {
         if (m_movie)
             services.contentBloc.addToContinueMovies(m_movie->id, fraction);
         else
-            services.episodsBloc.addToContinueEpisods(m_episode->seriesId + QLatin1Char(':') + m_episode->id,
-                                                      fraction);
+            services.episodeStore.saveResumePosition(m_episode->seriesId + QLatin1Char(':') + m_episode->id,
+                                                     fraction);
     } else if (m_movie) {
         services.contentBloc.removeFromContinueMovies(m_movie->id);
     }
@@ -249,14 +249,14 @@ void PlayerScreenController::skipMovie(bool forward) {
 
 void PlayerScreenController::skipEpisode(bool forward, int index) {
     const AppServices& services = m_myApp->services();
-    const EpisodsState& state = services.episodsBloc.state();
-    const int seasonIndex = state.selectedSeasonIndex;
-    if (seasonIndex < 0 || seasonIndex >= state.seasons.size() || !state.seasons.at(seasonIndex))
+    const EpisodeStore& store = services.episodeStore;
+    const int seasonIndex = store.selectedSeasonIndex();
+    if (seasonIndex < 0 || seasonIndex >= store.seasons().size() || !store.seasons().at(seasonIndex))
         return;
-    const QString seasonNumber = state.seasons.at(seasonIndex)->seasonNumber;
+    const QString seasonNumber = store.seasons().at(seasonIndex)->seasonNumber;
     EpisodList season;
     int position = -1;
-    for (const auto& episode : state.episods) {
+    for (const auto& episode : store.episodes()) {
         if (!episode || episode->season != seasonNumber)
             continue;
         if (episode->id == m_episode->id)
@@ -273,8 +273,8 @@ void PlayerScreenController::skipEpisode(bool forward, int index) {
         return;
     const std::shared_ptr<EpisodModel> episode = season.at(next);
     m_playUrl = addressOf(*episode);
-    services.episodsBloc.selectEpisod(false, next);
-    services.episodsBloc.watched(episode->seriesId + QLatin1Char('-') + episode->id);
+    services.episodeStore.selectEpisode(next);
+    services.episodeStore.markWatched(episode->seriesId + QLatin1Char('-') + episode->id);
     m_episode = episode;
     m_progress = episode->progress;
     m_resumeShown = false;

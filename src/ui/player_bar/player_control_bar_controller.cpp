@@ -2,6 +2,8 @@
 
 #include "core/codec/base64_text.h"
 #include "core/log/playback_log.h"
+#include "state/content/content_bloc.h"
+#include "state/episods/episode_store.h"
 #include "player/media_engine.h"
 #include "state/content/content_bloc.h"
 #include "state/episods/episods_bloc.h"
@@ -171,7 +173,7 @@ void PlayerControlBarController::start() {
     if (m_myApp) {
         const AppServices& services = m_myApp->services();
         if (m_contentType == ContentsType::episod)
-            services.episodsBloc.watched(m_seriesId + QLatin1Char('-') + m_contentId);
+            services.episodeStore.markWatched(m_seriesId + QLatin1Char('-') + m_contentId);
         else if (m_contentType == ContentsType::movie)
             services.contentBloc.watched(ContentsType::movie, m_contentId);
         m_subtitleSize = int(services.player.getSubtitleSize());

@@ -3,7 +3,7 @@
 #include "core/log/shell_log.h"
 #include "data/session/panel_session.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episods/episode_store.h"
 #include "state/preferences/parental_control.h"
 #include "ui/focus/key_listener.h"
 #include "ui/shell/app_services.h"
@@ -160,14 +160,9 @@ QCoro::Task<> SearchScreenController::goToDetail(std::shared_ptr<ContentModel> i
     if (!m_navigationAllowed || !m_myApp || !item)
         co_return;
     setNavigationAllowed(false);
-    QPointer<SearchScreenController> self(this);
     const AppServices& services = m_myApp->services();
-    if (type == ContentsType::series && services.panel.isM3u()) {
-        auto loading = services.episodsBloc.loadEpisods(item, {});
-        co_await loading;
-        if (!self)
-            co_return;
-    }
+    if (type == ContentsType::series && services.panel.isM3u())
+        services.episodeStore.loadEpisodes(item, {});
     const QString page = type == ContentsType::series ? QStringLiteral("SeriesDetailScreen")
                                                       : QStringLiteral("ContentDetailScreen");
     Navigator& navigator = services.navigator;

@@ -1,7 +1,6 @@
 #include "ui/series/series_detail_screen_controller.h"
 
 #include "core/log/shell_log.h"
-#include "core/util/owned_pause.h"
 #include "core/util/untranslated_texts.h"
 #include "data/content/content_repository.h"
 #include "data/records/resume_entry.h"
@@ -9,7 +8,7 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episods/episode_store.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/window_layout.h"
 #include "ui/shell/app_services.h"
@@ -19,7 +18,6 @@
 #include <QUrl>
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 namespace {
@@ -31,19 +29,25 @@ constexpr char youtubeWatchPage[] = "https://www.youtube.com/watch?v=";
 SeriesDetailScreenController::SeriesDetailScreenController(QObject* parent) : QObject(parent) {}
 
 SeriesDetailScreenController::~SeriesDetailScreenController() {
-    disconnect(m_following);
+    for (const QMetaObject::Connection& connection : std::as_const(m_following))
+        disconnect(connection);
 }
 
 void SeriesDetailScreenController::setMyApp(MyApp* app) {
     if (m_myApp == app)
         return;
-    disconnect(m_following);
+    for (const QMetaObject::Connection& connection : std::as_const(m_following))
+        disconnect(connection);
+    m_following.clear();
     m_lists.reset();
     m_myApp = app;
     if (app) {
-        EpisodsBloc& bloc = app->services().episodsBloc;
-        m_lists = std::make_unique<EpisodeLists>(bloc);
-        m_following = connect(&bloc, &BlocBase::changed, this, &SeriesDetailScreenController::follow);
+        const EpisodeStore& store = app->services().episodeStore;
+        m_lists = std::make_unique<EpisodeLists>(store);
+        for (auto changed :
+             {&EpisodeStore::seasonsChanged, &EpisodeStore::episodesChanged,
+              &EpisodeStore::selectedSeasonIndexChanged, &EpisodeStore::selectedEpisodeIndexChanged})
+            m_following.append(connect(&store, changed, this, &SeriesDetailScreenController::follow));
     }
     Q_EMIT myAppChanged();
     follow();
@@ -70,11 +74,11 @@ void SeriesDetailScreenController::setPageToken(int token) {
 }
 
 int SeriesDetailScreenController::selectedSeasonIndex() const {
-    return m_myApp ? m_myApp->services().episodsBloc.state().selectedSeasonIndex : 0;
+    return m_myApp ? m_myApp->services().episodeStore.selectedSeasonIndex() : 0;
 }
 
 int SeriesDetailScreenController::selectedEpisodIndex() const {
-    return m_myApp ? m_myApp->services().episodsBloc.state().selectedEpisodIndex : -1;
+    return m_myApp ? m_myApp->services().episodeStore.selectedEpisodeIndex() : -1;
 }
 
 void SeriesDetailScreenController::setWindowSize(QSizeF size) {
@@ -120,13 +124,13 @@ QUrl SeriesDetailScreenController::trailerUrl(const QString& trailerId) {
 EpisodList SeriesDetailScreenController::seasonEpisods() const {
     if (!m_myApp)
         return {};
-    const EpisodsState& state = m_myApp->services().episodsBloc.state();
-    const int season = state.selectedSeasonIndex;
-    if (season < 0 || season >= state.seasons.size())
+    const EpisodeStore& store = m_myApp->services().episodeStore;
+    const int season = store.selectedSeasonIndex();
+    if (season < 0 || season >= store.seasons().size())
         return {};
-    const QString number = state.seasons[season]->seasonNumber;
+    const QString number = store.seasons()[season]->seasonNumber;
     EpisodList result;
-    std::copy_if(state.episods.begin(), state.episods.end(), std::back_inserter(result),
+    std::copy_if(store.episodes().begin(), store.episodes().end(), std::back_inserter(result),
                  [&number](const auto& episod) { return episod->season == number; });
     return result;
 }
@@ -144,7 +148,7 @@ void SeriesDetailScreenController::componentComplete() {
     }
     setLoading(true);
     // A series left open before is gone before anything of this one is shown.
-    QCoro::Task<> clearing = services.episodsBloc.clear();
+    services.episodeStore.clear();
     loadDetails();
 }
 
@@ -155,12 +159,8 @@ QCoro::Task<> SeriesDetailScreenController::loadDetails() {
     const AppServices services = m_myApp->services();
     const std::shared_ptr<ContentModel> series = m_series;
 
-    auto emptying = services.episodsBloc.loadEpisods(series, QJsonObject());
-    co_await emptying;
-    OwnedPause waiting(self, std::chrono::milliseconds(detailsPauseMs));
-    co_await waiting;
-    if (!self || self->m_closed)
-        co_return;
+    // No episodes of an earlier series show while this one's details are on their way.
+    services.episodeStore.loadEpisodes(series, QJsonObject());
 
     auto fetching = services.contents.getDetails(ContentsType::series, series->id);
     const QJsonObject answer = co_await fetching;
@@ -179,24 +179,14 @@ QCoro::Task<> SeriesDetailScreenController::loadDetails() {
     }
 
     // The episodes do not depend on the information: an answer without it still shows them.
-    auto loading = services.episodsBloc.loadEpisods(series, answer);
-    co_await loading;
-    OwnedPause settling(self, std::chrono::milliseconds(selectionPauseMs));
-    co_await settling;
-    if (!self || self->m_closed)
-        co_return;
-
-    auto preselecting = preselectResumed();
-    co_await preselecting;
-    if (!self || self->m_closed)
-        co_return;
+    services.episodeStore.loadEpisodes(series, answer);
+    preselectResumed();
     setLoading(false);
     if (!hasInfo)
         services.dialogs.showToast(UntranslatedTexts::detailsFailed());
 }
 
-QCoro::Task<> SeriesDetailScreenController::preselectResumed() {
-    QPointer<SeriesDetailScreenController> self(this);
+void SeriesDetailScreenController::preselectResumed() {
     const AppServices services = m_myApp->services();
     const QString seriesId = m_series->id;
     QString episodeId;
@@ -208,56 +198,43 @@ QCoro::Task<> SeriesDetailScreenController::preselectResumed() {
         }
     }
     if (episodeId.isEmpty())
-        co_return;
-    const EpisodsState& state = services.episodsBloc.state();
-    const auto episod = std::find_if(state.episods.begin(), state.episods.end(),
+        return;
+    EpisodeStore& store = services.episodeStore;
+    const EpisodList& episodes = store.episodes();
+    const auto episod = std::find_if(episodes.begin(), episodes.end(),
                                      [&episodeId](const auto& e) { return e->id == episodeId; });
-    if (episod == state.episods.end())
-        co_return;
+    if (episod == episodes.end())
+        return;
     const QString seasonNumber = (*episod)->season;
-    const auto season = std::find_if(state.seasons.begin(), state.seasons.end(),
-                                     [&seasonNumber](const auto& s) { return s->seasonNumber == seasonNumber; });
-    if (season == state.seasons.end())
-        co_return;
-    const int seasonIndex = int(season - state.seasons.begin());
+    const SeasonList& seasons = store.seasons();
+    const auto season = std::find_if(seasons.begin(), seasons.end(), [&seasonNumber](const auto& s) {
+        return s->seasonNumber == seasonNumber;
+    });
+    if (season == seasons.end())
+        return;
+    const int seasonIndex = int(season - seasons.begin());
     int episodeIndex = 0;
-    for (auto it = state.episods.begin(); it != episod; ++it) {
+    for (auto it = episodes.begin(); it != episod; ++it) {
         if ((*it)->season == seasonNumber)
             ++episodeIndex;
     }
-
-    auto selectingSeason = services.episodsBloc.selectEpisod(true, seasonIndex);
-    co_await selectingSeason;
-    OwnedPause afterSeason(self, std::chrono::milliseconds(selectionPauseMs));
-    co_await afterSeason;
-    if (!self || self->m_closed)
-        co_return;
-    auto selectingEpisode = services.episodsBloc.selectEpisod(false, episodeIndex);
-    co_await selectingEpisode;
-    OwnedPause afterEpisode(self, std::chrono::milliseconds(selectionPauseMs));
-    co_await afterEpisode;
+    store.selectSeason(seasonIndex);
+    store.selectEpisode(episodeIndex);
 }
 
-QCoro::Task<> SeriesDetailScreenController::onClickEpisod(int index) {
+void SeriesDetailScreenController::onClickEpisod(int index) {
     if (!m_myApp || seasonEpisods().isEmpty())
-        co_return;
-    QPointer<SeriesDetailScreenController> self(this);
+        return;
     const AppServices services = m_myApp->services();
-    if (services.episodsBloc.state().selectedSeasonIndex < 0) {
-        auto selecting = services.episodsBloc.selectEpisod(true, 0);
-        co_await selecting;
-        OwnedPause waiting(self, std::chrono::milliseconds(selectionPauseMs));
-        co_await waiting;
-        if (!self)
-            co_return;
-    }
+    if (services.episodeStore.selectedSeasonIndex() < 0)
+        services.episodeStore.selectSeason(0);
     if (index < 0) {
         index = 0;
-        QCoro::Task<> selecting = services.episodsBloc.selectEpisod(false, 0);
+        services.episodeStore.selectEpisode(0);
     }
     const EpisodList episods = seasonEpisods();
     if (index >= episods.size())
-        co_return;
+        return;
     const std::shared_ptr<EpisodModel> episod = episods[index];
     qCInfo(lcShell) << "series detail: play episode" << episod->id;
     services.navigator.push(QStringLiteral("PlayerScreen"),
@@ -265,16 +242,11 @@ QCoro::Task<> SeriesDetailScreenController::onClickEpisod(int index) {
                              {QStringLiteral("content"), QVariant::fromValue(episod)}});
 }
 
-QCoro::Task<> SeriesDetailScreenController::selectSeason(int index) {
-    if (!m_myApp || index < 0 || index >= m_myApp->services().episodsBloc.state().seasons.size())
-        co_return;
-    QPointer<SeriesDetailScreenController> self(this);
-    auto selecting = m_myApp->services().episodsBloc.selectEpisod(true, index);
-    co_await selecting;
-    OwnedPause waiting(self, std::chrono::milliseconds(seasonPauseMs));
-    co_await waiting;
-    if (self)
-        Q_EMIT scrollToTopRequested();
+void SeriesDetailScreenController::selectSeason(int index) {
+    if (!m_myApp || index < 0 || index >= m_myApp->services().episodeStore.seasons().size())
+        return;
+    m_myApp->services().episodeStore.selectSeason(index);
+    Q_EMIT scrollToTopRequested();
 }
 
 QCoro::Task<> SeriesDetailScreenController::onLike() {
@@ -301,7 +273,7 @@ void SeriesDetailScreenController::goBack() {
     // A load still under way must not bring this series back after the state is cleared.
     m_closed = true;
     setLoading(false);
-    QCoro::Task<> clearing = services.episodsBloc.clear();
+    services.episodeStore.clear();
     qCInfo(lcShell) << "series detail: closed";
     services.navigator.pop(m_pageToken);
 }

@@ -19,7 +19,7 @@ Q_MOC_INCLUDE("ui/shell/my_app.h")
 class MyApp;
 
 // The series page: the series' facts from the panel, its season tabs and the episodes of the
-// chosen season (kept in the episode state, which the player opened from here reads too), the
+// chosen season (kept in the episode store, which the player opened from here reads too), the
 // favourite mark, the trailer, and the keyboard path through buttons, tabs and tiles.
 class SeriesDetailScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
@@ -65,9 +65,6 @@ public:
     enum Button { PlayButton, TrailerButton, FavoriteButton };
     Q_ENUM(Button)
 
-    static constexpr int detailsPauseMs = 100;
-    static constexpr int selectionPauseMs = 50;
-    static constexpr int seasonPauseMs = 100;
     static constexpr qreal tileAspect = 1.2;
     static constexpr qreal toastPadding = 50;
 
@@ -122,14 +119,15 @@ public:
     // The trailer's page; the id is percent-encoded into the query.
     static QUrl trailerUrl(const QString& trailerId);
 
-    // The episodes of the selected season, in the state's order.
+    // The episodes of the selected season, in the store's order.
     EpisodList seasonEpisods() const;
 
     // Done when the details, the episodes and the resume selection are in (or failed).
     QCoro::Task<> loadDetails();
     // Plays the episode at `index` of the selected season; below 0 plays the first.
-    QCoro::Task<> onClickEpisod(int index);
-    QCoro::Task<> selectSeason(int index);
+    void onClickEpisod(int index);
+    // Another season's episodes, the grid back at its first row.
+    void selectSeason(int index);
     QCoro::Task<> onLike();
 
     Q_INVOKABLE void playEpisod(int index) { onClickEpisod(index); }
@@ -168,7 +166,7 @@ private:
     bool buttonFocused(Button button) const { return m_focusArea == ButtonsArea && m_focusIndex == button; }
     // The buttons shown, in order (no trailer button without a trailer).
     QList<int> buttons() const;
-    QCoro::Task<> preselectResumed();
+    void preselectResumed();
 
     QPointer<MyApp> m_myApp;
     std::unique_ptr<EpisodeLists> m_lists;
@@ -184,5 +182,5 @@ private:
     QSizeF m_windowSize;
     int m_focusArea = ButtonsArea;
     int m_focusIndex = PlayButton;
-    QMetaObject::Connection m_following;
+    QList<QMetaObject::Connection> m_following;
 };

@@ -6,7 +6,7 @@
 #include "data/storage/storage_repository.h"
 #include "state/localization/app_localizations.h"
 #include "state/localization/locale_switcher.h"
-#include "state/localization/localization_bloc.h"
+#include "state/localization/localization_store.h"
 #include "state/preferences/time_format.h"
 #include "ui/controls/dialog_service.h"
 
@@ -23,7 +23,7 @@ MyApp::MyApp(const AppServices& services, QObject* parent) : QObject(parent), m_
     m_initialLanguageCode =
         chooseInitialLanguage(storage.getCoreData(StorageKeys::languageCode), systemLanguage);
     storage.saveCoreData(StorageKeys::languageCode, m_initialLanguageCode);
-    connect(&m_services.localizationBloc, &BlocBase::changed, this, &MyApp::applyLocale);
+    connect(&m_services.localization, &LocalizationStore::selectedCodeChanged, this, &MyApp::applyLocale);
 }
 
 const QStringList& MyApp::supportedLanguageCodes() {
@@ -48,7 +48,7 @@ QString MyApp::displayLocaleFor(const QString& selectedCode, const QString& init
 }
 
 QString MyApp::displayLocaleName() const {
-    return displayLocaleFor(m_services.localizationBloc.state().selectedCode, m_initialLanguageCode);
+    return displayLocaleFor(m_services.localization.selectedCode(), m_initialLanguageCode);
 }
 
 void MyApp::applyLocale() {

@@ -1,7 +1,0 @@
-#pragma once
-
-#include <QString>
-
-struct SelectLanguage {
-    QString code;
-};

@@ -1,7 +1,0 @@
-#pragma once
-
-#include <QString>
-
-struct UserExpiredUpdate {
-    QString expireAt;
-};
