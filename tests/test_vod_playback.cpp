@@ -1,8 +1,6 @@
 #include "blocs/content/content_bloc.h"
 #include "blocs/episods/episods_bloc.h"
 #include "dev_portal_server.h"
-#include "media_fixtures.h"
-#include "panel_api.h"
 #include "player/media_engine.h"
 #include "repositories/content/content_repository.h"
 #include "repositories/player/player_repository.h"
@@ -10,7 +8,7 @@
 #include "repositories/storage/storage_repository.h"
 #include "shared/session/panel_session.h"
 #include "shared/widgets/dialog_service.h"
-#include "stream_routes.h"
+#include "support/media_portal.h"
 #include "support/test_composition.h"
 #include "views/contents/player_screen/player_screen_controller.h"
 #include "views/contents/widgets/player_episod_list/player_episod_list_controller.h"
@@ -27,10 +25,6 @@
 namespace {
 
 constexpr int kWaitMs = 30'000;
-
-QString mediaDir() {
-    return qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
-}
 
 // A series answer with one season of `count` episodes, for strips longer than the demo's.
 QJsonObject longSeason(int count) {
@@ -121,14 +115,8 @@ private Q_SLOTS:
     void initTestCase() {
         std::setlocale(LC_NUMERIC, "C");
         QString error;
-        QVERIFY2(MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir(), &error),
-                 qPrintable(error));
-        DevPortalOptions options;
-        options.mediaDir = mediaDir();
-        m_portal = std::make_unique<DevPortalServer>(options);
-        PanelApi::install(*m_portal);
-        StreamRoutes::install(*m_portal);
-        QVERIFY(m_portal->listen() != 0);
+        m_portal = MediaPortal::start({}, MediaPortal::Panel | MediaPortal::Streams, &error);
+        QVERIFY2(m_portal, qPrintable(error));
     }
 
     void init() {

@@ -149,6 +149,7 @@ void PlayerControlBarController::setSidePanelOpen(bool open) {
     if (m_sidePanelOpen == open || (open && m_pictureMode))
         return;
     m_sidePanelOpen = open;
+    qCInfo(lcPlayback).noquote() << (open ? "side panel open" : "side panel closed") << logName();
     Q_EMIT sidePanelOpenChanged();
 }
 
@@ -332,6 +333,7 @@ void PlayerControlBarController::onHover() {
         return;
     m_controlsVisible = true;
     m_hideTimer.start();
+    qCInfo(lcPlayback).noquote() << "controls shown" << logName();
     Q_EMIT controlsVisibleChanged();
 }
 
@@ -404,6 +406,7 @@ void PlayerControlBarController::goBack() {
                 self->goBackAction();
         },
         qtTrId("playback_description"), qtTrId("stop_playback"), 250);
+    qCInfo(lcPlayback).noquote() << "leave asked" << logName();
 }
 
 void PlayerControlBarController::goBackAction() {
@@ -434,6 +437,7 @@ void PlayerControlBarController::selectEpisod() {
     if (!isEpisode() || m_episodeStripOpen)
         return;
     m_episodeStripOpen = true;
+    qCInfo(lcPlayback).noquote() << "episode strip open" << logName();
     Q_EMIT episodeStripChanged();
 }
 
@@ -564,6 +568,7 @@ void PlayerControlBarController::openTrackDialog(const TrackChooser& chooser, bo
     m_trackDialogTitle = qtTrId(chooser.titleKey.toUtf8().constData());
     m_trackDialogHeight = chooser.dialogHeight();
     m_trackDialogOpen = true;
+    qCInfo(lcPlayback).noquote() << "track chooser open" << logName();
     Q_EMIT trackDialogChanged();
 }
 
