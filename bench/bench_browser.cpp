@@ -6,9 +6,6 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "dev_portal_server.h"
-#include "panel_api.h"
-#include "panel_catalogue.h"
 #include "state/content/content_bloc.h"
 #include "ui/browser/content_screen_controller.h"
 #include "ui/shell/app_services.h"
@@ -19,7 +16,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,29 +27,6 @@ namespace {
 
 constexpr int movieCount = 100000;
 constexpr int timeoutMs = 20'000;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-QString figures(const std::vector<double>& times) {
-    return QStringLiteral("median %1 ms, worst %2 ms (%3 runs)")
-        .arg(median(times), 0, 'f', 2)
-        .arg(*std::max_element(times.begin(), times.end()), 0, 'f', 2)
-        .arg(times.size());
-}
-
-double msSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
-
-void settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 // The data box holds the catalogue as a previous load left it: nothing is asked of the panel
 // but the details of the first poster.
@@ -85,15 +58,15 @@ void browserFigures(MyApp& app, ContentBloc& bloc, int categoryCount, QTextStrea
         QElapsedTimer timer;
         timer.start();
         auto screen = openMovies(app);
-        opens.push_back(msSince(timer));
+        opens.push_back(BenchFigures::msSince(timer));
         if (screen->items()->count() != movieCount || screen->selectedCategoryIndex() != 1)
             out << "open run " << run << ": " << screen->items()->count() << " movies listed in row "
                 << screen->selectedCategoryIndex() << "\n";
         screen.reset();
-        settle(100);
+        BenchFigures::settle(100);
     }
-    out << "open the Movies pane on \"all\" (goal <= 150 ms): first " << QString::number(opens.front(), 'f', 2)
-        << " ms, " << figures(opens) << Qt::endl;
+    out << "open the Movies pane on \"all\" (goal <= 150 ms): first "
+        << QString::number(opens.front(), 'f', 2) << " ms, " << BenchFigures::summary(opens) << Qt::endl;
 
     auto screen = openMovies(app);
     std::vector<double> switches;
@@ -102,12 +75,12 @@ void browserFigures(MyApp& app, ContentBloc& bloc, int categoryCount, QTextStrea
         QElapsedTimer timer;
         timer.start();
         screen->selectCategory(row);
-        switches.push_back(msSince(timer));
+        switches.push_back(BenchFigures::msSince(timer));
         const int expected = row == 1 ? movieCount : movieCount / categoryCount;
         if (screen->items()->count() != expected)
             out << "category run " << run << ": " << screen->items()->count() << " movies listed\n";
     }
-    out << "switch a category: " << figures(switches) << Qt::endl;
+    out << "switch a category: " << BenchFigures::summary(switches) << Qt::endl;
 
     // Typed into "all", the longest list; the holder waits 10 ms after a keystroke by design,
     // which these figures include.
@@ -121,7 +94,7 @@ void browserFigures(MyApp& app, ContentBloc& bloc, int categoryCount, QTextStrea
         // Connected after the list models and the controller: they are up to date when this runs.
         const auto connection = QObject::connect(&bloc, &BlocBase::changed, &loop, [&] {
             if (bloc.state().searchTitle == text && bloc.state().status == ContentProcessStatus::SEARCHED) {
-                elapsed = msSince(timer);
+                elapsed = BenchFigures::msSince(timer);
                 loop.quit();
             }
         });
@@ -144,7 +117,7 @@ void browserFigures(MyApp& app, ContentBloc& bloc, int categoryCount, QTextStrea
         searched(QString());
     }
     out << "one keystroke in the item search over " << movieCount
-        << " movies (goal <= 16 ms median): " << figures(strokes) << Qt::endl;
+        << " movies (goal <= 16 ms median): " << BenchFigures::summary(strokes) << Qt::endl;
 }
 
 } // namespace
@@ -157,22 +130,9 @@ int main(int argc, char* argv[]) {
     std::setlocale(LC_NUMERIC, "C");
     QTextStream out(stdout);
 
-    // The simulator answers from its own thread, as a panel on another machine would.
-    QThread serverThread;
-    serverThread.start();
-    QObject serverContext;
-    serverContext.moveToThread(&serverThread);
-    std::unique_ptr<DevPortalServer> server;
-    QMetaObject::invokeMethod(
-        &serverContext,
-        [&] {
-            DevPortalOptions options;
-            options.catalogueSizes = {movieCount, movieCount, movieCount};
-            server = std::make_unique<DevPortalServer>(options);
-            PanelApi::install(*server);
-            server->listen();
-        },
-        Qt::BlockingQueuedConnection);
+    DevPortalOptions options;
+    options.catalogueSizes = {movieCount, movieCount, movieCount};
+    const PortalThread server(options, PortalThread::Panel);
 
     int status = 0;
     {
@@ -181,24 +141,23 @@ int main(int argc, char* argv[]) {
         QCoro::waitFor(root.openStore());
         const AppServices services = root.services();
         QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("bench")));
-        services.panel.setAccount({server->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
-        cacheCatalogue(services.storage, server->baseUrl(), out);
+        services.panel.setAccount(
+            {server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        cacheCatalogue(services.storage, server.baseUrl(), out);
         QElapsedTimer loading;
         loading.start();
         QCoro::waitFor(services.contentBloc.loadContents());
         const ContentState& state = services.contentBloc.state();
         out << "content load: " << state.movies.size() << " movies in " << state.movieCategories.size()
-            << " categories (with the three fixed ones), " << msSince(loading) << " ms" << Qt::endl;
+            << " categories (with the three fixed ones), " << BenchFigures::msSince(loading) << " ms"
+            << Qt::endl;
         if (state.movies.size() != movieCount)
             status = 1;
         else
             browserFigures(root.app(), services.contentBloc,
-                           int(state.movieCategories.size()) - ContentScreenController::fixedCategoryRows, out);
+                           int(state.movieCategories.size()) - ContentScreenController::fixedCategoryRows,
+                           out);
     }
 
-    QMetaObject::invokeMethod(
-        &serverContext, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
     return status;
 }

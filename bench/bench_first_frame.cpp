@@ -1,16 +1,12 @@
 // Time from opening a loopback stream to its first decoded frame: MediaEngine against a bare
 // libmpv client with the same outputs, alternating runs, medians and their ratio.
 #include "core/config/app_constants.h"
-#include "dev_portal_server.h"
-#include "media_fixtures.h"
 #include "player/media_engine.h"
-#include "stream_routes.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTextStream>
-#include <QThread>
 #include <QTimer>
 
 #include <mpv/client.h>
@@ -24,11 +20,6 @@ namespace {
 
 constexpr int kRuns = 15;
 constexpr int kTimeoutMs = 20'000;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 double engineRun(const QString& url) {
     MediaEngine engine(MediaEngine::Configuration::headless());
@@ -74,35 +65,20 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QTextStream out(stdout);
-    const QString mediaDir =
-        qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
     QString error;
-    if (!MediaFixtures::ensure(QStringLiteral(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures"), mediaDir,
-                               &error)) {
+    const QString mediaDir = PortalThread::media(&error);
+    if (mediaDir.isEmpty()) {
         out << error << Qt::endl;
         return 1;
     }
 
-    // The server runs on its own thread so the bare client may block while it waits.
-    QThread serverThread;
-    serverThread.start();
-    QObject serverContext;
-    serverContext.moveToThread(&serverThread);
-    std::unique_ptr<DevPortalServer> server;
-    QMetaObject::invokeMethod(
-        &serverContext,
-        [&] {
-            DevPortalOptions options;
-            options.mediaDir = mediaDir;
-            server = std::make_unique<DevPortalServer>(options);
-            StreamRoutes::install(*server);
-            server->listen();
-        },
-        Qt::BlockingQueuedConnection);
+    DevPortalOptions options;
+    options.mediaDir = mediaDir;
+    const PortalThread server(options, PortalThread::Streams);
 
     const QList<QPair<QString, QString>> streams{
-        {QStringLiteral("live channel (looping TS)"), server->baseUrl() + "live/demo/demo/1.ts"},
-        {QStringLiteral("movie (MP4 with ranges)"), server->baseUrl() + "movie/demo/demo/1.mp4"},
+        {QStringLiteral("live channel (looping TS)"), server.baseUrl() + "live/demo/demo/1.ts"},
+        {QStringLiteral("movie (MP4 with ranges)"), server.baseUrl() + "movie/demo/demo/1.mp4"},
     };
     int status = 0;
     for (const auto& [name, url] : streams) {
@@ -121,17 +97,13 @@ int main(int argc, char* argv[]) {
         }
         if (engineTimes.empty())
             continue;
-        const double engineMedian = median(engineTimes);
-        const double bareMedian = median(bareTimes);
+        const double engineMedian = BenchFigures::median(engineTimes);
+        const double bareMedian = BenchFigures::median(bareTimes);
         out << name << ": MediaEngine median " << QString::number(engineMedian, 'f', 1)
             << " ms, bare libmpv median " << QString::number(bareMedian, 'f', 1) << " ms, ratio "
             << QString::number(engineMedian / bareMedian, 'f', 2) << " (goal <= 1.20, " << engineTimes.size()
             << " runs)" << Qt::endl;
     }
 
-    QMetaObject::invokeMethod(
-        &serverContext, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
     return status;
 }

@@ -9,13 +9,8 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "dev_portal_server.h"
-#include "media_fixtures.h"
-#include "panel_api.h"
-#include "panel_catalogue.h"
 #include "player/media_engine.h"
 #include "state/content/content_bloc.h"
-#include "stream_routes.h"
 #include "ui/live/channel_player_controller.h"
 #include "ui/live/channels_screen_controller.h"
 #include "ui/player_bar/player_control_bar_controller.h"
@@ -28,7 +23,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -46,29 +40,6 @@ constexpr int timeoutMs = 20'000;
 // Time for the guide of a new channel to arrive before the next run starts.
 constexpr int settleMs = 400;
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-QString figures(const std::vector<double>& times) {
-    return QStringLiteral("median %1 ms, worst %2 ms (%3 runs)")
-        .arg(median(times), 0, 'f', 2)
-        .arg(*std::max_element(times.begin(), times.end()), 0, 'f', 2)
-        .arg(times.size());
-}
-
-double msSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
-
-void settle(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // Milliseconds from `start` until the engine shows the first frame of what it opens; -1 when
 // none comes.
 double untilFirstFrame(MediaEngine& engine, const std::function<void()>& start) {
@@ -80,7 +51,7 @@ double untilFirstFrame(MediaEngine& engine, const std::function<void()>& start) 
     start();
     if (loop.exec() != 0)
         return -1;
-    return msSince(timer);
+    return BenchFigures::msSince(timer);
 }
 
 // The data box holds the catalogue as a previous load left it: nothing but the guide and the
@@ -108,14 +79,14 @@ void screenFigures(MyApp& app, ContentBloc& bloc, QTextStream& out) {
         auto screen = std::make_unique<ChannelsScreenController>(MediaEngine::Configuration::headless());
         screen->setMyApp(&app);
         screen->componentComplete();
-        opens.push_back(msSince(timer));
+        opens.push_back(BenchFigures::msSince(timer));
         if (screen->channels()->count() != channelCount)
             out << "open run " << run << ": " << screen->channels()->count() << " channels listed\n";
         screen.reset();
-        settle(100);
+        BenchFigures::settle(100);
     }
     out << "open the live TV screen (goal <= 150 ms): first " << QString::number(opens.front(), 'f', 2)
-        << " ms, " << figures(opens) << Qt::endl;
+        << " ms, " << BenchFigures::summary(opens) << Qt::endl;
 
     ChannelsScreenController screen(MediaEngine::Configuration::headless());
     screen.setMyApp(&app);
@@ -127,12 +98,12 @@ void screenFigures(MyApp& app, ContentBloc& bloc, QTextStream& out) {
         QElapsedTimer timer;
         timer.start();
         screen.selectCategory(row);
-        switches.push_back(msSince(timer));
+        switches.push_back(BenchFigures::msSince(timer));
         const int expected = row == 1 ? channelCount : channelCount / categoryCount;
         if (screen.channels()->count() != expected)
             out << "category run " << run << ": " << screen.channels()->count() << " channels listed\n";
     }
-    out << "switch a category (goal <= 50 ms): " << figures(switches) << Qt::endl;
+    out << "switch a category (goal <= 50 ms): " << BenchFigures::summary(switches) << Qt::endl;
 
     // Typed into "all", the longest list; the holder waits 10 ms after a keystroke by design,
     // which these figures include.
@@ -147,7 +118,7 @@ void screenFigures(MyApp& app, ContentBloc& bloc, QTextStream& out) {
         // Connected after the list models: they are up to date when this runs.
         const auto connection = QObject::connect(&bloc, &BlocBase::changed, &loop, [&] {
             if (bloc.state().searchTitle == text && bloc.state().status == ContentProcessStatus::SEARCHED) {
-                elapsed = msSince(timer);
+                elapsed = BenchFigures::msSince(timer);
                 loop.quit();
             }
         });
@@ -170,7 +141,7 @@ void screenFigures(MyApp& app, ContentBloc& bloc, QTextStream& out) {
         searched(QString());
     }
     out << "one keystroke in the channel search over " << channelCount
-        << " channels (goal <= 16 ms median): " << figures(strokes) << Qt::endl;
+        << " channels (goal <= 16 ms median): " << BenchFigures::summary(strokes) << Qt::endl;
 }
 
 void zapFigures(MyApp& app, const AppServices& services, QTextStream& out) {
@@ -221,14 +192,14 @@ void zapFigures(MyApp& app, const AppServices& services, QTextStream& out) {
         const auto zap = [&] {
             bare.pause();
             const double ms = untilFirstFrame(shared, [&] { overlay.onSkip(true); });
-            settle(settleMs);
+            BenchFigures::settle(settleMs);
             return ms;
         };
         const auto openBare = [&] {
             shared.pause();
             bare.play();
             const double ms = untilFirstFrame(bare, [&] { bare.open(media(next->id)); });
-            settle(settleMs);
+            BenchFigures::settle(settleMs);
             return ms;
         };
         double zapMs = 0;
@@ -251,9 +222,9 @@ void zapFigures(MyApp& app, const AppServices& services, QTextStream& out) {
         out << "zap: " << failed << " runs without a first frame\n";
     if (zaps.empty())
         return;
-    const double ratio = median(zaps) / median(bares);
-    out << "zap to the next channel's first frame: " << figures(zaps) << "\n";
-    out << "bare engine opening the same addresses: " << figures(bares) << "\n";
+    const double ratio = BenchFigures::median(zaps) / BenchFigures::median(bares);
+    out << "zap to the next channel's first frame: " << BenchFigures::summary(zaps) << "\n";
+    out << "bare engine opening the same addresses: " << BenchFigures::summary(bares) << "\n";
     out << "zap / bare median ratio (goal <= 1.20): " << QString::number(ratio, 'f', 2) << Qt::endl;
 }
 
@@ -266,33 +237,17 @@ int main(int argc, char* argv[]) {
     QGuiApplication application(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QTextStream out(stdout);
-    const QString mediaDir =
-        qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
     QString error;
-    if (!MediaFixtures::ensure(QStringLiteral(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures"), mediaDir,
-                               &error)) {
+    const QString mediaDir = PortalThread::media(&error);
+    if (mediaDir.isEmpty()) {
         out << error << Qt::endl;
         return 1;
     }
 
-    // The simulator answers from its own thread, as a panel on another machine would.
-    QThread serverThread;
-    serverThread.start();
-    QObject serverContext;
-    serverContext.moveToThread(&serverThread);
-    std::unique_ptr<DevPortalServer> server;
-    QMetaObject::invokeMethod(
-        &serverContext,
-        [&] {
-            DevPortalOptions options;
-            options.mediaDir = mediaDir;
-            options.catalogueSizes = {channelCount, channelCount, channelCount};
-            server = std::make_unique<DevPortalServer>(options);
-            PanelApi::install(*server);
-            StreamRoutes::install(*server);
-            server->listen();
-        },
-        Qt::BlockingQueuedConnection);
+    DevPortalOptions options;
+    options.mediaDir = mediaDir;
+    options.catalogueSizes = {channelCount, channelCount, channelCount};
+    const PortalThread server(options, PortalThread::Panel | PortalThread::Streams);
 
     int status = 0;
     {
@@ -302,14 +257,15 @@ int main(int argc, char* argv[]) {
         const AppServices services = root.services();
         QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("bench")));
         services.panel.setAccount(
-            {server->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
-        cacheCatalogue(services.storage, server->baseUrl(), out);
+            {server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        cacheCatalogue(services.storage, server.baseUrl(), out);
         QElapsedTimer loading;
         loading.start();
         QCoro::waitFor(services.contentBloc.loadContents());
         const ContentState& state = services.contentBloc.state();
         out << "content load: " << state.channels.size() << " channels in " << state.channelCategories.size()
-            << " categories (with the three fixed ones), " << msSince(loading) << " ms" << Qt::endl;
+            << " categories (with the three fixed ones), " << BenchFigures::msSince(loading) << " ms"
+            << Qt::endl;
         if (state.channels.size() != channelCount) {
             status = 1;
         } else {
@@ -318,9 +274,5 @@ int main(int argc, char* argv[]) {
         }
     }
 
-    QMetaObject::invokeMethod(
-        &serverContext, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
     return status;
 }

@@ -11,15 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
-#include <sys/resource.h>
 
 namespace {
-
-long peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
 
 QByteArray generatedList(int entries) {
     QByteArray text = "#EXTM3U x-tvg-url=\"http://epg.example.net/guide.xml.gz\"\n";
@@ -72,7 +65,7 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     out << "list: 100000 entries, " << bytes.size() / (1024.0 * 1024.0) << " MB\n";
-    const long before = peakRssMb();
+    const long before = BenchFigures::peakRssMb();
 
     for (int run = 1; run <= 3; ++run) {
         QElapsedTimer timer;
@@ -87,6 +80,6 @@ int main(int argc, char* argv[]) {
             << " categories\n";
         out.flush();
     }
-    out << "peak RSS: " << peakRssMb() << " MB (" << before << " MB before parsing)\n";
+    out << "peak RSS: " << BenchFigures::peakRssMb() << " MB (" << before << " MB before parsing)\n";
     return 0;
 }

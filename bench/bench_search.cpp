@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <functional>
 #include <random>
-#include <sys/resource.h>
 
 namespace {
 
@@ -23,16 +22,6 @@ constexpr int channelCount = 30000;
 constexpr int movieCategories = 150;
 constexpr int seriesCategories = 70;
 constexpr int channelCategories = 80;
-
-long peakRssMb() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024;
-}
-
-double msSince(const QElapsedTimer& timer) {
-    return timer.nsecsElapsed() / 1e6;
-}
 
 // Titles of mixed length: mostly English words, one in ten in another script, now and then a
 // year, a quality tag or a country prefix.
@@ -149,18 +138,6 @@ struct Models {
     ChannelListModel channels;
 };
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-QString figures(const std::vector<double>& times) {
-    return QStringLiteral("median %1 ms, worst %2 ms")
-        .arg(median(times), 0, 'f', 2)
-        .arg(*std::max_element(times.begin(), times.end()), 0, 'f', 2);
-}
-
 // Every text typed letter by letter, then deleted letter by letter down to nothing.
 QStringList keystrokes() {
     const QStringList queries{
@@ -186,7 +163,7 @@ int main(int argc, char* argv[]) {
     const int titles = int(catalogue.movies.size() + catalogue.series.size() + catalogue.channels.size());
     out << "catalogue: " << catalogue.movies.size() << " movies, " << catalogue.series.size() << " series, "
         << catalogue.channels.size() << " channels\n";
-    const long rssBefore = peakRssMb();
+    const long rssBefore = BenchFigures::peakRssMb();
 
     // The first build is the one a person waits for; later ones reuse memory given back.
     std::vector<double> builds;
@@ -195,23 +172,24 @@ int main(int argc, char* argv[]) {
         QElapsedTimer timer;
         timer.start();
         fresh.movies.setRecords(catalogue.movies);
-        const double movies = msSince(timer);
+        const double movies = BenchFigures::msSince(timer);
         fresh.series.setRecords(catalogue.series);
-        const double series = msSince(timer) - movies;
+        const double series = BenchFigures::msSince(timer) - movies;
         fresh.channels.setRecords(catalogue.channels);
-        builds.push_back(msSince(timer));
+        builds.push_back(BenchFigures::msSince(timer));
         out << "build run " << run << ": " << QString::number(builds.back(), 'f', 2) << " ms (movies "
             << QString::number(movies, 'f', 2) << ", series " << QString::number(series, 'f', 2)
             << ", channels " << QString::number(builds.back() - movies - series, 'f', 2) << ")\n";
     }
     out << "model build (goal <= 100 ms): first " << QString::number(builds.front(), 'f', 2) << " ms, "
-        << figures(builds) << "\n";
+        << BenchFigures::medianAndWorst(builds) << "\n";
 
     Models models;
     models.movies.setRecords(catalogue.movies);
     models.series.setRecords(catalogue.series);
     models.channels.setRecords(catalogue.channels);
-    out << "peak RSS: " << peakRssMb() << " MB (" << rssBefore << " MB with the records alone)\n";
+    out << "peak RSS: " << BenchFigures::peakRssMb() << " MB (" << rssBefore
+        << " MB with the records alone)\n";
 
     // The first mark change builds the id table; later ones only look it up.
     std::vector<double> refreshes;
@@ -221,11 +199,12 @@ int main(int argc, char* argv[]) {
         QElapsedTimer timer;
         timer.start();
         models.movies.refreshRecord(movie->id);
-        refreshes.push_back(msSince(timer));
+        refreshes.push_back(BenchFigures::msSince(timer));
         movie->liked = !movie->liked;
     }
     out << "mark refresh of one movie row: first " << QString::number(refreshes.front(), 'f', 2)
-        << " ms (id table), " << figures(std::vector<double>(refreshes.begin() + 1, refreshes.end())) << "\n";
+        << " ms (id table), "
+        << BenchFigures::medianAndWorst(std::vector<double>(refreshes.begin() + 1, refreshes.end())) << "\n";
 
     // What a view does on a reset: ask for the new row count.
     int seenRows = 0;
@@ -245,11 +224,11 @@ int main(int argc, char* argv[]) {
         QElapsedTimer timer;
         timer.start();
         models.movies.setCategoryId(id);
-        switches.push_back(msSince(timer));
+        switches.push_back(BenchFigures::msSince(timer));
     }
     models.movies.setCategoryId(QStringLiteral("all"));
-    out << "movie category switch over " << catalogue.movies.size() << " movies: " << figures(switches)
-        << "\n";
+    out << "movie category switch over " << catalogue.movies.size()
+        << " movies: " << BenchFigures::medianAndWorst(switches) << "\n";
 
     std::vector<double> sorts;
     for (const auto sort : {ContentListModel::Sort::ByNumber, ContentListModel::Sort::ByRating,
@@ -258,9 +237,10 @@ int main(int argc, char* argv[]) {
         QElapsedTimer timer;
         timer.start();
         models.movies.setSort(sort);
-        sorts.push_back(msSince(timer));
+        sorts.push_back(BenchFigures::msSince(timer));
     }
-    out << "movie sort change (first use of an order sorts it): " << figures(sorts) << "\n";
+    out << "movie sort change (first use of an order sorts it): " << BenchFigures::medianAndWorst(sorts)
+        << "\n";
     models.movies.setSort(ContentListModel::Sort::ByAdded);
 
     const QStringList texts = keystrokes();
@@ -270,10 +250,10 @@ int main(int argc, char* argv[]) {
         QElapsedTimer timer;
         timer.start();
         models.movies.setSearchText(text);
-        inCategory.push_back(msSince(timer));
+        inCategory.push_back(BenchFigures::msSince(timer));
     }
     models.movies.setCategoryId(QStringLiteral("all"));
-    out << "search keystroke within one movie category: " << figures(inCategory) << "\n";
+    out << "search keystroke within one movie category: " << BenchFigures::medianAndWorst(inCategory) << "\n";
 
     std::vector<double> strokes;
     for (const QString& text : texts) {
@@ -282,9 +262,9 @@ int main(int argc, char* argv[]) {
         models.movies.setSearchText(text);
         models.series.setSearchText(text);
         models.channels.setSearchText(text);
-        strokes.push_back(msSince(timer));
+        strokes.push_back(BenchFigures::msSince(timer));
     }
     out << "rows read by the consumer: " << seenRows << "\n";
-    out << "search keystroke: " << figures(strokes) << " over " << titles << " titles\n";
+    out << "search keystroke: " << BenchFigures::medianAndWorst(strokes) << " over " << titles << " titles\n";
     return 0;
 }

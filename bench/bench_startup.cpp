@@ -63,14 +63,6 @@ void dieWithParent(QProcess& process) {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
-double median(std::vector<double> values) {
-    if (values.empty())
-        return -1;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 // Waits for a line matching `pattern` on a process's merged output; the line, or nothing.
 std::optional<QByteArray> waitForLine(QProcess& process, const QByteArray& pattern, int limitMs) {
     QElapsedTimer timer;
@@ -310,13 +302,13 @@ int main(int argc, char* argv[]) {
         }
         out << QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6 ms | %7 MB (%8 MB) | %9\n")
                    .arg(c.name, -12)
-                   .arg(seconds(median(frame)), 11)
-                   .arg(seconds(median(splash)), 7)
-                   .arg(seconds(median(home)), 7)
-                   .arg(seconds(median(home) - fixedWaits), 12)
-                   .arg(median(stall), 10, 'f', 0)
-                   .arg(median(rss), 6, 'f', 0)
-                   .arg(median(gl), 3, 'f', 0)
+                   .arg(seconds(BenchFigures::median(frame)), 11)
+                   .arg(seconds(BenchFigures::median(splash)), 7)
+                   .arg(seconds(BenchFigures::median(home)), 7)
+                   .arg(seconds(BenchFigures::median(home) - fixedWaits), 12)
+                   .arg(BenchFigures::median(stall), 10, 'f', 0)
+                   .arg(BenchFigures::median(rss), 6, 'f', 0)
+                   .arg(BenchFigures::median(gl), 3, 'f', 0)
                    .arg(c.before);
         out.flush();
     }

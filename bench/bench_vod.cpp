@@ -5,13 +5,9 @@
 #include "app/app_composition.h"
 #include "data/session/panel_session.h"
 #include "data/storage/storage_repository.h"
-#include "dev_portal_server.h"
-#include "media_fixtures.h"
-#include "panel_api.h"
 #include "player/media_engine.h"
 #include "state/content/content_bloc.h"
 #include "state/player/player_repository.h"
-#include "stream_routes.h"
 #include "ui/player/player_screen_controller.h"
 #include "ui/shell/app_services.h"
 
@@ -20,7 +16,6 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -33,19 +28,6 @@ namespace {
 
 constexpr int runs = 15;
 constexpr int timeoutMs = 20'000;
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
-QString figures(const std::vector<double>& times) {
-    return QStringLiteral("median %1 ms, worst %2 ms (%3 runs)")
-        .arg(median(times), 0, 'f', 2)
-        .arg(*std::max_element(times.begin(), times.end()), 0, 'f', 2)
-        .arg(times.size());
-}
 
 // Milliseconds from the start of `open` until the engine it returns shows a first frame; -1 when
 // none comes.
@@ -68,29 +50,16 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     QTextStream out(stdout);
-    const QString mediaDir = QCoreApplication::applicationDirPath() + QStringLiteral("/../media");
     QString error;
-    if (!MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir, &error)) {
+    const QString mediaDir = PortalThread::media(&error);
+    if (mediaDir.isEmpty()) {
         out << "media fixtures: " << error << Qt::endl;
         return 1;
     }
 
-    QThread serverThread;
-    serverThread.start();
-    QObject serverContext;
-    serverContext.moveToThread(&serverThread);
-    std::unique_ptr<DevPortalServer> server;
-    QMetaObject::invokeMethod(
-        &serverContext,
-        [&] {
-            DevPortalOptions options;
-            options.mediaDir = mediaDir;
-            server = std::make_unique<DevPortalServer>(options);
-            PanelApi::install(*server);
-            StreamRoutes::install(*server);
-            server->listen();
-        },
-        Qt::BlockingQueuedConnection);
+    DevPortalOptions options;
+    options.mediaDir = mediaDir;
+    const PortalThread server(options, PortalThread::Panel | PortalThread::Streams);
 
     int status = 0;
     {
@@ -99,7 +68,8 @@ int main(int argc, char* argv[]) {
         QCoro::waitFor(root.openStore());
         const AppServices services = root.services();
         QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("bench")));
-        services.panel.setAccount({server->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+        services.panel.setAccount(
+            {server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
         QCoro::waitFor(services.contentBloc.loadContents());
         const ContentList movies = services.contentBloc.state().movies;
         std::vector<double> pages;
@@ -152,15 +122,13 @@ int main(int argc, char* argv[]) {
         if (pages.empty()) {
             status = 1;
         } else {
-            out << "play to the movie's first frame: " << figures(pages) << "\n";
-            out << "bare engine opening the same addresses: " << figures(bares) << "\n";
+            out << "play to the movie's first frame: " << BenchFigures::summary(pages) << "\n";
+            out << "bare engine opening the same addresses: " << BenchFigures::summary(bares) << "\n";
             out << "play / bare median ratio (goal <= 1.20): "
-                << QString::number(median(pages) / median(bares), 'f', 2) << Qt::endl;
+                << QString::number(BenchFigures::median(pages) / BenchFigures::median(bares), 'f', 2)
+                << Qt::endl;
         }
     }
 
-    QMetaObject::invokeMethod(&serverContext, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
-    serverThread.quit();
-    serverThread.wait();
     return status;
 }

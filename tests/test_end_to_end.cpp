@@ -12,27 +12,18 @@ class TestEndToEnd : public QObject {
 private Q_SLOTS:
     void splashThenHomeThenEscapeEnterExits() {
         Journey journey(QStringLiteral("end_to_end"));
-        auto logsOnFailure = qScopeGuard([&] {
-            journey.finish();
-            if (QTest::currentTestFailed())
-                journey.printLogs();
-        });
-        QString error = journey.startDisplay();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
         // Nothing is played here, so no media.
-        error = journey.startPortal();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        error = journey.startPlayer();
+        const QString error = journey.start();
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        // The splash, then the home screen; each picture is taken once the window shows a drawn screen.
+        // The splash, then the home screen; each picture is taken once the window shows a drawn
+        // screen, the home screen's once it has come to rest.
         QVERIFY2(journey.waitForPlayer("vexora.shell: splash screen shown", 30000),
                  "the splash screen was not shown");
         const QImage splash = journey.drawnScreenshot("splash.png", 15000);
         QVERIFY2(journey.waitForPlayer("vexora.shell: home screen shown", 60000),
                  "the home screen was not shown");
-        QTest::qWait(1500);
-        const QImage home = journey.drawnScreenshot("home.png", 15000);
+        const QImage home = journey.stillScreenshot("home.png", 30000);
 
         // Both draw a background picture, and they are different screens.
         QVERIFY(!splash.isNull());

@@ -21,20 +21,8 @@ class TestJourneyLive : public QObject {
 private Q_SLOTS:
     void liveTvWithTheKeyboard() {
         Journey journey(QStringLiteral("journey_live"));
-        auto logsOnFailure = qScopeGuard([&] {
-            journey.finish();
-            if (QTest::currentTestFailed())
-                journey.printLogs();
-        });
-        QString error = journey.startDisplay();
+        const QString error = journey.startToHome({"--stream-fault", "12=404"}, true);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        error = journey.startPortal({"--stream-fault", "12=404"}, true);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        error = journey.startPlayer();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: home screen shown", 60000),
-                 "the home screen was not shown");
-        QTest::qWait(1000);
 
         // Into the menu, down to Live TV. The pane opens on "all" and previews its first channel.
         QVERIFY(journey.keys({"Tab", "Up", "Up", "Down", "Down", "Return"}));
@@ -42,8 +30,7 @@ private Q_SLOTS:
                  "Live TV did not open");
         QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 1 ", kWaitMs),
                  "the preview did not play the first channel");
-        QTest::qWait(2000);
-        const QImage screen = journey.screenshot("live-screen.png");
+        const QImage screen = journey.freshScreenshot("live-screen.png", kWaitMs, 64);
         QVERIFY(Journey::colourCount(screen) >= 64);
 
         // Categories: recent, all, favorites, News… Down twice reaches News; its second channel
@@ -54,43 +41,47 @@ private Q_SLOTS:
         QVERIFY(journey.keys({"Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.shell: live TV: full screen", kWaitMs), "no full screen");
         QVERIFY(journey.keys({"Tab"}));
-        QTest::qWait(1000);
-        journey.screenshot("live-full.png");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: controls shown live 7", kWaitMs), "no control bar");
+        journey.freshScreenshot("live-full.png", kWaitMs);
 
         // Channel up, then down again.
         QVERIFY(journey.keys({"Page_Up"}));
         QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 13 ", kWaitMs),
                  "channel up did not zap");
         QVERIFY(journey.keys({"Page_Down"}));
-        QVERIFY2(
-            QTest::qWaitFor([&] { return journey.playerCount("vexora.playback: first frame live 7 ") >= 2; },
-                            kWaitMs),
-            "channel down did not zap back");
+        QVERIFY2(journey.waitForPlayerCount("vexora.playback: first frame live 7 ", 2, kWaitMs),
+                 "channel down did not zap back");
         // Switching between preview and full screen never opened channel 7 again.
         QCOMPARE(journey.playerCount("vexora.playback: opened live 7"), 2);
 
         // The side panel, then the audio track chooser of the two-language channel.
         QVERIFY(journey.keys({"Menu"}));
-        QTest::qWait(800);
-        journey.screenshot("live-side-panel.png");
-        QVERIFY(journey.keys({"Escape", "Tab", "Left", "Left", "Left", "Left", "Return"}));
-        QTest::qWait(800);
-        journey.screenshot("live-tracks.png");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: side panel open live 7", kWaitMs), "no side panel");
+        journey.freshScreenshot("live-side-panel.png", kWaitMs);
+        QVERIFY(journey.keys({"Escape"}));
+        QVERIFY2(journey.waitForPlayer("vexora.playback: side panel closed live 7", kWaitMs),
+                 "the side panel stayed");
+        QVERIFY(journey.keys({"Tab", "Left", "Left", "Left", "Left", "Return"}));
+        QVERIFY2(journey.waitForPlayer("vexora.playback: track chooser open live 7", kWaitMs),
+                 "no track chooser");
+        journey.freshScreenshot("live-tracks.png", kWaitMs);
         QVERIFY(journey.keys({"Escape"}));
 
         // Picture-in-picture from the bar's last button, and back to the same window.
         QVERIFY(journey.keys({"Tab", "Right", "Right", "Right", "Right", "Right", "Right", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.playback: picture-in-picture on", kWaitMs),
                  "no picture-in-picture");
-        QTest::qWait(1000);
-        const QImage pip = journey.screenshot("live-pip.png");
+        QVERIFY2(QTest::qWaitFor([&] { return journey.windowGeometry().width() <= 400; }, kWaitMs),
+                 "the window did not shrink");
+        const QImage pip = journey.freshScreenshot("live-pip.png", kWaitMs);
         QVERIFY2(pip.width() <= 400 && pip.height() <= 300,
                  qPrintable(QString("window %1x%2").arg(pip.width()).arg(pip.height())));
         QVERIFY(journey.keys({"Tab", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.playback: picture-in-picture off", kWaitMs),
                  "picture-in-picture stayed");
-        QTest::qWait(1000);
-        QVERIFY(journey.screenshot("live-after-pip.png").width() > 1000);
+        QVERIFY2(QTest::qWaitFor([&] { return journey.windowGeometry().width() > 1000; }, kWaitMs),
+                 "the window did not grow back");
+        QVERIFY(journey.freshScreenshot("live-after-pip.png", kWaitMs).width() > 1000);
 
         // Back to the lists; the adult category asks for the code: a wrong one opens nothing.
         QVERIFY(journey.keys({"Escape"}));
@@ -101,8 +92,7 @@ private Q_SLOTS:
         QVERIFY(journey.keys({"1", "1", "1", "1", "Return"}, 100));
         QVERIFY2(journey.waitForPlayer("vexora.shell: parental code refused", kWaitMs),
                  "a wrong code was not refused");
-        QTest::qWait(500);
-        journey.screenshot("live-pin.png");
+        journey.freshScreenshot("live-pin.png", kWaitMs);
         QVERIFY(journey.keys({"9", "2", "6", "3", "Return"}, 100));
         QVERIFY2(journey.waitForPlayer("vexora.shell: parental code accepted", kWaitMs),
                  "the right code was refused");
@@ -110,8 +100,7 @@ private Q_SLOTS:
         // Its second channel has no signal: spinner, three re-opens, then the no-signal picture.
         QVERIFY(journey.keys({"Right", "Down", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.playback: no signal live 12", 60000), "no no-signal state");
-        QTest::qWait(800);
-        journey.screenshot("live-no-signal.png");
+        journey.freshScreenshot("live-no-signal.png", kWaitMs);
         QCOMPARE(journey.playerCount("vexora.playback: re-opened live 12"), 3);
 
         // Leave: Escape asks, Enter confirms.

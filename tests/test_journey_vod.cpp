@@ -19,28 +19,19 @@ class TestJourneyVod : public QObject {
 private Q_SLOTS:
     void filmsAndSeriesWithTheKeyboard() {
         Journey journey(QStringLiteral("journey_vod"));
-        auto logsOnFailure = qScopeGuard([&] {
-            journey.finish();
-            if (QTest::currentTestFailed())
-                journey.printLogs();
-        });
-        QString error = journey.startDisplay();
+        const QString error = journey.startToHome({}, true);
         QVERIFY2(error.isEmpty(), qPrintable(error));
-        error = journey.startPortal({}, true);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        error = journey.startPlayer();
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: home screen shown", 60000), "the home screen was not shown");
-        QTest::qWait(1000);
 
         // Menu: search, home, live TV, movies, series… The pane opens on "all" with the keys on
         // the category rows; two rows down is the first category of the panel.
         QVERIFY(journey.keys({"Tab", "Up", "Up", "Down", "Down", "Down", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.shell: pane: ContentsScreen", kWaitMs), "Movies did not open");
-        QTest::qWait(1500);
+        QVERIFY2(journey.waitForPlayer("vexora.shell: browser: details of", kWaitMs),
+                 "the browser stayed empty");
         QVERIFY(journey.keys({"Down", "Down", "Return", "Right"}));
-        QTest::qWait(2000);
-        QVERIFY(Journey::colourCount(journey.screenshot("movies.png")) >= 64);
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: browser: details of", 2, kWaitMs),
+                 "the category showed no film");
+        QVERIFY(Journey::colourCount(journey.stillScreenshot("movies.png", kWaitMs)) >= 64);
 
         // The first poster of the category: its detail page, with the cast from TMDB.
         QVERIFY(journey.keys({"Return"}));
@@ -48,79 +39,88 @@ private Q_SLOTS:
                  "the detail page did not open");
         QVERIFY2(journey.waitForPlayer("vexora.shell: movie detail: cast of", kWaitMs), "no cast came");
         QVERIFY2(!journey.playerSaid("vexora.shell: movie detail: cast of 0"), "the cast row is empty");
-        QTest::qWait(2000);
-        journey.screenshot("movie-detail.png");
+        journey.stillScreenshot("movie-detail.png", kWaitMs);
 
         // Into the cast row: its first member's movies, then back.
         QVERIFY(journey.keys({"Down", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.shell: page: CastMoviesScreen", kWaitMs), "no cast page");
-        QTest::qWait(2500);
-        journey.screenshot("cast.png");
+        journey.stillScreenshot("cast.png", kWaitMs);
         QVERIFY(journey.keys({"Escape"}));
-        QTest::qWait(800);
+        QVERIFY2(journey.waitForPlayer("vexora.shell: page closed", kWaitMs), "the cast page stayed");
 
-        // Play, seek twice, watch a little, leave with the confirmation: the place is kept.
+        // Play, seek twice, leave with the confirmation: the place is kept.
         QVERIFY(journey.keys({"Up", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: page: PlayerScreen", kWaitMs), "the player did not open");
-        QVERIFY2(journey.waitForPlayer("vexora.playback: first frame movie", kWaitMs), "the film did not play");
-        QTest::qWait(1000);
+        QVERIFY2(journey.waitForPlayer("vexora.shell: page: PlayerScreen", kWaitMs),
+                 "the player did not open");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: first frame movie", kWaitMs),
+                 "the film did not play");
         QVERIFY(journey.keys({"Right", "Right"}));
-        QTest::qWait(6000);
+        QVERIFY2(journey.waitForPlayer("vexora.playback: playing movie", kWaitMs), "the film did not seek");
         QVERIFY(journey.keys({"Tab"}));
-        QTest::qWait(500);
-        journey.screenshot("vod-playing.png");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: controls shown movie", kWaitMs), "no control bar");
+        journey.freshScreenshot("vod-playing.png", kWaitMs);
         QVERIFY(journey.keys({"Escape"}));
-        QTest::qWait(800);
-        journey.screenshot("vod-leave.png");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: leave asked movie", kWaitMs), "Escape did not ask");
+        journey.freshScreenshot("vod-leave.png", kWaitMs);
         QVERIFY(journey.keys({"Return"}));
-        QTest::qWait(3000);
+        QVERIFY2(journey.waitForPlayer("vexora.playback: closed movie", kWaitMs), "the film did not close");
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: page closed", 2, kWaitMs),
+                 "the player page stayed");
 
         // The same film again: the resume question, answered yes.
         QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(QTest::qWaitFor([&] { return journey.playerCount("vexora.playback: first frame movie") >= 2; },
-                                 kWaitMs),
+        QVERIFY2(journey.waitForPlayerCount("vexora.playback: first frame movie", 2, kWaitMs),
                  "the film did not play again");
-        QVERIFY2(journey.waitForPlayer("vexora.playback: resume offered movie", kWaitMs), "no resume question");
-        QTest::qWait(800);
-        journey.screenshot("vod-resume.png");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: resume offered movie", kWaitMs),
+                 "no resume question");
+        journey.freshScreenshot("vod-resume.png", kWaitMs);
+        const int seeks = journey.playerCount("vexora.playback: playing movie");
         QVERIFY(journey.keys({"Return"}));
-        QTest::qWait(1500);
+        QVERIFY2(journey.waitForPlayerCount("vexora.playback: playing movie", seeks + 1, kWaitMs),
+                 "the film did not resume");
         QVERIFY(journey.keys({"Escape"}));
-        QTest::qWait(800);
+        QVERIFY2(journey.waitForPlayerCount("vexora.playback: leave asked movie", 2, kWaitMs),
+                 "Escape did not ask");
         QVERIFY(journey.keys({"Return"}));
-        QTest::qWait(1000);
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: page closed", 3, kWaitMs),
+                 "the player page stayed");
         QVERIFY(journey.keys({"Escape"}));
-        QTest::qWait(1000);
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: page closed", 4, kWaitMs),
+                 "the detail page stayed");
 
         // Back on the browser: Left hands the keys to the menu, Down is Series.
+        const int shown = journey.playerCount("vexora.shell: browser: details of");
         QVERIFY(journey.keys({"Left", "Left", "Left", "Down", "Return"}));
-        QVERIFY2(QTest::qWaitFor([&] { return journey.playerCount("vexora.shell: pane: ContentsScreen") >= 2; },
-                                 kWaitMs),
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: pane: ContentsScreen", 2, kWaitMs),
                  "Series did not open");
-        QTest::qWait(1500);
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: browser: details of", shown + 1, kWaitMs),
+                 "the browser showed no series");
         QVERIFY(journey.keys({"Down", "Down", "Return", "Right", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.shell: series detail: opened", kWaitMs), "no series page");
-        QTest::qWait(2500);
-        journey.screenshot("series-detail.png");
+        journey.stillScreenshot("series-detail.png", kWaitMs);
 
         // Play starts the first episode; the strip under the bar moves to the next one.
         QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.playback: first frame episode", kWaitMs), "the episode did not play");
-        QTest::qWait(1000);
+        QVERIFY2(journey.waitForPlayer("vexora.playback: first frame episode", kWaitMs),
+                 "the episode did not play");
         QVERIFY(journey.keys({"Tab", "Down", "Return"}));
-        QTest::qWait(1500);
-        journey.screenshot("vod-strip.png");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: episode strip open", kWaitMs), "no episode strip");
+        journey.freshScreenshot("vod-strip.png", kWaitMs);
         QVERIFY(journey.keys({"Right", "Return"}));
-        QVERIFY2(QTest::qWaitFor([&] { return journey.playerCount("vexora.playback: first frame episode") >= 2; },
-                                 kWaitMs),
+        QVERIFY2(journey.waitForPlayerCount("vexora.playback: first frame episode", 2, kWaitMs),
                  "the next episode did not play");
         QVERIFY(journey.keys({"Escape"}));
-        QTest::qWait(800);
+        QVERIFY2(journey.waitForPlayer("vexora.playback: leave asked episode", kWaitMs),
+                 "Escape did not ask");
+        const int closed = journey.playerCount("vexora.shell: page closed");
         QVERIFY(journey.keys({"Return"}));
-        QTest::qWait(1000);
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: page closed", closed + 1, kWaitMs),
+                 "the player page stayed");
         QVERIFY(journey.keys({"Escape"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: series detail: closed", kWaitMs), "the series page stayed");
-        QTest::qWait(800);
+        QVERIFY2(journey.waitForPlayer("vexora.shell: series detail: closed", kWaitMs),
+                 "the series page stayed");
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: page closed", closed + 2, kWaitMs),
+                 "the series page stayed");
 
         // Leave: Escape asks, Enter confirms.
         QVERIFY(journey.keys({"Escape"}));

@@ -4,13 +4,11 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
-#include "media_fixtures.h"
-#include "panel_api.h"
 #include "player/media_engine.h"
 #include "state/content/content_bloc.h"
 #include "state/player/player_repository.h"
 #include "stream_fault.h"
-#include "stream_routes.h"
+#include "support/media_portal.h"
 #include "support/test_composition.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/live/channel_player_controller.h"
@@ -36,10 +34,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr int kWaitMs = 20'000;
-
-QString mediaDir() {
-    return qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
-}
 
 MediaItem item(const QString& url) {
     return MediaItem{url, {{QStringLiteral("http-user-agent"), QStringLiteral("VexoraTest/1.0")}}};
@@ -170,14 +164,8 @@ private Q_SLOTS:
     void initTestCase() {
         std::setlocale(LC_NUMERIC, "C");
         QString error;
-        QVERIFY2(MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir(), &error),
-                 qPrintable(error));
-        DevPortalOptions options;
-        options.mediaDir = mediaDir();
-        m_portal = std::make_unique<DevPortalServer>(options);
-        PanelApi::install(*m_portal);
-        StreamRoutes::install(*m_portal);
-        QVERIFY(m_portal->listen() != 0);
+        m_portal = MediaPortal::start({}, MediaPortal::Panel | MediaPortal::Streams, &error);
+        QVERIFY2(m_portal, qPrintable(error));
         connect(&m_silent, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_silent.nextPendingConnection())
                 m_held.append(socket);
@@ -244,12 +232,11 @@ private Q_SLOTS:
         QFETCH(bool, stopServerAfterFirstFrame);
         QFETCH(int, reloads);
         DevPortalOptions options;
-        options.mediaDir = mediaDir();
         if (!fault.isEmpty())
             options.streamFaults.insert(QStringLiteral("7"), *StreamFault::parse(fault));
-        auto server = std::make_unique<DevPortalServer>(options);
-        StreamRoutes::install(*server);
-        QVERIFY(server->listen() != 0);
+        QString error;
+        auto server = MediaPortal::start(options, MediaPortal::Streams, &error);
+        QVERIFY2(server, qPrintable(error));
 
         MediaEngine engine(MediaEngine::Configuration::headless());
         ChannelPlayerController player;

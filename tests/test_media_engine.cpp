@@ -1,7 +1,7 @@
 #include "dev_portal_server.h"
-#include "media_fixtures.h"
 #include "player/media_engine.h"
 #include "stream_routes.h"
+#include "support/media_portal.h"
 
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kWaitMs = 20'000;
 const QString kUserAgent = QStringLiteral("VexoraTest/1.0 (probe, with comma)");
-
-QString mediaDir() {
-    return qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
-}
 
 QByteArray mpvProperty(MediaEngine& engine, const char* name) {
     char* value = mpv_get_property_string(engine.core()->handle(), name);
@@ -74,22 +70,17 @@ private:
 
 void TestMediaEngine::initTestCase() {
     std::setlocale(LC_NUMERIC, "C");
-    QString error;
-    QVERIFY2(MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir(), &error),
-             qPrintable(error));
-
     DevPortalOptions options;
-    options.mediaDir = mediaDir();
     options.panelUser = QStringLiteral("user");
     options.panelPassword = QStringLiteral("pass");
-    m_portal = std::make_unique<DevPortalServer>(options);
-    StreamRoutes::install(*m_portal);
-    QVERIFY(m_portal->listen() != 0);
+    QString error;
+    m_portal = MediaPortal::start(options, MediaPortal::Streams, &error);
+    QVERIFY2(m_portal, qPrintable(error));
 
     // Answers with the movie and keeps the header lines of every request.
     m_recorder.route("/recorded.mp4", [this](const QHttpServerRequest& request) {
         m_recordedHeaders << request.headers();
-        return StreamRoutes::fileResponse(mediaDir() + "/movie.mp4", request);
+        return StreamRoutes::fileResponse(MediaPortal::mediaDir() + "/movie.mp4", request);
     });
     m_recorder.route("/garbage.ts", [] {
         QByteArray noise(256 * 1024, '\0');
@@ -327,7 +318,7 @@ void TestMediaEngine::streamRoutes() {
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
     if (fixture.isEmpty())
         return;
-    QFile file(mediaDir() + '/' + fixture);
+    QFile file(MediaPortal::mediaDir() + '/' + fixture);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray all = file.readAll();
     const QByteArray expected = all.mid(first < 0 ? all.size() + first : first, length);
@@ -335,7 +326,7 @@ void TestMediaEngine::streamRoutes() {
 }
 
 void TestMediaEngine::liveRouteKeepsSending() {
-    QFile file(mediaDir() + "/live.ts");
+    QFile file(MediaPortal::mediaDir() + "/live.ts");
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray loop = file.readAll();
     QNetworkAccessManager manager;

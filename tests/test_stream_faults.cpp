@@ -1,7 +1,6 @@
 #include "dev_portal_server.h"
-#include "media_fixtures.h"
 #include "player/media_engine.h"
-#include "stream_routes.h"
+#include "support/media_portal.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -22,10 +21,6 @@ constexpr int kWaitMs = 20'000;
 // The generated live loop is 20 s long and is sent at its own rate.
 constexpr qint64 kLoopSeconds = 20;
 constexpr qint64 kTsPacket = 188;
-
-QString mediaDir() {
-    return qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
-}
 
 const QString kTimeshift = QStringLiteral(
     "streaming/timeshift.php?username=user&password=pass&start=2024-05-01:20-30&duration=60&stream=");
@@ -75,23 +70,21 @@ private Q_SLOTS:
         std::setlocale(LC_NUMERIC, "C");
         QVERIFY(m_dir.isValid());
         QString error;
-        QVERIFY2(MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir(), &error),
-                 qPrintable(error));
-        QFile live(mediaDir() + "/live.ts");
+        QVERIFY2(MediaPortal::ensureMedia(&error), qPrintable(error));
+        QFile live(MediaPortal::mediaDir() + "/live.ts");
         QVERIFY(live.open(QIODevice::ReadOnly));
         m_loop = live.readAll();
         QVERIFY(loopBytes(3) > 0);
 
         DevPortalOptions options;
-        QVERIFY2(DevPortalOptions::parse({"--data", m_dir.path(), "--media", mediaDir(), "--panel-user",
-                                          "user", "--panel-password", "pass", "--stream-fault", "41=404",
-                                          "--stream-fault", "43=403", "--stream-fault", "50=garbage",
-                                          "--stream-fault", "60=cut:3", "--stream-fault", "70=stall:3"},
+        QVERIFY2(DevPortalOptions::parse({"--data", m_dir.path(), "--panel-user", "user", "--panel-password",
+                                          "pass", "--stream-fault", "41=404", "--stream-fault", "43=403",
+                                          "--stream-fault", "50=garbage", "--stream-fault", "60=cut:3",
+                                          "--stream-fault", "70=stall:3"},
                                          options, error),
                  qPrintable(error));
-        m_portal = std::make_unique<DevPortalServer>(options);
-        StreamRoutes::install(*m_portal);
-        QVERIFY(m_portal->listen() != 0);
+        m_portal = MediaPortal::start(options, MediaPortal::Streams, &error);
+        QVERIFY2(m_portal, qPrintable(error));
     }
 
     void badFaultOptions_data() {
@@ -208,9 +201,9 @@ private Q_SLOTS:
     void logHasNoPasswords() {
         QProcess portal;
         portal.setProgram(QStringLiteral(VEXORA_DEVPORTAL));
-        portal.setArguments({"--port", "0", "--data", m_dir.filePath("logged"), "--media", mediaDir(),
-                             "--panel-user", "user", "--panel-password", "secret-word", "--stream-fault",
-                             "41=404", "--stream-fault", "60=cut:0"});
+        portal.setArguments({"--port", "0", "--data", m_dir.filePath("logged"), "--media",
+                             MediaPortal::mediaDir(), "--panel-user", "user", "--panel-password",
+                             "secret-word", "--stream-fault", "41=404", "--stream-fault", "60=cut:0"});
         portal.start();
         QVERIFY(portal.waitForStarted(kWaitMs));
         QVERIFY(portal.waitForReadyRead(kWaitMs));

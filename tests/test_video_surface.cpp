@@ -1,7 +1,6 @@
 #include "dev_portal_server.h"
-#include "media_fixtures.h"
 #include "player/media_engine.h"
-#include "stream_routes.h"
+#include "support/media_portal.h"
 #include "ui/video/video_surface.h"
 
 #include <QQmlComponent>
@@ -24,10 +23,6 @@ namespace {
 constexpr int kWaitMs = 20'000;
 constexpr QSize kWindowSize(320, 180);
 constexpr MediaEngine::Configuration kSilent{MediaEngine::kDefaultCacheBytes, true, false};
-
-QString mediaDir() {
-    return qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
-}
 
 // Share of pixels that are clearly not black.
 double litShare(const QImage& image) {
@@ -73,13 +68,8 @@ void TestVideoSurface::initTestCase() {
     QQuickWindow::setGraphicsApi(m_api);
     std::setlocale(LC_NUMERIC, "C");
     QString error;
-    QVERIFY2(MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir(), &error),
-             qPrintable(error));
-    DevPortalOptions options;
-    options.mediaDir = mediaDir();
-    m_portal = std::make_unique<DevPortalServer>(options);
-    StreamRoutes::install(*m_portal);
-    QVERIFY(m_portal->listen() != 0);
+    m_portal = MediaPortal::start({}, MediaPortal::Streams, &error);
+    QVERIFY2(m_portal, qPrintable(error));
 }
 
 void TestVideoSurface::init() {

@@ -5,13 +5,15 @@
 #include "state/content/content_bloc.h"
 #include "state/episods/episode_store.h"
 #include "dev_portal_server.h"
-#include "media_fixtures.h"
-#include "panel_api.h"
 #include "player/media_engine.h"
+#include "data/content/content_repository.h"
+#include "data/session/panel_session.h"
+#include "data/storage/storage_keys.h"
+#include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
 #include "state/player/player_repository.h"
-#include "stream_routes.h"
+#include "support/media_portal.h"
+#include "ui/controls/dialog_service.h"
 #include "support/test_composition.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/player/player_episod_list_controller.h"
@@ -29,10 +31,6 @@
 namespace {
 
 constexpr int kWaitMs = 30'000;
-
-QString mediaDir() {
-    return qEnvironmentVariable("VEXORA_MEDIA_DIR", QCoreApplication::applicationDirPath() + "/../media");
-}
 
 // A series answer with one season of `count` episodes, for strips longer than the demo's.
 QJsonObject longSeason(int count) {
@@ -123,14 +121,8 @@ private Q_SLOTS:
     void initTestCase() {
         std::setlocale(LC_NUMERIC, "C");
         QString error;
-        QVERIFY2(MediaFixtures::ensure(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures", mediaDir(), &error),
-                 qPrintable(error));
-        DevPortalOptions options;
-        options.mediaDir = mediaDir();
-        m_portal = std::make_unique<DevPortalServer>(options);
-        PanelApi::install(*m_portal);
-        StreamRoutes::install(*m_portal);
-        QVERIFY(m_portal->listen() != 0);
+        m_portal = MediaPortal::start({}, MediaPortal::Panel | MediaPortal::Streams, &error);
+        QVERIFY2(m_portal, qPrintable(error));
     }
 
     void init() {

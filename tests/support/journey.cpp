@@ -61,6 +61,8 @@ Journey::Journey(const QString& name, QObject* parent) : QObject(parent) {
 
 Journey::~Journey() {
     finish();
+    if (QTest::currentTestFailed())
+        printLogs();
 }
 
 QString Journey::dataPath() const {
@@ -166,9 +168,33 @@ QString Journey::startPlayer() {
     return m_player.waitForStarted() ? QString() : m_player.errorString();
 }
 
+QString Journey::start(const QStringList& portalArguments, bool withMedia) {
+    QString error = startDisplay();
+    if (error.isEmpty())
+        error = startPortal(portalArguments, withMedia);
+    if (error.isEmpty())
+        error = startPlayer();
+    return error;
+}
+
+QString Journey::startToHome(const QStringList& portalArguments, bool withMedia) {
+    if (const QString error = start(portalArguments, withMedia); !error.isEmpty())
+        return error;
+    if (!waitForPlayer("vexora.shell: home screen shown", 60000))
+        return QStringLiteral("the home screen was not shown");
+    // Keys sent while the page still moves in can land on the splash.
+    if (colourCount(stillScreenshot({}, 30000)) < 16)
+        return QStringLiteral("the home screen was not drawn");
+    return {};
+}
+
 bool Journey::waitForPlayer(const QByteArray& line, int timeoutMs) {
-    return QTest::qWaitFor([&] { return playerSaid(line) || !running(m_player); }, timeoutMs) &&
-           playerSaid(line);
+    return waitForPlayerCount(line, 1, timeoutMs);
+}
+
+bool Journey::waitForPlayerCount(const QByteArray& line, int count, int timeoutMs) {
+    return QTest::qWaitFor([&] { return playerCount(line) >= count || !running(m_player); }, timeoutMs) &&
+           playerCount(line) >= count;
 }
 
 bool Journey::xdotool(const QStringList& args, QString* output) const {
@@ -206,14 +232,8 @@ QString Journey::playerWindow() const {
     return windows.section('\n', 0, 0);
 }
 
-QImage Journey::screenshot(const QString& name) const {
-    QString error;
-    QImage screen = XwdImage::read(path("fb/Xvfb_screen0"), &error);
-    if (screen.isNull()) {
-        qWarning("screenshot: %s", qPrintable(error));
-        return {};
-    }
-    QRect window = screen.rect();
+QRect Journey::windowGeometry() const {
+    QRect window;
     QString geometry;
     xdotool({"getwindowgeometry", "--shell", playerWindow()}, &geometry);
     static const QRegularExpression field(QStringLiteral("^(X|Y|WIDTH|HEIGHT)=(-?\\d+)$"),
@@ -231,7 +251,23 @@ QImage Journey::screenshot(const QString& name) const {
         else
             window.setHeight(value);
     }
-    const QImage shot = screen.copy(window & screen.rect());
+    return window;
+}
+
+QImage Journey::grab() const {
+    QString error;
+    QImage screen = XwdImage::read(path("fb/Xvfb_screen0"), &error);
+    if (screen.isNull()) {
+        qWarning("screenshot: %s", qPrintable(error));
+        return {};
+    }
+    const QRect window = windowGeometry();
+    return screen.copy(window.isValid() ? window & screen.rect() : screen.rect());
+}
+
+QImage Journey::save(const QImage& shot, const QString& name) const {
+    if (name.isEmpty())
+        return shot;
     const QString file = QDir(m_artifacts).filePath(name);
     if (!shot.save(file))
         qWarning("cannot save %s", qPrintable(file));
@@ -239,14 +275,47 @@ QImage Journey::screenshot(const QString& name) const {
     return shot;
 }
 
+QImage Journey::screenshot(const QString& name) const {
+    return save(grab(), name);
+}
+
 QImage Journey::drawnScreenshot(const QString& name, int timeoutMs, int minColours) const {
     QDeadlineTimer deadline(timeoutMs);
-    QImage shot = screenshot(name);
+    QImage shot = grab();
     while (colourCount(shot) < minColours && !deadline.hasExpired()) {
         QTest::qWait(250);
-        shot = screenshot(name);
+        shot = grab();
     }
-    return shot;
+    return save(shot, name);
+}
+
+QImage Journey::stillScreenshot(const QString& name, int timeoutMs) const {
+    return settledScreenshot(name, timeoutMs, 16, false);
+}
+
+QImage Journey::freshScreenshot(const QString& name, int timeoutMs, int minColours) const {
+    return settledScreenshot(name, timeoutMs, minColours, true);
+}
+
+QImage Journey::settledScreenshot(const QString& name, int timeoutMs, int minColours, bool moving) const {
+    QDeadlineTimer deadline(timeoutMs);
+    QImage shot = grab();
+    int changes = 0;
+    int sameInARow = 0;
+    while (!deadline.hasExpired()) {
+        QTest::qWait(250);
+        const QImage next = grab();
+        if (next == shot) {
+            ++sameInARow;
+        } else {
+            ++changes;
+            sameInARow = 0;
+        }
+        shot = next;
+        if (colourCount(shot) >= minColours && (sameInARow >= 2 || (moving && changes >= 2)))
+            break;
+    }
+    return save(shot, name);
 }
 
 int Journey::colourCount(const QImage& image) {
@@ -273,6 +342,9 @@ void Journey::saveArtifacts() const {
     QFile log(QDir(m_artifacts).filePath(QStringLiteral("portal.log")));
     if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
         log.write(m_portalLog);
+    QFile playerLog(QDir(m_artifacts).filePath(QStringLiteral("player.log")));
+    if (playerLog.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        playerLog.write(m_playerLog);
     const QString copy = QDir(m_artifacts).filePath(QStringLiteral("data"));
     QDir(copy).removeRecursively();
     const QString source = path("data");

@@ -8,8 +8,9 @@
 
 // The real programs on a private Xvfb display, for tests of whole user journeys: the demo
 // portal (with its panel and, when asked, the demo media), the player pointed at it, keys sent
-// with xdotool, and screenshots, the portal's log and the player's data folder left in the
-// artifacts folder ($VEXORA_TEST_ARTIFACTS, else build/test-artifacts/<name>).
+// with xdotool, and screenshots, the logs of the portal and the player and the player's data
+// folder left in the artifacts folder ($VEXORA_TEST_ARTIFACTS, else build/test-artifacts/<name>).
+// A journey that fails prints the three logs when it ends.
 class Journey : public QObject {
     Q_OBJECT
 
@@ -21,6 +22,10 @@ public:
     QString startDisplay();
     QString startPortal(const QStringList& extraArguments = {}, bool withMedia = false);
     QString startPlayer();
+    // The display, the portal and the player, in that order.
+    QString start(const QStringList& portalArguments = {}, bool withMedia = false);
+    // start(), then waits until the home screen is shown and drawn, still, ready for keys.
+    QString startToHome(const QStringList& portalArguments = {}, bool withMedia = false);
     // Stops all three and leaves the portal's log and the data folder with the screenshots.
     void finish();
 
@@ -29,6 +34,8 @@ public:
     bool waitForPlayer(const QByteArray& line, int timeoutMs);
     // How often the player wrote `line` so far.
     int playerCount(const QByteArray& line) const { return int(m_playerLog.count(line)); }
+    // Waits until the player wrote `line` at least `count` times; false when it did not.
+    bool waitForPlayerCount(const QByteArray& line, int count, int timeoutMs);
     bool playerRunning() const { return m_player.state() != QProcess::NotRunning; }
     const QProcess& player() const { return m_player; }
     QByteArray playerLog() const { return m_playerLog; }
@@ -39,11 +46,20 @@ public:
     // Focuses the player window and sends the keys one after the other, with a pause between.
     bool keys(const QStringList& keys, int pauseMs = 250) const;
     QString playerWindow() const;
-    // The player window's part of the screen, saved as `<artifacts>/<name>`.
+    QRect windowGeometry() const;
+    // The player window's part of the screen.
+    QImage grab() const;
+    // grab(), saved as `<artifacts>/<name>`.
     QImage screenshot(const QString& name) const;
     // Like screenshot(), but waits up to `timeoutMs` for the window to show a drawn screen (at
     // least `minColours` colours), for checks that must not depend on how fast the machine draws.
     QImage drawnScreenshot(const QString& name, int timeoutMs, int minColours = 16) const;
+    // Like drawnScreenshot(), but also waits until the picture stays the same for half a second:
+    // for screens without a video, once what they load and animate has arrived and stopped.
+    QImage stillScreenshot(const QString& name, int timeoutMs) const;
+    // Like drawnScreenshot(), but waits for a picture drawn after the call: the window's picture
+    // changed twice since (a video plays) or stays the same for half a second (a screen at rest).
+    QImage freshScreenshot(const QString& name, int timeoutMs, int minColours = 16) const;
     // Distinct colours on a coarse grid: a drawn screen has many, a blank one few.
     static int colourCount(const QImage& image);
     // Dumps the three logs (after a failure).
@@ -53,6 +69,8 @@ private:
     QString path(const QString& name) const { return m_temp.filePath(name); }
     QProcessEnvironment displayEnvironment() const;
     void saveArtifacts() const;
+    QImage save(const QImage& shot, const QString& name) const;
+    QImage settledScreenshot(const QString& name, int timeoutMs, int minColours, bool moving) const;
 
     QTemporaryDir m_temp;
     QString m_artifacts;

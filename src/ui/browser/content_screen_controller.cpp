@@ -295,6 +295,7 @@ QCoro::Task<> ContentScreenController::loadDetails(std::shared_ptr<ContentModel>
     if (!self || self->m_detailsRequest != request || self->m_shown != item)
         co_return;
     self->m_facts = ContentFacts::fromDetails(kind, answer);
+    qCInfo(lcShell).noquote() << "browser: details of" << item->id;
     Q_EMIT self->detailChanged();
 }
 

@@ -143,8 +143,12 @@ void PlayerScreenController::playNext() {
 }
 
 void PlayerScreenController::logFirstFrame() {
-    if (!m_sinceOpen.isValid())
+    if (!m_sinceOpen.isValid()) {
+        // Later restarts are the ends of seeks.
+        qCInfo(lcPlayback).noquote() << "playing" << (isEpisode() ? "episode" : "movie") << contentId()
+                                     << "from" << m_engine->positionMs() / 1000 << "s";
         return;
+    }
     qCInfo(lcPlayback).noquote() << "first frame" << (isEpisode() ? "episode" : "movie") << contentId()
                                  << "after" << m_sinceOpen.elapsed() << "ms";
     m_sinceOpen.invalidate();
@@ -207,6 +211,8 @@ void PlayerScreenController::onBack() {
     if (m_closing)
         return;
     m_closing = true;
+    qCInfo(lcPlayback).noquote() << "closed" << (isEpisode() ? "episode" : "movie") << contentId() << "at"
+                                 << m_engine->positionMs() / 1000 << "s";
     addToContinue();
     setAspect43(false);
     Q_EMIT closeRequested();

@@ -154,6 +154,7 @@ void PlayerControlBarController::setSidePanelOpen(bool open) {
     if (m_sidePanelOpen == open || (open && m_pictureMode))
         return;
     m_sidePanelOpen = open;
+    qCInfo(lcPlayback).noquote() << (open ? "side panel open" : "side panel closed") << logName();
     Q_EMIT sidePanelOpenChanged();
 }
 
@@ -337,6 +338,7 @@ void PlayerControlBarController::onHover() {
         return;
     m_controlsVisible = true;
     m_hideTimer.start();
+    qCInfo(lcPlayback).noquote() << "controls shown" << logName();
     Q_EMIT controlsVisibleChanged();
 }
 
@@ -407,6 +409,7 @@ void PlayerControlBarController::goBack() {
         if (self)
             self->goBackAction();
     });
+    qCInfo(lcPlayback).noquote() << "leave asked" << logName();
 }
 
 void PlayerControlBarController::goBackAction() {
@@ -430,6 +433,7 @@ void PlayerControlBarController::selectEpisod() {
     if (!isEpisode() || m_episodeStripOpen)
         return;
     m_episodeStripOpen = true;
+    qCInfo(lcPlayback).noquote() << "episode strip open" << logName();
     Q_EMIT episodeStripChanged();
 }
 
@@ -560,6 +564,7 @@ void PlayerControlBarController::openTrackDialog(const TrackChooser& chooser, bo
     m_trackDialogTitle = qtTrId(chooser.titleKey.toUtf8().constData());
     m_trackDialogHeight = chooser.dialogHeight();
     m_trackDialogOpen = true;
+    qCInfo(lcPlayback).noquote() << "track chooser open" << logName();
     Q_EMIT trackDialogChanged();
 }
 

@@ -19,6 +19,7 @@ void Navigator::pop(int token) {
 void Navigator::onPageRemoved(int token) {
     if (!m_open.removeOne(token))
         return;
+    qCInfo(lcShell) << "page closed";
     Q_EMIT depthChanged();
     Q_EMIT closed(token);
 }
