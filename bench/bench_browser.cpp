@@ -44,15 +44,15 @@ void cacheCatalogue(StorageRepository& storage, const QString& base, QTextStream
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
 }
 
-std::unique_ptr<ContentScreenController> openMovies(MyApp& app) {
+std::unique_ptr<ContentScreenController> openMovies(AppShell& app) {
     auto screen = std::make_unique<ContentScreenController>();
-    screen->setMyApp(&app);
+    screen->setAppShell(&app);
     screen->setContentType(int(ContentsType::movie));
     screen->componentComplete();
     return screen;
 }
 
-void browserFigures(MyApp& app, ContentBloc& bloc, int categoryCount, QTextStream& out) {
+void browserFigures(AppShell& app, ContentBloc& bloc, int categoryCount, QTextStream& out) {
     std::vector<double> opens;
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer timer;
@@ -140,7 +140,7 @@ int main(int argc, char* argv[]) {
         AppComposition root({}, dir.path() + QStringLiteral("/localData"));
         QCoro::waitFor(root.openStore());
         const AppServices services = root.services();
-        QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("bench")));
+        QCoro::waitFor(services.storage.initDataStorage(QStringLiteral("bench")));
         services.panel.setAccount(
             {server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
         cacheCatalogue(services.storage, server.baseUrl(), out);

@@ -104,7 +104,7 @@ int main(int argc, char* argv[]) {
     BoxStore boxes;
     StorageRepository storage(boxes, configuration.localDataPath());
     QCoro::waitFor(storage.initCoreStorage());
-    QCoro::waitFor(storage.initDataStroage(QStringLiteral("bench")));
+    QCoro::waitFor(storage.initDataStorage(QStringLiteral("bench")));
     if (loading) {
         // Nothing must be fetched: any panel request would fail fast.
         PanelSession panel;

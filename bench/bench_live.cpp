@@ -71,13 +71,13 @@ void cacheCatalogue(StorageRepository& storage, const QString& base, QTextStream
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
 }
 
-void screenFigures(MyApp& app, ContentBloc& bloc, QTextStream& out) {
+void screenFigures(AppShell& app, ContentBloc& bloc, QTextStream& out) {
     std::vector<double> opens;
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer timer;
         timer.start();
         auto screen = std::make_unique<ChannelsScreenController>(MediaEngine::Configuration::headless());
-        screen->setMyApp(&app);
+        screen->setAppShell(&app);
         screen->componentComplete();
         opens.push_back(BenchFigures::msSince(timer));
         if (screen->channels()->count() != channelCount)
@@ -89,7 +89,7 @@ void screenFigures(MyApp& app, ContentBloc& bloc, QTextStream& out) {
         << " ms, " << BenchFigures::summary(opens) << Qt::endl;
 
     ChannelsScreenController screen(MediaEngine::Configuration::headless());
-    screen.setMyApp(&app);
+    screen.setAppShell(&app);
     screen.componentComplete();
     std::vector<double> switches;
     for (int run = 0; run < 60; ++run) {
@@ -144,9 +144,9 @@ void screenFigures(MyApp& app, ContentBloc& bloc, QTextStream& out) {
         << " channels (goal <= 16 ms median): " << BenchFigures::summary(strokes) << Qt::endl;
 }
 
-void zapFigures(MyApp& app, const AppServices& services, QTextStream& out) {
+void zapFigures(AppShell& app, const AppServices& services, QTextStream& out) {
     ChannelsScreenController screen(MediaEngine::Configuration::headless());
-    screen.setMyApp(&app);
+    screen.setAppShell(&app);
     screen.componentComplete();
     screen.selectCategory(ChannelsScreenController::fixedCategoryRows);
     screen.selectChannel(0);
@@ -154,11 +154,11 @@ void zapFigures(MyApp& app, const AppServices& services, QTextStream& out) {
 
     // Wired as the live page wires them.
     ChannelPlayerController player;
-    player.setMyApp(&app);
+    player.setAppShell(&app);
     player.setEngine(&shared);
     player.setChannel(screen.channel());
     PlayerControlBarController overlay;
-    overlay.setMyApp(&app);
+    overlay.setAppShell(&app);
     overlay.setEngine(&shared);
     overlay.setChannel(screen.channel());
     QObject::connect(&screen, &ChannelsScreenController::channelChanged, &player, [&] {
@@ -255,7 +255,7 @@ int main(int argc, char* argv[]) {
         AppComposition root({}, dir.path() + QStringLiteral("/localData"));
         QCoro::waitFor(root.openStore());
         const AppServices services = root.services();
-        QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("bench")));
+        QCoro::waitFor(services.storage.initDataStorage(QStringLiteral("bench")));
         services.panel.setAccount(
             {server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
         cacheCatalogue(services.storage, server.baseUrl(), out);

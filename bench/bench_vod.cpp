@@ -67,7 +67,7 @@ int main(int argc, char* argv[]) {
         AppComposition root({}, dir.path() + QStringLiteral("/localData"));
         QCoro::waitFor(root.openStore());
         const AppServices services = root.services();
-        QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("bench")));
+        QCoro::waitFor(services.storage.initDataStorage(QStringLiteral("bench")));
         services.panel.setAccount(
             {server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
         QCoro::waitFor(services.contentBloc.loadContents());
@@ -82,7 +82,7 @@ int main(int argc, char* argv[]) {
             const auto openPage = [&] {
                 return untilFirstFrame([&] {
                     page = std::make_unique<PlayerScreenController>(MediaEngine::Configuration::headless());
-                    page->setMyApp(&root.app());
+                    page->setAppShell(&root.app());
                     page->setContentType(ContentsType::movie);
                     page->setMovie(movie);
                     page->componentComplete();

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (const auto episodes = SeriesEpisodes::fromDetails(series, answer, marks, QStringLiteral("Season"))) {
         QStringList lines;
         RecordLines::append(lines, episodes->seasons);
-        RecordLines::append(lines, episodes->episods);
+        RecordLines::append(lines, episodes->episodes);
     }
 
     for (const bool onlyArchived : {false, true}) {

@@ -22,7 +22,7 @@ const M3uParser::Marks& marks() {
     static const M3uParser::Marks marks{
         .movies = {{QStringLiteral("7")}, {QStringLiteral("8")}, {{QStringLiteral("7"), 0.5}}},
         .series = {{QStringLiteral("ShowA")}, {QStringLiteral("ShowB")}, {}},
-        .episods = {{QStringLiteral("ShowA-1")}, {QStringLiteral("ShowA-2")}, {}},
+        .episodes = {{QStringLiteral("ShowA-1")}, {QStringLiteral("ShowA-2")}, {}},
         .channels = {{QStringLiteral("1")}, {QStringLiteral("2")}, {}},
     };
     return marks;

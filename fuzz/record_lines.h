@@ -3,7 +3,7 @@
 #include "data/records/category_model.h"
 #include "data/records/channel_model.h"
 #include "data/records/content_model.h"
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 #include "data/records/season_model.h"
 
 #include <QStringList>
@@ -24,7 +24,7 @@ inline QString line(const SeasonModel& s) {
     return QStringList{QStringLiteral("season"), s.title, s.icon, s.seasonNumber}.join(u'|');
 }
 
-inline QString line(const EpisodModel& e) {
+inline QString line(const EpisodeModel& e) {
     return QStringList{QStringLiteral("episode"),
                        e.id,
                        e.seriesId,

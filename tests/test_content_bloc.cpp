@@ -107,7 +107,7 @@ private:
 private Q_SLOTS:
     void init() {
         m_app = std::make_unique<TestComposition>();
-        QCoro::waitFor(storage().initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(storage().initDataStorage(QStringLiteral("P1")));
         const AppServices services = m_app->services();
         m_contents = std::make_unique<FixedContents>(services.storage, services.panel, services.device,
                                                      services.configuration);
@@ -422,11 +422,11 @@ private Q_SLOTS:
         QTest::newRow("like unknown movie")
             << "like movie 77" << ContentProcessStatus::LIKE << StorageKeys::favoriteMovies << ",77";
         QTest::newRow("like an episode")
-            << "like episod 1-2" << ContentProcessStatus::LIKE << StorageKeys::favoriteEpisods << ",1-2";
+            << "like episode 1-2" << ContentProcessStatus::LIKE << StorageKeys::favoriteEpisodes << ",1-2";
         QTest::newRow("watch unknown channel")
             << "watch channel 77" << ContentProcessStatus::WATCH << StorageKeys::watchedChannels << "77,";
         QTest::newRow("watch an episode publishes without a record")
-            << "watch episod 1-2" << ContentProcessStatus::WATCHED << StorageKeys::watchedEpisods << "1-2,";
+            << "watch episode 1-2" << ContentProcessStatus::WATCHED << StorageKeys::watchedEpisodes << "1-2,";
         QTest::newRow("resume unknown movie") << "resume movie 77" << ContentProcessStatus::WATCH
                                               << StorageKeys::continueWatchMovies << "77-0.25,";
         QTest::newRow("remove unknown movie")
@@ -441,7 +441,7 @@ private Q_SLOTS:
         loadSmallCatalogue();
         const QStringList words = event.split(' ');
         const ContentsType type = words[1] == "movie"    ? ContentsType::movie
-                                  : words[1] == "episod" ? ContentsType::episod
+                                  : words[1] == "episode" ? ContentsType::episode
                                                          : ContentsType::channel;
         if (words[0] == "like")
             QCoro::waitFor(m_bloc->liked(type, words[2], true));
@@ -484,9 +484,9 @@ private Q_SLOTS:
         QTest::newRow("movie") << int(ContentsType::movie)
                                << QStringList{StorageKeys::continueWatchMovies, StorageKeys::watchedMovies};
         QTest::newRow("series") << int(ContentsType::series)
-                                << QStringList{StorageKeys::watchedEpisods, StorageKeys::watchedSeries};
+                                << QStringList{StorageKeys::watchedEpisodes, StorageKeys::watchedSeries};
         QTest::newRow("channel") << int(ContentsType::channel) << QStringList{StorageKeys::watchedChannels};
-        QTest::newRow("other kinds clear nothing") << int(ContentsType::episod) << QStringList{};
+        QTest::newRow("other kinds clear nothing") << int(ContentsType::episode) << QStringList{};
     }
 
     void clearHistory() {
@@ -494,10 +494,10 @@ private Q_SLOTS:
         QFETCH(QStringList, clearedKeys);
         loadSmallCatalogue();
         const QStringList allKeys{StorageKeys::favoriteMovies,      StorageKeys::favoriteSeries,
-                                  StorageKeys::favoriteChannels,    StorageKeys::favoriteEpisods,
+                                  StorageKeys::favoriteChannels,    StorageKeys::favoriteEpisodes,
                                   StorageKeys::watchedMovies,       StorageKeys::watchedSeries,
-                                  StorageKeys::watchedChannels,     StorageKeys::watchedEpisods,
-                                  StorageKeys::continueWatchMovies, StorageKeys::continueWatchEpisods};
+                                  StorageKeys::watchedChannels,     StorageKeys::watchedEpisodes,
+                                  StorageKeys::continueWatchMovies, StorageKeys::continueWatchEpisodes};
         for (const QString& key : allKeys)
             storage().saveStringData(key, "kept");
         const ContentState before = m_bloc->state();

@@ -1,6 +1,6 @@
 #include "data/content/content_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "state/models/content_lists.h"
 #include "state/models/episode_lists.h"
 #include "support/test_composition.h"
@@ -81,7 +81,7 @@ private Q_SLOTS:
     void init() {
         m_root = std::make_unique<TestComposition>();
         const AppServices services = m_root->services();
-        QCoro::waitFor(services.storage.initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(services.storage.initDataStorage(QStringLiteral("P1")));
         m_contents = std::make_unique<FixedContents>(services.storage, services.panel, services.device,
                                                      services.configuration);
         m_bloc = std::make_unique<ContentBloc>(*m_contents, services.player, services.storage);
@@ -137,8 +137,8 @@ private Q_SLOTS:
     void episodesOfTheSelectedSeason() {
         const AppServices services = m_root->services();
         services.panel.setIsM3u(true);
-        EpisodeStore episods(*m_bloc, services.storage, services.player, services.panel);
-        EpisodeLists lists(episods);
+        EpisodeStore episodes(*m_bloc, services.storage, services.player, services.panel);
+        EpisodeLists lists(episodes);
         Tester seasons(lists.seasons(), Tester::FailureReportingMode::Fatal);
         Tester episodes(lists.episodes(), Tester::FailureReportingMode::Fatal);
 
@@ -150,24 +150,24 @@ private Q_SLOTS:
             series->seasons.append(season);
         }
         for (int i = 0; i < 5; ++i) {
-            auto episode = std::make_shared<EpisodModel>();
+            auto episode = std::make_shared<EpisodeModel>();
             episode->id = QString::number(100 + i);
             episode->seriesId = QStringLiteral("S");
             episode->title = QStringLiteral("Episode %1").arg(i);
             episode->season = i < 3 ? QStringLiteral("1") : QStringLiteral("2");
             series->episodes.append(episode);
         }
-        episods.loadEpisodes(series, QJsonObject());
+        episodes.loadEpisodes(series, QJsonObject());
         QCOMPARE(lists.seasons()->count(), 2);
         QCOMPARE(titles(*lists.episodes()), (QStringList{"Episode 0", "Episode 1", "Episode 2"}));
 
-        episods.selectSeason(1);
+        episodes.selectSeason(1);
         QCOMPARE(titles(*lists.episodes()), (QStringList{"Episode 3", "Episode 4"}));
 
         QSignalSpy reset(lists.episodes(), &QAbstractItemModel::modelReset);
         QSignalSpy changed(lists.episodes(), &QAbstractItemModel::dataChanged);
-        const std::shared_ptr<EpisodModel> published = series->episodes.at(4);
-        QCoro::waitFor(episods.markWatched(QStringLiteral("S-104")));
+        const std::shared_ptr<EpisodeModel> published = series->episodes.at(4);
+        QCoro::waitFor(episodes.markWatched(QStringLiteral("S-104")));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
         QCOMPARE(reset.size(), 0);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         // The M3U series keeps the mark for when it is opened again.
         QVERIFY(series->episodes.at(4)->watched);
 
-        episods.setSearchTitle(QStringLiteral("4"));
+        episodes.setSearchTitle(QStringLiteral("4"));
         QCOMPARE(titles(*lists.episodes()), QStringList{"Episode 4"});
     }
 };

@@ -3,7 +3,7 @@
 #include "data/records/category_model.h"
 #include "data/records/channel_model.h"
 #include "data/records/content_model.h"
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 #include "data/records/program_model.h"
 #include "data/records/resume_entry.h"
 #include "data/records/season_model.h"
@@ -61,8 +61,8 @@ QVariantMap fields(const QString& record, const QJsonObject& json) {
         return m ? QVariantMap{{"title", m->title}, {"icon", m->icon}, {"seasonNumber", m->seasonNumber}}
                  : QVariantMap();
     }
-    if (record == "episod") {
-        const auto m = EpisodModel::fromJson(json);
+    if (record == "episode") {
+        const auto m = EpisodeModel::fromJson(json);
         return m ? QVariantMap{{"id", m->id},
                                {"seriesId", m->seriesId},
                                {"title", m->title},
@@ -181,15 +181,15 @@ private Q_SLOTS:
         QTest::newRow("season name") << "season" << object(R"({"name":"Season 3"})") << "title"
                                      << "Season 3";
 
-        QTest::newRow("episode season absent") << "episod" << object("{}") << "season"
+        QTest::newRow("episode season absent") << "episode" << object("{}") << "season"
                                                << "1";
-        QTest::newRow("episode season number") << "episod" << object(R"({"season":2})") << "season"
+        QTest::newRow("episode season number") << "episode" << object(R"({"season":2})") << "season"
                                                << "2";
-        QTest::newRow("episode extension") << "episod" << object("{}") << "extension"
+        QTest::newRow("episode extension") << "episode" << object("{}") << "extension"
                                            << "mp4";
-        QTest::newRow("episode duration") << "episod" << object("{}") << "duration"
+        QTest::newRow("episode duration") << "episode" << object("{}") << "duration"
                                           << "0";
-        QTest::newRow("episode id text") << "episod" << object(R"({"id":"77"})") << "id"
+        QTest::newRow("episode id text") << "episode" << object(R"({"id":"77"})") << "id"
                                          << "77";
 
         QTest::newRow("program archive text") << "program" << object(R"({"has_archive":"1"})") << "hasArchive"
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QTest::newRow("channel extension list") << "channel" << object(R"({"container_extension":["ts"]})");
         QTest::newRow("movie rating number") << "content" << object(R"({"rating":7.5})");
         QTest::newRow("movie icon object") << "content" << object(R"({"icon":{}})");
-        QTest::newRow("episode duration number") << "episod" << object(R"({"duration":2700})");
+        QTest::newRow("episode duration number") << "episode" << object(R"({"duration":2700})");
         QTest::newRow("program description number") << "program" << object(R"({"description":1})");
         QTest::newRow("cast name number") << "cast" << object(R"({"name":1})");
         QTest::newRow("season cover bool") << "season" << object(R"({"cover":true})");

@@ -141,7 +141,7 @@ private Q_SLOTS:
             QHash<QString, QString>{{"TMDB_KEY", "k3y"},
                                     {"TMDB_API_URL", m_fixture->base()},
                                     {"TMDB_IMAGE_URL", "http://127.0.0.1:9"}});
-        QCoro::waitFor(storage().initDataStroage("P1"));
+        QCoro::waitFor(storage().initDataStorage("P1"));
         m_fixture->bodies.clear();
         m_fixture->hits.clear();
         m_fixture->contentType = "application/json";

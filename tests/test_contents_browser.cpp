@@ -2,11 +2,11 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episodes/episodes_bloc.h"
 #include "support/test_composition.h"
 #include "ui/browser/content_screen_controller.h"
 #include "ui/controls/dialog_service.h"
@@ -107,7 +107,7 @@ private:
 
     std::unique_ptr<ContentScreenController> open(ContentsType kind = ContentsType::movie) {
         auto screen = std::make_unique<ContentScreenController>();
-        screen->setMyApp(&m_root->app());
+        screen->setAppShell(&m_root->app());
         screen->setContentType(int(kind));
         screen->componentComplete();
         return screen;
@@ -130,7 +130,7 @@ private Q_SLOTS:
 
     void init() {
         m_root = std::make_unique<TestComposition>();
-        QCoro::waitFor(services().storage.initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(services().storage.initDataStorage(QStringLiteral("P1")));
         m_fixture->asked.clear();
         m_fixture->details.clear();
     }
@@ -143,7 +143,7 @@ private Q_SLOTS:
         loadDemo();
         auto screen = std::make_unique<ContentScreenController>();
         QSignalSpy covers(screen.get(), &ContentScreenController::coverRequested);
-        screen->setMyApp(&m_root->app());
+        screen->setAppShell(&m_root->app());
         screen->componentComplete();
         QCOMPARE(column(*screen->categories(), "id"),
                  QString("continue-watching,all,favorites,11,12,13,14,15").split(','));
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QFETCH(QStringList, ids);
         StorageRepository& storage = services().storage;
         storage.saveStringData(StorageKeys::continueWatchMovies, "1000001-0.40,1000003-0.20");
-        storage.saveStringData(StorageKeys::continueWatchEpisods, "5:3000411-0.50,2:3000106-0.30");
+        storage.saveStringData(StorageKeys::continueWatchEpisodes, "5:3000411-0.50,2:3000106-0.30");
         loadDemo();
         QCoro::waitFor(services().contentBloc.watched(ContentsType::series, "2"));
         if (watched)

@@ -14,19 +14,19 @@ class TestHomeScreen : public QObject {
 
 private:
     std::unique_ptr<TestComposition> m_root;
-    MyApp* m_app = nullptr;
+    AppShell* m_app = nullptr;
     DialogService* m_dialogs = nullptr;
 
     std::unique_ptr<HomeScreenController> newHome() {
         auto home = std::make_unique<HomeScreenController>();
-        home->setMyApp(m_app);
+        home->setAppShell(m_app);
         home->start();
         return home;
     }
 private Q_SLOTS:
     void initTestCase() {
         m_root = std::make_unique<TestComposition>(QHash<QString, QString>{{"APP_VERSION", "2.3.0"}});
-        QCoro::waitFor(m_root->services().storage.initDataStroage(QStringLiteral("7")));
+        QCoro::waitFor(m_root->services().storage.initDataStorage(QStringLiteral("7")));
         m_app = &m_root->app();
         m_root->services().localeSwitcher.load(QStringLiteral("en"), nullptr);
         m_dialogs = &m_root->services().dialogs;
@@ -204,7 +204,7 @@ private Q_SLOTS:
         storage.saveStringData(StorageKeys::savedMovies, QStringLiteral("[{\"name\":\"A\"}]"));
         storage.saveStringData(StorageKeys::savedM3uData, QStringLiteral("#EXTM3U"));
         auto home = newHome();
-        QSignalSpy splash(m_app, &MyApp::splashScreenRequested);
+        QSignalSpy splash(m_app, &AppShell::splashScreenRequested);
         QCoro::waitFor(home->choose(HomeScreenController::reloadIndex));
         QCOMPARE(splash.size(), 1);
         QVERIFY(storage.getStringData(StorageKeys::savedMovies).isEmpty());

@@ -66,7 +66,7 @@ private Q_SLOTS:
 
     void init() {
         m_app = std::make_unique<TestComposition>();
-        QCoro::waitFor(m_app->services().storage.initDataStroage("P1"));
+        QCoro::waitFor(m_app->services().storage.initDataStorage("P1"));
         m_app->services().panel.setAccount({QStringLiteral("http://127.0.0.1:%1").arg(m_port), "u", "p"});
     }
 

@@ -170,7 +170,7 @@ private:
         m_app = std::make_unique<TestComposition>(QHash<QString, QString>{
             {"API_URL", base + "/api/"}, {"TMDB_API_URL", base}, {"TMDB_KEY", "key"}});
         const AppServices services = m_app->services();
-        QCoro::waitFor(storage().initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(storage().initDataStorage(QStringLiteral("P1")));
         services.panel.setAccount({base, QStringLiteral("u"), QStringLiteral("p")});
         // No refresh stamp: every list is due for the panel, so the requests do go out.
         const QHash<QString, QByteArray> lists = cachedLists();

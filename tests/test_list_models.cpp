@@ -94,8 +94,8 @@ ContentList items(const QList<ItemFields>& fieldsList) {
     return list;
 }
 
-std::shared_ptr<EpisodModel> episode(const QString& id, const QString& title, const QString& season) {
-    auto record = std::make_shared<EpisodModel>();
+std::shared_ptr<EpisodeModel> episode(const QString& id, const QString& title, const QString& season) {
+    auto record = std::make_shared<EpisodeModel>();
     record->id = id;
     record->title = title;
     record->season = season;
@@ -726,7 +726,7 @@ void TestListModels::refreshRecordRepaintsOneRow() {
         model = std::move(contentModel);
     } else if (kind == "episode") {
         auto episodeModel = std::make_unique<EpisodeListModel>();
-        const EpisodList records{episode("11", "Pilot", "1"), episode("22", "Return", "2"),
+        const EpisodeList records{episode("11", "Pilot", "1"), episode("22", "Return", "2"),
                                  episode("21", "Begin", "2")};
         episodeModel->setRecords(records);
         episodeModel->setSeasonNumber("2");

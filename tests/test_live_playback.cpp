@@ -106,7 +106,7 @@ private:
     std::unique_ptr<TestComposition> m_root;
 
     AppServices services() { return m_root->services(); }
-    MyApp* app() { return &m_root->app(); }
+    AppShell* app() { return &m_root->app(); }
     QString url(const QString& path) const { return m_portal->baseUrl() + path; }
     QString liveAddress(const QString& id) const {
         return url(QStringLiteral("live/demo/demo/%1.ts").arg(id));
@@ -124,9 +124,9 @@ private:
     };
     std::unique_ptr<LivePage> openLivePage() {
         auto page = std::make_unique<LivePage>();
-        page->screen.setMyApp(app());
+        page->screen.setAppShell(app());
         page->screen.componentComplete();
-        page->player.setMyApp(app());
+        page->player.setAppShell(app());
         page->player.setEngine(page->screen.engine());
         page->player.setVisible(page->screen.channelAutoPlay());
         page->player.setChannel(page->screen.channel());
@@ -144,7 +144,7 @@ private:
         services().panel.setIsM3u(true);
         auto channel = channelRecord(QStringLiteral("7"));
         channel->m3uUrl = address;
-        player.setMyApp(app());
+        player.setAppShell(app());
         player.setEngine(&engine);
         player.setChannel(channel);
         overlay.setEngine(&engine);
@@ -175,7 +175,7 @@ private Q_SLOTS:
 
     void init() {
         m_root = std::make_unique<TestComposition>();
-        QCoro::waitFor(services().storage.initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(services().storage.initDataStorage(QStringLiteral("P1")));
         services().panel.setAccount(
             {m_portal->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
     }
@@ -378,7 +378,7 @@ private Q_SLOTS:
         MediaEngine engine(MediaEngine::Configuration::headless());
         engine.setVolume(volumeBefore);
         PlayerControlBarController overlay;
-        overlay.setMyApp(app());
+        overlay.setAppShell(app());
         overlay.setEngine(&engine);
         overlay.setContentType(type);
         overlay.setPictureMode(pictureMode);
@@ -427,7 +427,7 @@ private Q_SLOTS:
         storage.saveCoreData(StorageKeys::subtitleSize, storedSize);
         storage.saveCoreData(StorageKeys::pipPosition, storedCorner);
         PlayerControlBarController overlay;
-        overlay.setMyApp(app());
+        overlay.setAppShell(app());
         overlay.componentComplete();
         QCOMPARE(overlay.subtitleSize(), size);
         QCOMPARE(overlay.pipAlignment(), corner);
@@ -479,7 +479,7 @@ private Q_SLOTS:
         const QRect available = window.screen()->availableGeometry();
 
         auto overlay = std::make_unique<PlayerControlBarController>();
-        overlay->setMyApp(app());
+        overlay->setAppShell(app());
         overlay->setWindow(&window);
         overlay->componentComplete();
         QSignalSpy switched(overlay.get(), &PlayerControlBarController::pictureModeSwitched);
@@ -524,10 +524,10 @@ private Q_SLOTS:
     void channelPlayerOpensOnlyANewAddress() {
         MediaEngine engine(MediaEngine::Configuration::headless());
         ChannelPlayerController player;
-        player.setMyApp(app());
+        player.setAppShell(app());
         player.setEngine(&engine);
         PlayerControlBarController overlay;
-        overlay.setMyApp(app());
+        overlay.setAppShell(app());
         overlay.setEngine(&engine);
         overlay.setPreview(true);
         connect(&overlay, &PlayerControlBarController::backRequested, &player,
@@ -577,7 +577,7 @@ private Q_SLOTS:
     void hiddenPlayerOpensNothing() {
         MediaEngine engine(MediaEngine::Configuration::headless());
         ChannelPlayerController player;
-        player.setMyApp(app());
+        player.setAppShell(app());
         player.setEngine(&engine);
         player.setVisible(false);
         player.setChannel(channelRecord(QStringLiteral("2")));
@@ -610,7 +610,7 @@ private Q_SLOTS:
 
         MediaEngine engine(MediaEngine::Configuration::headless());
         ChannelPlayerController player;
-        player.setMyApp(app());
+        player.setAppShell(app());
         player.setEngine(&engine);
         player.setContentType(ContentsType::program);
         player.setChannel(channelRecord(QStringLiteral("1")));
@@ -655,7 +655,7 @@ private Q_SLOTS:
         QCoro::waitFor(services().contentBloc.selectProgram(1));
         MediaEngine engine(MediaEngine::Configuration::headless());
         ChannelPlayerController player;
-        player.setMyApp(app());
+        player.setAppShell(app());
         player.setEngine(&engine);
         player.setContentType(ContentsType::program);
         player.setChannel(channel);

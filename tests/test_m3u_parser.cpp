@@ -215,7 +215,7 @@ private Q_SLOTS:
         marks.channels.watched = {"0"};
         marks.movies.favorites = {"2"};
         marks.series.watched = {"ShowA"};
-        marks.episods.favorites = {"ShowA-1"};
+        marks.episodes.favorites = {"ShowA-1"};
         const M3uContents result = parse("#EXTINF:-1 tvg-name=\"C\",C\nhttp://h/live/1.ts\n"
                                          "#EXTINF:-1 tvg-name=\"Show A S01 E01\",x\nhttp://h/series/1.mkv\n"
                                          "#EXTINF:-1 tvg-name=\"M\",M\nhttp://h/movie/1.mp4\n",

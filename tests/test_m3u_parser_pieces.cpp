@@ -116,8 +116,8 @@ private Q_SLOTS:
         marks.movies.watched = {"16"};
         marks.series.favorites = {"ShowB"};
         marks.series.watched = {"ShowA"};
-        marks.episods.favorites = {"ShowA-1", "ShowA-15"};
-        marks.episods.watched = {"ShowB-4"};
+        marks.episodes.favorites = {"ShowA-1", "ShowA-15"};
+        marks.episodes.watched = {"ShowB-4"};
         const QString text = QString::fromUtf8(list);
         const QStringList onePass = describe(M3uParser::parse(text, marks, list.size() + 1));
         QVERIFY(onePass.size() > 10);

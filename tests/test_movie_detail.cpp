@@ -114,7 +114,7 @@ private:
     BrowserStandIn m_browser;
 
     AppServices services() { return m_root->services(); }
-    MyApp* app() { return &m_root->app(); }
+    AppShell* app() { return &m_root->app(); }
     QString local(quint16 port) const { return QStringLiteral("http://127.0.0.1:%1").arg(port); }
 
     void makeRoot(const QString& tmdbUrl) {
@@ -123,7 +123,7 @@ private:
             {QStringLiteral("TMDB_API_URL"), tmdbUrl},
             {QStringLiteral("TMDB_IMAGE_URL"), local(m_port)},
             {QStringLiteral("TMDB_KEY"), QStringLiteral("test-key")}});
-        QCoro::waitFor(services().storage.initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(services().storage.initDataStorage(QStringLiteral("P1")));
         services().panel.setAccount({m_portal->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
     }
 
@@ -152,7 +152,7 @@ private:
     std::unique_ptr<ContentDetailScreenController> openDetail(const std::shared_ptr<ContentModel>& movie,
                                                               int pageToken = -1) {
         auto screen = std::make_unique<ContentDetailScreenController>();
-        screen->setMyApp(app());
+        screen->setAppShell(app());
         screen->setContentValue(QVariant::fromValue(movie));
         screen->setPageToken(pageToken);
         screen->componentComplete();
@@ -164,7 +164,7 @@ private:
         cast->id = personId;
         cast->name = QStringLiteral("Person ") + personId;
         auto screen = std::make_unique<CastMoviesScreenController>();
-        screen->setMyApp(app());
+        screen->setAppShell(app());
         screen->setCastValue(QVariant::fromValue(cast));
         screen->setPageToken(pageToken);
         screen->componentComplete();
@@ -560,7 +560,7 @@ private Q_SLOTS:
         };
 
         SearchScreenController page;
-        page.setMyApp(app());
+        page.setAppShell(app());
         page.setSearchText(text);
         page.componentComplete();
         QVERIFY(!contains(state.movies).isEmpty());
@@ -587,7 +587,7 @@ private Q_SLOTS:
         Navigator& navigator = services().navigator;
         const int ownToken = navigator.push(QStringLiteral("SearchScreen"));
         SearchScreenController page;
-        page.setMyApp(app());
+        page.setAppShell(app());
         page.setPageToken(ownToken);
         page.setSearchText(demoMovie(1)->title.toLower());
         page.componentComplete();
@@ -644,7 +644,7 @@ private Q_SLOTS:
         const auto create = [&](const QString& page, const QVariantMap& properties) {
             QQmlComponent component(view.engine(), QUrl(QStringLiteral("qrc:/Vexora/") + page + ".qml"));
             QVariantMap initial = properties;
-            initial.insert(QStringLiteral("myApp"), QVariant::fromValue(app()));
+            initial.insert(QStringLiteral("appShell"), QVariant::fromValue(app()));
             initial.insert(QStringLiteral("pageToken"), 1);
             auto* item = qobject_cast<QQuickItem*>(component.createWithInitialProperties(initial));
             if (!item)

@@ -121,7 +121,7 @@ private:
     }
     void openChangeDialog() {
         SettingScreenController screen;
-        screen.setMyApp(&m_root->app());
+        screen.setAppShell(&m_root->app());
         screen.onClick(SettingScreenController::ParentalTile);
         QVERIFY(dialogs().alertVisible());
         QCOMPARE(dialogs().alertContent(), QUrl("qrc:/Vexora/SettingLockWidget.qml"));
@@ -133,7 +133,7 @@ private:
         view.resize(1300, 800);
         QQmlComponent component(view.engine());
         component.setData("import QtQuick\nimport Vexora\n"
-                          "Item { id: root; required property MyApp app; anchors.fill: parent\n" +
+                          "Item { id: root; required property AppShell app; anchors.fill: parent\n" +
                               body + "\nDialogHost { dialogs: root.app.dialogs } }",
                           QUrl("qrc:/test/Window.qml"));
         std::unique_ptr<QObject> object(component.createWithInitialProperties(
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QVERIFY(m_portal->port != 0);
         m_root = std::make_unique<TestComposition>(QHash<QString, QString>{{"API_URL", m_portal->apiUrl()}});
         services().localeSwitcher.load(QStringLiteral("en"), nullptr);
-        QCoro::waitFor(services().storage.initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(services().storage.initDataStorage(QStringLiteral("P1")));
     }
 
     void cleanup() {
@@ -247,7 +247,7 @@ private Q_SLOTS:
         QFETCH(bool, confirmValid);
         openChangeDialog();
         SettingLockController controller;
-        controller.setMyApp(&m_root->app());
+        controller.setAppShell(&m_root->app());
         // A failure before this one must not leave its marks.
         changeLockCode("", "", "", controller);
         changeLockCode(current, next, confirm, controller);
@@ -280,7 +280,7 @@ private Q_SLOTS:
         m_portal->status = status;
         openChangeDialog();
         SettingLockController controller;
-        controller.setMyApp(&m_root->app());
+        controller.setAppShell(&m_root->app());
         QSignalSpy progress(&dialogs(), &DialogService::progressChanged);
         changeLockCode("9263", "4711", "4711", controller);
 
@@ -323,7 +323,7 @@ private Q_SLOTS:
         QVERIFY(real.size() >= 3);
 
         SettingScreenController screen;
-        screen.setMyApp(&m_root->app());
+        screen.setAppShell(&m_root->app());
         screen.hideCategories(kind);
         QCOMPARE(dialogs().alertTitle(), qtTrId(qPrintable(title)));
         QCOMPARE(dialogs().alertHeight(), 530.0);
@@ -332,7 +332,7 @@ private Q_SLOTS:
         auto open = [&] {
             auto list = std::make_unique<LockCategoryListController>();
             list->setKind(kind);
-            list->setMyApp(&m_root->app());
+            list->setAppShell(&m_root->app());
             return list;
         };
         auto list = open();
@@ -372,7 +372,7 @@ private Q_SLOTS:
             {m_panel->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
         QCoro::waitFor(services().contentBloc.loadContents());
         LockCategoryListController list;
-        list.setMyApp(&m_root->app());
+        list.setAppShell(&m_root->app());
         list.setKind(ContentsType::channel);
         const int last = list.rows()->count() - 1;
         QVERIFY(last > 0);
@@ -418,7 +418,7 @@ private Q_SLOTS:
         auto restore = qScopeGuard([] { qInstallMessageHandler(nullptr); });
         QQuickView view;
         const auto object = showInWindow(
-            view, "SettingScreen { anchors.fill: parent; home: HomeScreenController { myApp: root.app } }");
+            view, "SettingScreen { anchors.fill: parent; home: HomeScreenController { appShell: root.app } }");
         QVERIFY(object);
         const auto tile = [&](int index) {
             return findItem(qobject_cast<QQuickItem*>(object.get()),

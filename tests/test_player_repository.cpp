@@ -108,7 +108,7 @@ private Q_SLOTS:
         m_panel.setTimeOffset(0);
         m_storage = std::make_unique<StorageRepository>(m_boxes, dataPath());
         QCoro::waitFor(m_storage->initCoreStorage());
-        QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(m_storage->initDataStorage(QStringLiteral("P1")));
         m_player = std::make_unique<PlayerRepository>(*m_storage, m_panel);
     }
 
@@ -254,8 +254,8 @@ private Q_SLOTS:
             << StorageKeys::favoriteSeries << "4,8,4" << QStringList{"liked series 4", "liked series 1"}
             << QStringList{"8,4", "8,4,1"};
         QTest::newRow("watched episode keeps an existing place")
-            << StorageKeys::watchedEpisods << "10-1,10-2"
-            << QStringList{"watched episod 10-2", "watched episod 10-3"}
+            << StorageKeys::watchedEpisodes << "10-1,10-2"
+            << QStringList{"watched episode 10-2", "watched episode 10-3"}
             << QStringList{"10-1,10-2", "10-3,10-1,10-2"};
         QTest::newRow("resume movie replaces its entry at the front")
             << StorageKeys::continueWatchMovies << "42-0.10,17-0.50" << QStringList{"resume movie 42 0.456"}
@@ -267,8 +267,8 @@ private Q_SLOTS:
             << StorageKeys::continueWatchMovies << "4-0.10,42-0.30" << QStringList{"resume movie 42 1"}
             << QStringList{"42-1.00,4-0.10"};
         QTest::newRow("resume episode under its own key")
-            << StorageKeys::continueWatchEpisods << "100:6-0.20"
-            << QStringList{"resume episod 100:7 0.5", "resume episod 100:6 0.004"}
+            << StorageKeys::continueWatchEpisodes << "100:6-0.20"
+            << QStringList{"resume episode 100:7 0.5", "resume episode 100:6 0.004"}
             << QStringList{"100:7-0.50,100:6-0.20", "100:6-0.00,100:7-0.50"};
         QTest::newRow("resume of other kinds is filed with the movies")
             << StorageKeys::continueWatchMovies << "1-0.30" << QStringList{"resume channel 2 0.25"}
@@ -294,7 +294,7 @@ private Q_SLOTS:
         if (!initial.isEmpty())
             m_storage->saveStringData(key, initial);
         const QHash<QString, ContentsType> kinds{{"movie", ContentsType::movie},
-                                                 {"episod", ContentsType::episod},
+                                                 {"episode", ContentsType::episode},
                                                  {"series", ContentsType::series},
                                                  {"channel", ContentsType::channel}};
         for (qsizetype i = 0; i < steps.size(); ++i) {
@@ -322,15 +322,15 @@ private Q_SLOTS:
         m_boxes.closeAll();
         m_storage = std::make_unique<StorageRepository>(m_boxes, dataPath());
         QCoro::waitFor(m_storage->initCoreStorage());
-        QCoro::waitFor(m_storage->initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(m_storage->initDataStorage(QStringLiteral("P1")));
         QCOMPARE(stored(StorageKeys::watchedMovies), QStringLiteral("5,"));
         QCOMPARE(stored(StorageKeys::favoriteChannels), QStringLiteral(",8"));
     }
 
     void kindsWithoutListsWriteNothing() {
-        const QStringList keys = {StorageKeys::favoriteMovies, StorageKeys::favoriteEpisods,
+        const QStringList keys = {StorageKeys::favoriteMovies, StorageKeys::favoriteEpisodes,
                                   StorageKeys::favoriteSeries, StorageKeys::favoriteChannels,
-                                  StorageKeys::watchedMovies,  StorageKeys::watchedEpisods,
+                                  StorageKeys::watchedMovies,  StorageKeys::watchedEpisodes,
                                   StorageKeys::watchedSeries,  StorageKeys::watchedChannels};
         for (ContentsType type : {ContentsType::program, ContentsType::none, ContentsType::m3u}) {
             QVERIFY(!QCoro::waitFor(m_player->liked(type, "1")));
@@ -390,7 +390,7 @@ private Q_SLOTS:
         else if (key == StorageKeys::subtitleEnabled)
             actual = m_player->getSubtitleEnabled();
         else
-            actual = m_player->getPicturePostion();
+            actual = m_player->getPicturePosition();
         QCOMPARE(actual, expected);
     }
 
@@ -446,9 +446,9 @@ private Q_SLOTS:
         ScriptedEngine engine;
         engine.volumeValue = volume;
         if (up)
-            PlayerRepository::volumUp(engine);
+            PlayerRepository::volumeUp(engine);
         else
-            PlayerRepository::volumDown(engine);
+            PlayerRepository::volumeDown(engine);
         QCOMPARE(engine.volumes, QList<double>{expected});
     }
 

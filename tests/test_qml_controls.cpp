@@ -60,7 +60,7 @@ private:
     // Creates `body` inside an item that has the application as its `app` property.
     std::unique_ptr<QObject> create(QQuickView& view, const QString& body) {
         QQmlComponent component(view.engine());
-        component.setData(("import QtQuick\nimport Vexora\nItem { id: root; required property MyApp app\n"
+        component.setData(("import QtQuick\nimport Vexora\nItem { id: root; required property AppShell app\n"
                            "anchors.fill: parent\n" +
                            body + "\n}")
                               .toUtf8(),
@@ -115,23 +115,23 @@ private Q_SLOTS:
         QTest::newRow("ContentDefaultImage")
             << "ContentDefaultImage { width: 100; height: 150; padding: 10 }";
         QTest::newRow("NetworkPicture") << "NetworkPicture { width: 100; height: 150; source: '' }";
-        QTest::newRow("LikedWatchdWidget") << "LikedWatchdWidget { rating: 'n/a'; liked: true }";
-        QTest::newRow("PlayerEpisodItem")
-            << "PlayerEpisodItem { width: 200; height: 240; title: 'S01E01'; picture: ''; watched: true; "
+        QTest::newRow("LikedWatchedWidget") << "LikedWatchedWidget { rating: 'n/a'; liked: true }";
+        QTest::newRow("PlayerEpisodeItem")
+            << "PlayerEpisodeItem { width: 200; height: 240; title: 'S01E01'; picture: ''; watched: true; "
                "progress: 0.4; selected: true; current: true }";
-        QTest::newRow("PlayerEpisodList") << "PlayerEpisodList { width: 1300; myApp: root.app }";
+        QTest::newRow("PlayerEpisodeList") << "PlayerEpisodeList { width: 1300; appShell: root.app }";
         QTest::newRow("PlayerScreen")
-            << "PlayerScreen { anchors.fill: parent; myApp: root.app; pageToken: 1; contentType: 0; "
+            << "PlayerScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; contentType: 0; "
                "content: undefined }";
         QTest::newRow("ContentFactsRow")
             << "ContentFactsRow { facts: ({ isEmpty: false, year: '2019', duration: '2hr 5min', "
                "languageCount: '2', codec: 'h264', ratingBadge: '7.3' }) }";
-        QTest::newRow("EpisodItem selected, watched, no pictures")
-            << "EpisodItem { width: 300; label: 'S1 E2'; title: 'x'.repeat(3000); overview: 'y '.repeat(3000); "
+        QTest::newRow("EpisodeItem selected, watched, no pictures")
+            << "EpisodeItem { width: 300; label: 'S1 E2'; title: 'x'.repeat(3000); overview: 'y '.repeat(3000); "
                "picture: ''; poster: '../../etc/poster.png'; minutes: 45; progress: 0.4; watched: true; "
                "selected: true }";
-        QTest::newRow("EpisodItem focused, picture not an address")
-            << "EpisodItem { width: 300; label: 'S2 E7'; title: ''; overview: ''; picture: 'not a url'; "
+        QTest::newRow("EpisodeItem focused, picture not an address")
+            << "EpisodeItem { width: 300; label: 'S2 E7'; title: ''; overview: ''; picture: 'not a url'; "
                "poster: ''; minutes: 0; progress: 3; watched: false; focused: true }";
         QTest::newRow("MarqueeText") << "MarqueeText { width: 50; height: 20; text: 'scrolling text' }";
         QTest::newRow("DialogHost") << "DialogHost { dialogs: root.app.dialogs }";
@@ -155,7 +155,7 @@ private Q_SLOTS:
             << "CategoryItem { width: 300; categoryId: 'continue-watching'; title: 'Resume'; count: 3; "
                "selected: true; parental: root.app.parental }";
         QTest::newRow("ContentScreen series")
-            << "ContentScreen { anchors.fill: parent; myApp: root.app; contentType: 2 }";
+            << "ContentScreen { anchors.fill: parent; appShell: root.app; contentType: 2 }";
         QTest::newRow("OrderByBtn") << "OrderByBtn { currentIndex: 3 }";
         QTest::newRow("ContentItem started, liked, selected")
             << "ContentItem { width: 200; height: 250; isSeries: false; contentId: '7'; title: 'x'.repeat(500); "
@@ -184,21 +184,21 @@ private Q_SLOTS:
             << "PinCodeWidget { width: 370; height: 240; dialogs: root.app.dialogs; "
                "parental: root.app.parental }";
         QTest::newRow("SettingLockWidget") << "SettingLockWidget { width: 470; height: 390; "
-                                              "dialogs: root.app.dialogs; myApp: root.app }";
+                                              "dialogs: root.app.dialogs; appShell: root.app }";
         QTest::newRow("LockCategoryListWidget") << "LockCategoryListWidget { width: 570; height: 420; "
-                                                   "dialogs: root.app.dialogs; myApp: root.app; "
+                                                   "dialogs: root.app.dialogs; appShell: root.app; "
                                                    "kind: ContentsType.channel }";
-        for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "ReplyScreen",
+        for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "CatchUpScreen",
                                  "PlaylistScreen", "SettingScreen"})
             QTest::newRow(pane) << QString::fromLatin1(pane) +
-                                       " { home: HomeScreenController { myApp: root.app } }";
+                                       " { home: HomeScreenController { appShell: root.app } }";
         QTest::newRow("ContentsScreen") << "ContentsScreen { contentType: ContentsType.series; "
-                                           "home: HomeScreenController { myApp: root.app } }";
-        QTest::newRow("HomeScreen") << "HomeScreen { anchors.fill: parent; myApp: root.app }\n"
+                                           "home: HomeScreenController { appShell: root.app } }";
+        QTest::newRow("HomeScreen") << "HomeScreen { anchors.fill: parent; appShell: root.app }\n"
                                        "DialogHost { dialogs: root.app.dialogs }";
         QTest::newRow("SeriesDetailScreen without a series")
-            << "SeriesDetailScreen { anchors.fill: parent; myApp: root.app; pageToken: 1; content: null }";
-        QTest::newRow("SplashScreen") << "SplashScreen { anchors.fill: parent; myApp: root.app }";
+            << "SeriesDetailScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; content: null }";
+        QTest::newRow("SplashScreen") << "SplashScreen { anchors.fill: parent; appShell: root.app }";
         QTest::newRow("CastItem") << "Row { CastItem { name: 'A name long enough for two lines '.repeat(40); "
                                      "icon: ''; selected: true }\n"
                                      "CastItem { name: ''; icon: 'not a url'; large: true } }";
@@ -211,7 +211,7 @@ private Q_SLOTS:
                "selected: true }\n"
                "SearchItem { title: ''; icon: ''; rating: 7.5; liked: false } }";
         QTest::newRow("SearchScreen own page")
-            << "SearchScreen { anchors.fill: parent; myApp: root.app; ownPage: true; initialText: 'The' }";
+            << "SearchScreen { anchors.fill: parent; appShell: root.app; ownPage: true; initialText: 'The' }";
     }
     void loadsWithoutWarnings() {
         QFETCH(QString, body);
@@ -268,7 +268,7 @@ private Q_SLOTS:
         view.resize(1300, 800);
         QQmlComponent component(view.engine(), QUrl(QStringLiteral("qrc:/Vexora/") + page + ".qml"));
         std::unique_ptr<QObject> object(component.createWithInitialProperties(
-            {{QStringLiteral("myApp"), QVariant::fromValue(&root.app())},
+            {{QStringLiteral("appShell"), QVariant::fromValue(&root.app())},
              {QStringLiteral("pageToken"), 1},
              {property, record}}));
         QVERIFY2(object, qPrintable(component.errorString() + messages().join('\n')));
@@ -354,7 +354,7 @@ private Q_SLOTS:
         QQuickView view;
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
         std::unique_ptr<QObject> object =
-            create(view, "SplashScreen { anchors.fill: parent; myApp: root.app }");
+            create(view, "SplashScreen { anchors.fill: parent; appShell: root.app }");
         QVERIFY(object);
         auto* identity = object->findChild<QQuickItem*>(QStringLiteral("identity"));
         QVERIFY(identity);

@@ -3,12 +3,12 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "panel_images.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episodes/episodes_bloc.h"
 #include "support/test_composition.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/series/series_detail_screen_controller.h"
@@ -89,7 +89,7 @@ private:
     std::unique_ptr<TestComposition> m_root;
 
     AppServices services() { return m_root->services(); }
-    const EpisodeStore& episods() { return services().episodeStore; }
+    const EpisodeStore& episodes() { return services().episodeStore; }
 
     void useDemoPanel() {
         services().panel.setAccount(
@@ -112,7 +112,7 @@ private:
     std::unique_ptr<SeriesDetailScreenController> open(const std::shared_ptr<ContentModel>& series,
                                                        int token = -1) {
         auto screen = std::make_unique<SeriesDetailScreenController>();
-        screen->setMyApp(&m_root->app());
+        screen->setAppShell(&m_root->app());
         screen->setPageToken(token);
         screen->setContent(series);
         screen->setWindowSize(QSizeF(1300, 800));
@@ -124,19 +124,19 @@ private:
 
     QStringList seasonEpisodeIds(const SeriesDetailScreenController& screen) {
         QStringList ids;
-        for (const auto& episod : screen.seasonEpisods())
-            ids.append(episod->id);
+        for (const auto& episode : screen.seasonEpisodes())
+            ids.append(episode->id);
         return ids;
     }
 
     // The episode of the one PlayerScreen push `pushes` holds.
-    static std::shared_ptr<EpisodModel> pushedEpisode(const QSignalSpy& pushes) {
+    static std::shared_ptr<EpisodeModel> pushedEpisode(const QSignalSpy& pushes) {
         if (pushes.size() != 1 || pushes.first().at(1).toString() != QLatin1String("PlayerScreen"))
             return nullptr;
         const QVariantMap properties = pushes.first().at(2).toMap();
-        if (properties.value(QStringLiteral("contentType")).toInt() != int(ContentsType::episod))
+        if (properties.value(QStringLiteral("contentType")).toInt() != int(ContentsType::episode))
             return nullptr;
-        return properties.value(QStringLiteral("content")).value<std::shared_ptr<EpisodModel>>();
+        return properties.value(QStringLiteral("content")).value<std::shared_ptr<EpisodeModel>>();
     }
 
 private Q_SLOTS:
@@ -155,7 +155,7 @@ private Q_SLOTS:
 
     void init() {
         m_root = std::make_unique<TestComposition>();
-        QCoro::waitFor(services().storage.initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(services().storage.initDataStorage(QStringLiteral("P1")));
         useDemoPanel();
     }
 
@@ -183,7 +183,7 @@ private Q_SLOTS:
 
         const auto screen = open(series);
         QVERIFY(!screen->loading());
-        QVERIFY(!episods().loadFailed());
+        QVERIFY(!episodes().loadFailed());
         QCOMPARE(screen->seasons()->count(), seasons);
         QCOMPARE(screen->seasonEpisodeCount(), firstSeasonEpisodes);
         QCOMPARE(screen->episodes()->rowCount(), firstSeasonEpisodes);
@@ -193,7 +193,7 @@ private Q_SLOTS:
         QCOMPARE(screen->facts().languageCount, QStringLiteral("1"));
         QVERIFY(screen->backdrop().contains(QStringLiteral("cover")));
         QCOMPARE(screen->selectedSeasonIndex(), 0);
-        QCOMPARE(screen->selectedEpisodIndex(), -1);
+        QCOMPARE(screen->selectedEpisodeIndex(), -1);
         QCOMPARE(toasts.size(), 0);
     }
 
@@ -215,10 +215,10 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         QFETCH(int, season);
         QFETCH(int, episode);
-        services().storage.saveListData(StorageKeys::continueWatchEpisods, entries);
+        services().storage.saveListData(StorageKeys::continueWatchEpisodes, entries);
         const auto screen = open(demoSeries("2"));
         QCOMPARE(screen->selectedSeasonIndex(), season);
-        QCOMPARE(screen->selectedEpisodIndex(), episode);
+        QCOMPARE(screen->selectedEpisodeIndex(), episode);
     }
 
     // An M3U series keeps the seasons its opener loaded: no clearing, no facts, no spinner.
@@ -235,7 +235,7 @@ private Q_SLOTS:
         QSignalSpy episodeChanges(&services().episodeStore, &EpisodeStore::episodesChanged);
 
         SeriesDetailScreenController screen;
-        screen.setMyApp(&m_root->app());
+        screen.setAppShell(&m_root->app());
         screen.setContent(series);
         screen.componentComplete();
         QVERIFY(!screen.loading());
@@ -289,12 +289,12 @@ private Q_SLOTS:
     // Play starts the highlighted episode, or the first of the season when none is; another
     // season tab clears the highlight and Play then starts that season's first episode.
     void playAndSeasonTabs() {
-        services().storage.saveListData(StorageKeys::continueWatchEpisods, {"2:3000124-0.40"});
+        services().storage.saveListData(StorageKeys::continueWatchEpisodes, {"2:3000124-0.40"});
         const auto screen = open(demoSeries("2"));
-        QCOMPARE(screen->selectedEpisodIndex(), 3);
+        QCOMPARE(screen->selectedEpisodeIndex(), 3);
         QSignalSpy pushes(&services().navigator, &Navigator::pushRequested);
 
-        screen->onClickEpisod(screen->selectedEpisodIndex());
+        screen->onClickEpisode(screen->selectedEpisodeIndex());
         auto played = pushedEpisode(pushes);
         QVERIFY(played);
         QCOMPARE(played->id, QStringLiteral("3000124"));
@@ -303,19 +303,19 @@ private Q_SLOTS:
         QSignalSpy scrolls(screen.get(), &SeriesDetailScreenController::scrollToTopRequested);
         screen->selectSeason(2);
         QCOMPARE(screen->selectedSeasonIndex(), 2);
-        QCOMPARE(screen->selectedEpisodIndex(), -1);
+        QCOMPARE(screen->selectedEpisodeIndex(), -1);
         QCOMPARE(scrolls.size(), 1);
 
         pushes.clear();
-        screen->onClickEpisod(screen->selectedEpisodIndex());
+        screen->onClickEpisode(screen->selectedEpisodeIndex());
         played = pushedEpisode(pushes);
         QVERIFY(played);
         QCOMPARE(played->id, QStringLiteral("3000131"));
-        QTRY_COMPARE_WITH_TIMEOUT(screen->selectedEpisodIndex(), 0, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(screen->selectedEpisodeIndex(), 0, kWaitMs);
 
         // A tile past the end (a stale tap) plays nothing.
         pushes.clear();
-        screen->onClickEpisod(screen->seasonEpisodeCount());
+        screen->onClickEpisode(screen->seasonEpisodeCount());
         QCOMPARE(pushes.size(), 0);
     }
 
@@ -356,7 +356,7 @@ private Q_SLOTS:
         auto series = seriesRecord("7");
         series->trailer = id;
         SeriesDetailScreenController screen;
-        screen.setMyApp(&m_root->app());
+        screen.setAppShell(&m_root->app());
         screen.setContent(series);
         screen.openYoutubeTrailer();
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
@@ -387,21 +387,21 @@ private Q_SLOTS:
         const int token = services().navigator.push(QStringLiteral("SeriesDetailScreen"));
         QSignalSpy pops(&services().navigator, &Navigator::popRequested);
         const auto screen = open(demoSeries("2"), token);
-        QVERIFY(episods().seasons().size() > 0);
+        QVERIFY(episodes().seasons().size() > 0);
         screen->goBack();
         QCOMPARE(pops.size(), 1);
         QCOMPARE(pops.first().at(0).toInt(), token);
-        QVERIFY(episods().seasons().isEmpty() && episods().episodes().isEmpty());
+        QVERIFY(episodes().seasons().isEmpty() && episodes().episodes().isEmpty());
 
         auto leaving = std::make_unique<SeriesDetailScreenController>();
-        leaving->setMyApp(&m_root->app());
+        leaving->setAppShell(&m_root->app());
         leaving->setContent(demoSeries("2"));
         leaving->componentComplete();
         QVERIFY(leaving->loading());
         QVERIFY(leaving->handleKeyboard(Qt::Key_Escape));
         // A second load asked after the first ends after it: the same server answers in order.
         QCoro::waitFor(leaving->loadDetails());
-        QVERIFY(episods().seasons().isEmpty() && episods().episodes().isEmpty());
+        QVERIFY(episodes().seasons().isEmpty() && episodes().episodes().isEmpty());
     }
 
     // Answers panels get wrong: the page shows what it can, says so when the information is
@@ -477,7 +477,7 @@ private Q_SLOTS:
         QCOMPARE(screen->seasonEpisodeCount(), firstSeasonEpisodes);
         QCOMPARE(screen->facts().description, description);
 
-        screen->onClickEpisod(-1);
+        screen->onClickEpisode(-1);
         QCOMPARE(pushes.size(), firstSeasonEpisodes > 0 ? 1 : 0);
         // Keys over empty tabs and grid move nowhere and start nothing.
         for (int key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Return})
@@ -499,7 +499,7 @@ private Q_SLOTS:
         QQmlComponent component(view.engine(), QUrl(QStringLiteral("qrc:/Vexora/SeriesDetailScreen.qml")));
         QVERIFY2(component.isReady(), qPrintable(component.errorString()));
         std::unique_ptr<QObject> page(component.createWithInitialProperties(
-            {{"myApp", QVariant::fromValue(&m_root->app())},
+            {{"appShell", QVariant::fromValue(&m_root->app())},
              {"pageToken", token},
              {"content", QVariant::fromValue(demoSeries("2"))}}));
         QVERIFY(page);
@@ -548,7 +548,7 @@ private Q_SLOTS:
         QTest::keyClick(&view, Qt::Key_Return);
         QCOMPARE(pops.size(), 1);
         QCOMPARE(pops.first().at(0).toInt(), token);
-        QVERIFY(episods().seasons().isEmpty());
+        QVERIFY(episodes().seasons().isEmpty());
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join('\n')));
     }
 };

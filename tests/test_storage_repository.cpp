@@ -21,7 +21,7 @@ private:
         m_boxes.closeAll();
         m_repo = std::make_unique<StorageRepository>(m_boxes, dataPath());
         QCoro::waitFor(m_repo->initCoreStorage());
-        QCoro::waitFor(m_repo->initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(m_repo->initDataStorage(QStringLiteral("P1")));
     }
 
 private Q_SLOTS:
@@ -38,7 +38,7 @@ private Q_SLOTS:
         StorageRepository& repo = *m_repo;
         QCOMPARE(repo.getListData(StorageKeys::favoriteMovies), QStringList{QString()});
         QCOMPARE(repo.getFavoriteContents(ContentsType::movie), QStringList());
-        QCOMPARE(repo.getWatchedContents(ContentsType::episod), QStringList());
+        QCOMPARE(repo.getWatchedContents(ContentsType::episode), QStringList());
         QCOMPARE(repo.getLockedCategories(ContentsType::channel), QStringList());
         QCOMPARE(repo.getCoreData(StorageKeys::lockCode), QString());
         QCOMPARE(repo.getCoreData(StorageKeys::timeFormat, "12-hour"), QStringLiteral("12-hour"));
@@ -70,8 +70,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lockedKey");
         QTest::newRow("movie") << int(ContentsType::movie) << StorageKeys::favoriteMovies
                                << StorageKeys::watchedMovies << StorageKeys::lockedMovies;
-        QTest::newRow("episod") << int(ContentsType::episod) << StorageKeys::favoriteEpisods
-                                << StorageKeys::watchedEpisods << QString();
+        QTest::newRow("episode") << int(ContentsType::episode) << StorageKeys::favoriteEpisodes
+                                << StorageKeys::watchedEpisodes << QString();
         QTest::newRow("series") << int(ContentsType::series) << StorageKeys::favoriteSeries
                                 << StorageKeys::watchedSeries << StorageKeys::lockedSeries;
         QTest::newRow("channel") << int(ContentsType::channel) << StorageKeys::favoriteChannels
@@ -85,8 +85,8 @@ private Q_SLOTS:
         QFETCH(QString, watchedKey);
         QFETCH(QString, lockedKey);
         const QStringList allKeys{
-            StorageKeys::favoriteMovies,   StorageKeys::favoriteEpisods, StorageKeys::favoriteSeries,
-            StorageKeys::favoriteChannels, StorageKeys::watchedMovies,   StorageKeys::watchedEpisods,
+            StorageKeys::favoriteMovies,   StorageKeys::favoriteEpisodes, StorageKeys::favoriteSeries,
+            StorageKeys::favoriteChannels, StorageKeys::watchedMovies,   StorageKeys::watchedEpisodes,
             StorageKeys::watchedSeries,    StorageKeys::watchedChannels, StorageKeys::lockedMovies,
             StorageKeys::lockedSeries,     StorageKeys::lockedChannels};
         for (const QString& key : allKeys)
@@ -105,10 +105,10 @@ private Q_SLOTS:
 
     void playlistsKeepSeparateData() {
         m_repo->saveListData(StorageKeys::favoriteMovies, {"1", "2"});
-        QCoro::waitFor(m_repo->initDataStroage(QStringLiteral("P2")));
+        QCoro::waitFor(m_repo->initDataStorage(QStringLiteral("P2")));
         QCOMPARE(m_repo->getFavoriteContents(ContentsType::movie), QStringList());
         m_repo->saveListData(StorageKeys::favoriteMovies, {"9"});
-        QCoro::waitFor(m_repo->initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(m_repo->initDataStorage(QStringLiteral("P1")));
         QCOMPARE(m_repo->getFavoriteContents(ContentsType::movie), QStringList({"1", "2"}));
         QCOMPARE(m_repo->dataHive()->name(), QStringLiteral("ulo-p1"));
     }

@@ -87,7 +87,7 @@ private:
     static std::unique_ptr<TestComposition> player(const QString& base, const QString& key) {
         auto app = std::make_unique<TestComposition>(
             QHash<QString, QString>{{"TMDB_KEY", key}, {"TMDB_API_URL", base}, {"TMDB_IMAGE_URL", base}});
-        QCoro::waitFor(app->services().storage.initDataStroage("P1"));
+        QCoro::waitFor(app->services().storage.initDataStorage("P1"));
         return app;
     }
 

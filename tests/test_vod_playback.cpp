@@ -3,7 +3,7 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "dev_portal_server.h"
 #include "player/media_engine.h"
 #include "data/content/content_repository.h"
@@ -16,7 +16,7 @@
 #include "ui/controls/dialog_service.h"
 #include "support/test_composition.h"
 #include "ui/controls/dialog_service.h"
-#include "ui/player/player_episod_list_controller.h"
+#include "ui/player/player_episode_list_controller.h"
 #include "ui/player/player_screen_controller.h"
 #include "ui/player_bar/player_control_bar_controller.h"
 
@@ -75,13 +75,13 @@ private:
     }
 
     // The first season of a demo series, loaded as the series page loads it.
-    EpisodList loadSeason() {
+    EpisodeList loadSeason() {
         const auto series = services().contentBloc.state().series.value(0);
         const QJsonObject details = QCoro::waitFor(services().contents.getDetails(ContentsType::series, series->id));
         EpisodeStore& store = services().episodeStore;
         store.loadEpisodes(series, details);
         store.selectSeason(0);
-        EpisodList season;
+        EpisodeList season;
         for (const auto& episode : store.episodes()) {
             if (episode->season == store.seasons().value(0)->seasonNumber)
                 season.append(episode);
@@ -91,17 +91,17 @@ private:
 
     std::unique_ptr<PlayerScreenController> openMovie(const std::shared_ptr<ContentModel>& movie) {
         auto player = std::make_unique<PlayerScreenController>(MediaEngine::Configuration::headless());
-        player->setMyApp(&m_root->app());
+        player->setAppShell(&m_root->app());
         player->setContentType(ContentsType::movie);
         player->setMovie(movie);
         player->componentComplete();
         return player;
     }
 
-    std::unique_ptr<PlayerScreenController> openEpisode(const std::shared_ptr<EpisodModel>& episode) {
+    std::unique_ptr<PlayerScreenController> openEpisode(const std::shared_ptr<EpisodeModel>& episode) {
         auto player = std::make_unique<PlayerScreenController>(MediaEngine::Configuration::headless());
-        player->setMyApp(&m_root->app());
-        player->setContentType(ContentsType::episod);
+        player->setAppShell(&m_root->app());
+        player->setContentType(ContentsType::episode);
         player->setEpisode(episode);
         player->componentComplete();
         return player;
@@ -127,7 +127,7 @@ private Q_SLOTS:
 
     void init() {
         m_root = std::make_unique<TestComposition>();
-        QCoro::waitFor(services().storage.initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(services().storage.initDataStorage(QStringLiteral("P1")));
         services().panel.setAccount(
             {m_portal->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
         loadPanel();
@@ -222,7 +222,7 @@ private Q_SLOTS:
             const auto first = loadSeason().value(0);
             QVERIFY(first);
             key = first->seriesId + QLatin1Char(':') + first->id;
-            listKey = StorageKeys::continueWatchEpisods;
+            listKey = StorageKeys::continueWatchEpisodes;
             services().storage.saveStringData(listKey, QString(before).replace("<key>", key));
             player = openEpisode(first);
         } else {
@@ -271,7 +271,7 @@ private Q_SLOTS:
 
     // Episodes move within the selected season, by one or to an index from the strip.
     void skipEpisodes() {
-        const EpisodList season = loadSeason();
+        const EpisodeList season = loadSeason();
         QVERIFY(season.size() >= 3);
         auto player = openEpisode(season.first());
         player->onSkip(false);
@@ -282,7 +282,7 @@ private Q_SLOTS:
         const QString address = services().player.getPlayUrl(QStringLiteral("series"), season.at(2)->id,
                                                               season.at(2)->extension);
         QTRY_COMPARE_WITH_TIMEOUT(player->engine()->openedMedia(), QStringList{address}, kWaitMs);
-        QTRY_VERIFY_WITH_TIMEOUT(services().storage.getWatchedContents(ContentsType::episod)
+        QTRY_VERIFY_WITH_TIMEOUT(services().storage.getWatchedContents(ContentsType::episode)
                                      .contains(season.at(2)->seriesId + QLatin1Char('-') + season.at(2)->id),
                                  kWaitMs);
         player->onSkip(true, int(season.size()) - 1);
@@ -311,27 +311,27 @@ private Q_SLOTS:
         if (selected >= 0)
             services().episodeStore.selectEpisode(selected);
 
-        PlayerEpisodListController strip;
-        strip.setMyApp(&m_root->app());
+        PlayerEpisodeListController strip;
+        strip.setAppShell(&m_root->app());
         QCOMPARE(strip.episodes()->rowCount(), 10);
-        QSignalSpy scrolls(&strip, &PlayerEpisodListController::scrollRequested);
-        QSignalSpy reports(&strip, &PlayerEpisodListController::reported);
+        QSignalSpy scrolls(&strip, &PlayerEpisodeListController::scrollRequested);
+        QSignalSpy reports(&strip, &PlayerEpisodeListController::reported);
         strip.afterFirstLayout();
         QCOMPARE(strip.index(), selected);
         QCOMPARE(scrolls.isEmpty() ? -1 : scrolls.last().at(0).toInt(), firstShown);
 
         strip.handleKeyboard(Qt::Key_Left);
         QCOMPARE(strip.index(), selected > 0 ? selected - 1 : selected);
-        strip.episodScrollMove(9);
+        strip.episodeScrollMove(9);
         strip.handleKeyboard(Qt::Key_Right);
         QCOMPARE(strip.index(), 9);
-        strip.episodScrollMove(0);
+        strip.episodeScrollMove(0);
         strip.handleKeyboard(Qt::Key_Left);
         QCOMPARE(strip.index(), 0);
         strip.handleKeyboard(Qt::Key_Right);
         strip.handleKeyboard(Qt::Key_Return);
         strip.handleKeyboard(Qt::Key_Escape);
-        strip.selectEpisod(4);
+        strip.selectEpisode(4);
         QCOMPARE(reports.size(), 3);
         QCOMPARE(reports.at(0).at(0).toInt(), 1);
         QCOMPARE(reports.at(1).at(0).toInt(), -1);
@@ -341,19 +341,19 @@ private Q_SLOTS:
     // The overlay opens the strip for episodes only and turns a choice into a skip to it.
     void overlayStrip() {
         PlayerControlBarController overlay;
-        overlay.setMyApp(&m_root->app());
+        overlay.setAppShell(&m_root->app());
         QSignalSpy skips(&overlay, &PlayerControlBarController::skipRequested);
         overlay.setContentType(ContentsType::movie);
-        overlay.selectEpisod();
+        overlay.selectEpisode();
         QVERIFY(!overlay.episodeStripOpen());
-        overlay.setContentType(ContentsType::episod);
-        overlay.selectEpisod();
+        overlay.setContentType(ContentsType::episode);
+        overlay.selectEpisode();
         QVERIFY(overlay.episodeStripOpen());
-        overlay.onEpisodChosen(-1);
+        overlay.onEpisodeChosen(-1);
         QVERIFY(!overlay.episodeStripOpen());
         QCOMPARE(skips.size(), 0);
-        overlay.selectEpisod();
-        overlay.onEpisodChosen(3);
+        overlay.selectEpisode();
+        overlay.onEpisodeChosen(3);
         QVERIFY(!overlay.episodeStripOpen());
         QCOMPARE(skips.size(), 1);
         QCOMPARE(skips.at(0).at(0).toBool(), true);

@@ -44,9 +44,9 @@ AppServices AppComposition::services() {
                        m_episodeStore,  m_startupFlow,   m_parental,       m_navigator};
 }
 
-MyApp& AppComposition::app() {
+AppShell& AppComposition::app() {
     if (!m_app) {
-        m_app = std::make_unique<MyApp>(services());
+        m_app = std::make_unique<AppShell>(services());
         // QML reads these through properties; it must never think it owns them.
         const QList<QObject*> shared{m_app.get(),       &m_configuration, &m_device,
                                      &m_panel,          &m_preferences,   &m_dialogs,

@@ -10,7 +10,7 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "state/localization/locale_switcher.h"
 #include "state/localization/localization_store.h"
 #include "state/player/player_repository.h"
@@ -21,7 +21,7 @@
 #include "state/startup_flow.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 #include "ui/shell/navigator.h"
 
 #include <QCoroTask>
@@ -41,7 +41,7 @@ public:
     // Opens the core box; throws BoxError when another process holds it.
     QCoro::Task<> openStore();
     // The application object of the window; built on first use, after openStore().
-    MyApp& app();
+    AppShell& app();
     AppServices services();
 
     AppConfiguration& configuration() { return m_configuration; }
@@ -69,5 +69,5 @@ private:
     ParentalControl m_parental;
     StartupFlow m_startupFlow;
     Navigator m_navigator;
-    std::unique_ptr<MyApp> m_app;
+    std::unique_ptr<AppShell> m_app;
 };

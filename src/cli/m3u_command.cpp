@@ -111,7 +111,7 @@ std::optional<M3uContents> download(const QString& url, QTextStream& err) {
     ContentRepository contentRepository(storage, panel, device, configuration);
     try {
         QCoro::waitFor(storage.initCoreStorage());
-        QCoro::waitFor(storage.initDataStroage(QStringLiteral("cli")));
+        QCoro::waitFor(storage.initDataStorage(QStringLiteral("cli")));
     } catch (const BoxError& e) {
         err << "vexora-cli: " << e.message() << '\n';
         return std::nullopt;

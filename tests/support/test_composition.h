@@ -17,7 +17,7 @@ public:
 
     AppComposition& root() { return m_root; }
     AppServices services() { return m_root.services(); }
-    MyApp& app() { return m_root.app(); }
+    AppShell& app() { return m_root.app(); }
     QString localDataPath() const { return m_dir.path() + QStringLiteral("/localData"); }
 
 private:

@@ -5,9 +5,9 @@
 namespace ContentsTypeNs {
 Q_NAMESPACE
 
-// movie, episod, series and channel are the kinds with favourites, watched lists and locked
+// movie, episode, series and channel are the kinds with favourites, watched lists and locked
 // categories; program marks an EPG programme, m3u the cached M3U text.
-enum class ContentsType { movie, episod, series, channel, program, none, m3u };
+enum class ContentsType { movie, episode, series, channel, program, none, m3u };
 Q_ENUM_NS(ContentsType)
 } // namespace ContentsTypeNs
 

@@ -238,7 +238,7 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
         text = *body;
     }
     const M3uParser::Marks marks{readMarks(ContentsType::movie), readMarks(ContentsType::series),
-                                 readMarks(ContentsType::episod), readMarks(ContentsType::channel)};
+                                 readMarks(ContentsType::episode), readMarks(ContentsType::channel)};
     // Straight from the stored UTF-8: the parser decodes piece by piece, never the whole list.
     auto parsing =
         QtConcurrent::run(&m_listPool, [text, marks] { return M3uParser::parse(QByteArrayView(text), marks); });

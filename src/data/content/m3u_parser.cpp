@@ -373,17 +373,17 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
         seasons.append(std::move(season));
     }
 
-    auto episode = fromDefaults<EpisodModel>();
+    auto episode = fromDefaults<EpisodeModel>();
     episode->id = id;
     episode->seriesId = state.lastSeries->id;
     episode->title = JsonReader::titleText(name.toString());
     episode->icon = logo;
     episode->season = seasons.last()->seasonNumber;
     episode->m3uUrl = url;
-    if (!marks.episods.favorites.isEmpty() || !marks.episods.watched.isEmpty()) {
+    if (!marks.episodes.favorites.isEmpty() || !marks.episodes.watched.isEmpty()) {
         const QString episodeKey = EpisodeKeys::episodeKey(seriesId, id);
-        episode->liked = marks.episods.favorites.contains(episodeKey);
-        episode->watched = marks.episods.watched.contains(episodeKey);
+        episode->liked = marks.episodes.favorites.contains(episodeKey);
+        episode->watched = marks.episodes.watched.contains(episodeKey);
     }
     state.lastSeries->episodes.append(std::move(episode));
 }

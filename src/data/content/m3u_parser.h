@@ -13,7 +13,7 @@ public:
     struct Marks {
         ContentMarks movies;
         ContentMarks series;
-        ContentMarks episods;
+        ContentMarks episodes;
         ContentMarks channels;
     };
 

@@ -59,7 +59,7 @@ std::optional<QList<SeriesEpisodes::Group>> SeriesEpisodes::groups(const QJsonVa
     return std::nullopt;
 }
 
-std::shared_ptr<EpisodModel> SeriesEpisodes::episode(const ContentModel& series, const QJsonObject& object,
+std::shared_ptr<EpisodeModel> SeriesEpisodes::episode(const ContentModel& series, const QJsonObject& object,
                                                      const SeasonList& listed, const Marks& marks) {
     QJsonValue overview = QString();
     QJsonValue duration = QString();
@@ -100,7 +100,7 @@ std::shared_ptr<EpisodModel> SeriesEpisodes::episode(const ContentModel& series,
     json.insert(QLatin1String("watched"), marks.watched.contains(episodeKey));
     json.insert(QLatin1String("progress"),
                 ResumeEntry::fractionIn(marks.resumes, EpisodeKeys::resumeKey(series.id, episodeId)));
-    return EpisodModel::fromJson(json);
+    return EpisodeModel::fromJson(json);
 }
 
 std::optional<SeriesEpisodes::Result> SeriesEpisodes::fromDetails(const ContentModel& series,
@@ -146,10 +146,10 @@ std::optional<SeriesEpisodes::Result> SeriesEpisodes::fromDetails(const ContentM
         for (const QJsonValue& value : group.episodes) {
             if (!value.isObject())
                 return std::nullopt;
-            auto episod = episode(series, value.toObject(), listed, marks);
-            if (!episod)
+            auto episode = episode(series, value.toObject(), listed, marks);
+            if (!episode)
                 return std::nullopt;
-            result.episods.append(std::move(episod));
+            result.episodes.append(std::move(episode));
         }
     }
     return result;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records/content_model.h"
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 #include "data/records/season_model.h"
 
 #include <QJsonArray>
@@ -22,7 +22,7 @@ public:
 
     struct Result {
         SeasonList seasons;
-        EpisodList episods;
+        EpisodeList episodes;
     };
 
     // std::nullopt when the details have no usable "episodes" or a record cannot be built.
@@ -37,6 +37,6 @@ private:
     };
 
     static std::optional<QList<Group>> groups(const QJsonValue& episodes);
-    static std::shared_ptr<EpisodModel> episode(const ContentModel& series, const QJsonObject& object,
+    static std::shared_ptr<EpisodeModel> episode(const ContentModel& series, const QJsonObject& object,
                                                 const SeasonList& listed, const Marks& marks);
 };

@@ -138,7 +138,7 @@ PlayListModel PlaylistRepository::select(const QList<PlayListModel>& playlists, 
 
 QCoro::Task<bool> PlaylistRepository::openPlaylistData(QString playlistId) {
     try {
-        auto open = m_storage.initDataStroage(playlistId);
+        auto open = m_storage.initDataStorage(playlistId);
         co_await open;
     } catch (const std::exception&) {
         co_return false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 #include "data/records/season_model.h"
 
 #include <QJsonObject>
@@ -24,7 +24,7 @@ struct ContentModel {
     bool watched = false;
     double progress = 0.0; // played fraction, 0 to 1
     QList<std::shared_ptr<SeasonModel>> seasons;
-    QList<std::shared_ptr<EpisodModel>> episodes;
+    QList<std::shared_ptr<EpisodeModel>> episodes;
 
     static std::shared_ptr<ContentModel> fromJson(const QJsonObject& json);
 };

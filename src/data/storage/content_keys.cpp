@@ -6,8 +6,8 @@ QString ContentKeys::favorites(ContentsType type) {
     switch (type) {
     case ContentsType::movie:
         return StorageKeys::favoriteMovies;
-    case ContentsType::episod:
-        return StorageKeys::favoriteEpisods;
+    case ContentsType::episode:
+        return StorageKeys::favoriteEpisodes;
     case ContentsType::series:
         return StorageKeys::favoriteSeries;
     case ContentsType::channel:
@@ -21,8 +21,8 @@ QString ContentKeys::watched(ContentsType type) {
     switch (type) {
     case ContentsType::movie:
         return StorageKeys::watchedMovies;
-    case ContentsType::episod:
-        return StorageKeys::watchedEpisods;
+    case ContentsType::episode:
+        return StorageKeys::watchedEpisodes;
     case ContentsType::series:
         return StorageKeys::watchedSeries;
     case ContentsType::channel:
@@ -59,6 +59,6 @@ QString ContentKeys::cachedList(ContentsType type, bool categories) {
 }
 
 QString ContentKeys::continueWatching(ContentsType type) {
-    return type == ContentsType::episod ? StorageKeys::continueWatchEpisods
+    return type == ContentsType::episode ? StorageKeys::continueWatchEpisodes
                                         : StorageKeys::continueWatchMovies;
 }

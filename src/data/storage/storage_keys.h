@@ -41,13 +41,16 @@ inline const QString savedM3uData = QStringLiteral("saved-m3u-data");
 inline const QString favoriteMovies = QStringLiteral("favorite-movies");
 inline const QString favoriteSeries = QStringLiteral("favorite-series");
 inline const QString favoriteChannels = QStringLiteral("favorite-channels");
-inline const QString favoriteEpisods = QStringLiteral("favorite-episods");
+// "episods": the spelling stored files already carry; it stays.
+inline const QString favoriteEpisodes = QStringLiteral("favorite-episods");
 inline const QString watchedMovies = QStringLiteral("watched-movies");
 inline const QString watchedSeries = QStringLiteral("watched-series");
 inline const QString watchedChannels = QStringLiteral("watched-channels");
-inline const QString watchedEpisods = QStringLiteral("watched-episods");
+// "episods": as stored.
+inline const QString watchedEpisodes = QStringLiteral("watched-episods");
 inline const QString continueWatchMovies = QStringLiteral("continue-watch-movies");
-inline const QString continueWatchEpisods = QStringLiteral("continue-watch-episods");
+// "episods": as stored.
+inline const QString continueWatchEpisodes = QStringLiteral("continue-watch-episods");
 inline const QString lockedMovies = QStringLiteral("locked-movies");
 inline const QString lockedSeries = QStringLiteral("locked-series");
 inline const QString lockedChannels = QStringLiteral("locked-channels");

@@ -41,7 +41,7 @@ QCoro::Task<> StorageRepository::initCoreStorage() {
     m_coreHive = co_await openBox(StorageKeys::coreBoxName);
 }
 
-QCoro::Task<> StorageRepository::initDataStroage(const QString& playlistId) {
+QCoro::Task<> StorageRepository::initDataStorage(const QString& playlistId) {
     m_dataHive = co_await openBox(setBoxName(playlistId));
 }
 

@@ -20,7 +20,7 @@ public:
 
     // Open the boxes off the UI thread; a failure is thrown as BoxError.
     QCoro::Task<> initCoreStorage();
-    QCoro::Task<> initDataStroage(const QString& playlistId);
+    QCoro::Task<> initDataStorage(const QString& playlistId);
     static QString setBoxName(const QString& playlistId);
 
     void saveCoreData(const QString& key, const QString& value);

@@ -274,7 +274,7 @@ QCoro::Task<> ContentBloc::onClearLocalContent(ClearLocalContent event) {
         break;
     case ContentsType::series:
         // Favourites and the resume positions of episodes stay.
-        storage.saveStringData(StorageKeys::watchedEpisods, QString());
+        storage.saveStringData(StorageKeys::watchedEpisodes, QString());
         storage.saveStringData(StorageKeys::watchedSeries, QString());
         for (const auto& item : series) {
             item->watched = false;

@@ -19,9 +19,9 @@ class QQmlEngine;
 // language changes, `load(displayLocale, qmlEngine(this))`. A locale whose language has no
 // catalogue is never loaded: English is shown instead.
 //
-// QML reaches it as `myApp.localeSwitcher`. Arabic and Hebrew texts are always shaped right to
+// QML reaches it as `appShell.localeSwitcher`. Arabic and Hebrew texts are always shaped right to
 // left; views whose layout follows the language bind
-// `LayoutMirroring.enabled: myApp.localeSwitcher.rightToLeft` (with childrenInherit), while views
+// `LayoutMirroring.enabled: appShell.localeSwitcher.rightToLeft` (with childrenInherit), while views
 // designed to stay left to right whatever the language (page frame, dialogs) do not.
 class LocaleSwitcher : public QObject {
     Q_OBJECT

@@ -4,16 +4,16 @@
 
 EpisodeListModel::EpisodeListModel(QObject* parent) : SearchableListModel(parent) {}
 
-void EpisodeListModel::setRecords(const EpisodList& records) {
+void EpisodeListModel::setRecords(const EpisodeList& records) {
     replaceRecords([&] {
         m_records = records;
         m_seasons.clear();
         m_seasons.reserve(records.size());
-        indexRecords(records, [this](const EpisodModel& episode) { m_seasons.append(episode.season); });
+        indexRecords(records, [this](const EpisodeModel& episode) { m_seasons.append(episode.season); });
     });
 }
 
-void EpisodeListModel::replaceRecord(int record, const std::shared_ptr<EpisodModel>& replacement) {
+void EpisodeListModel::replaceRecord(int record, const std::shared_ptr<EpisodeModel>& replacement) {
     if (record < 0 || record >= m_records.size())
         return;
     m_records[record] = replacement;
@@ -21,7 +21,7 @@ void EpisodeListModel::replaceRecord(int record, const std::shared_ptr<EpisodMod
 }
 
 QVariant EpisodeListModel::data(const QModelIndex& index, int role) const {
-    const EpisodModel* episode = recordIn(m_records, index);
+    const EpisodeModel* episode = recordIn(m_records, index);
     if (!episode)
         return {};
     switch (role) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 #include "state/models/group_index.h"
 #include "state/models/searchable_list_model.h"
 
@@ -28,15 +28,15 @@ public:
 
     explicit EpisodeListModel(QObject* parent = nullptr);
 
-    void setRecords(const EpisodList& records);
+    void setRecords(const EpisodeList& records);
     // Puts a changed copy in place of the record at `record` (same id, same season) and repaints
     // its row.
-    void replaceRecord(int record, const std::shared_ptr<EpisodModel>& replacement);
+    void replaceRecord(int record, const std::shared_ptr<EpisodeModel>& replacement);
     QString seasonNumber() const { return m_seasonNumber; }
     void setSeasonNumber(const QString& number) {
         setChoice(m_seasonNumber, number, &EpisodeListModel::seasonNumberChanged);
     }
-    std::shared_ptr<EpisodModel> recordAt(int row) const { return recordIn(m_records, row); }
+    std::shared_ptr<EpisodeModel> recordAt(int row) const { return recordIn(m_records, row); }
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -51,7 +51,7 @@ protected:
     QList<int> markRoles() const override { return {WatchedRole, ProgressRole}; }
 
 private:
-    EpisodList m_records;
+    EpisodeList m_records;
     GroupIndex m_seasons;
     QString m_seasonNumber;
 };

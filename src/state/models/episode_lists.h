@@ -1,6 +1,6 @@
 #pragma once
 
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 #include "data/records/season_model.h"
 #include "state/models/episode_list_model.h"
 #include "state/models/season_list_model.h"

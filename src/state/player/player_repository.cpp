@@ -89,7 +89,7 @@ bool PlayerRepository::getSubtitleEnabled() const {
     return stored.isEmpty() || stored == QLatin1String("1");
 }
 
-int PlayerRepository::getPicturePostion() const {
+int PlayerRepository::getPicturePosition() const {
     bool ok = false;
     const int position = m_storage.getCoreData(StorageKeys::pipPosition).toInt(&ok);
     return ok ? position : 0;
@@ -171,10 +171,10 @@ void PlayerRepository::seekPreview(MediaEngineInterface& engine) {
     engine.seek(position >= seekStep ? position - seekStep : MediaEngineInterface::Duration::zero());
 }
 
-void PlayerRepository::volumUp(MediaEngineInterface& engine) {
+void PlayerRepository::volumeUp(MediaEngineInterface& engine) {
     engine.setVolume(engine.volume() + volumeStep);
 }
 
-void PlayerRepository::volumDown(MediaEngineInterface& engine) {
+void PlayerRepository::volumeDown(MediaEngineInterface& engine) {
     engine.setVolume(engine.volume() - volumeStep);
 }

@@ -35,7 +35,7 @@ public:
     static double clampedSubtitleSize(double size);
     double getSubtitleSize() const;
     bool getSubtitleEnabled() const;
-    int getPicturePostion() const;
+    int getPicturePosition() const;
     void setPicturePosition(int corner);
     // Stored as decimal text, clamped.
     void setSubtitleSize(double size);
@@ -50,8 +50,8 @@ public:
 
     static void seekForward(MediaEngineInterface& engine);
     static void seekPreview(MediaEngineInterface& engine);
-    static void volumUp(MediaEngineInterface& engine);
-    static void volumDown(MediaEngineInterface& engine);
+    static void volumeUp(MediaEngineInterface& engine);
+    static void volumeDown(MediaEngineInterface& engine);
 
 private:
     bool canWriteLists() const;

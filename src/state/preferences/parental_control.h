@@ -18,7 +18,7 @@ class StorageRepository;
 
 // The lock code and the hidden categories. Browsing screens ask it before they open anything with
 // an adult name; the parental settings change the code and the hidden lists through it. The
-// composition root builds the one instance; QML reaches it as `myApp.parental`.
+// composition root builds the one instance; QML reaches it as `appShell.parental`.
 class ParentalControl : public QObject {
     Q_OBJECT
     QML_ELEMENT

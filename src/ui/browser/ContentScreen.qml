@@ -9,9 +9,9 @@ import Vexora
 FocusScope {
     id: root
 
-    required property MyApp myApp
+    required property AppShell appShell
     required property int contentType
-    readonly property ParentalControl parental: myApp.parental
+    readonly property ParentalControl parental: appShell.parental
 
     // The chosen poster's picture, for the page behind the pane.
     signal coverRequested(string address)
@@ -20,7 +20,7 @@ FocusScope {
     ContentScreenController {
         id: controller
         objectName: "contentController"
-        myApp: root.myApp
+        appShell: root.appShell
         contentType: root.contentType
         windowSize: Qt.size(root.Window.width, root.Window.height)
         onCoverRequested: (address) => root.coverRequested(address)

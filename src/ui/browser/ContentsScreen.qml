@@ -10,12 +10,12 @@ FocusScope {
     required property int contentType
 
     // The live TV pane plays at once only when this says so; it is read on every visit here.
-    Component.onCompleted: root.home.myApp.preferences.checkChannelAutoPlay()
+    Component.onCompleted: root.home.appShell.preferences.checkChannelAutoPlay()
 
     ContentScreen {
         anchors.fill: parent
         focus: true
-        myApp: root.home.myApp
+        appShell: root.home.appShell
         contentType: root.contentType
         onCoverRequested: (address) => root.home.setCoverImage(address)
         onMenuRequested: root.home.menuFocusRequested()

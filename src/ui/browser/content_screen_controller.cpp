@@ -7,11 +7,11 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "state/preferences/parental_control.h"
 #include "ui/controls/window_layout.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 #include "ui/shell/navigator.h"
 
 namespace {
@@ -34,12 +34,12 @@ ContentScreenController::~ContentScreenController() {
         disconnect(connection);
 }
 
-void ContentScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void ContentScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
+    m_appShell = app;
     makeLists();
-    Q_EMIT myAppChanged();
+    Q_EMIT appShellChanged();
     // New lists: views bound to the old ones must take these.
     Q_EMIT kindChanged();
 }
@@ -68,9 +68,9 @@ void ContentScreenController::makeLists() {
     m_connections.clear();
     m_lists.reset();
     m_categoryOrder.reset();
-    if (!m_myApp)
+    if (!m_appShell)
         return;
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     ContentBloc& bloc = services.contentBloc;
     // Only the kind shown is fed: the other may hold another 100k records.
     m_lists = std::make_unique<ContentLists>(bloc, QList<ContentsType>{m_kind});
@@ -98,7 +98,7 @@ ContentListModel* ContentScreenController::items() const {
 }
 
 bool ContentScreenController::loading() const {
-    return m_myApp && m_myApp->services().contentBloc.state().status == ContentProcessStatus::LOADING;
+    return m_appShell && m_appShell->services().contentBloc.state().status == ContentProcessStatus::LOADING;
 }
 
 QString ContentScreenController::selectedCategoryTitle() const {
@@ -122,11 +122,11 @@ void ContentScreenController::setSortIndex(int index) {
 }
 
 QString ContentScreenController::categorySearch() const {
-    return m_myApp ? m_myApp->services().contentBloc.state().secondSearchTitle : QString();
+    return m_appShell ? m_appShell->services().contentBloc.state().secondSearchTitle : QString();
 }
 
 QString ContentScreenController::itemSearch() const {
-    return m_myApp ? m_myApp->services().contentBloc.state().searchTitle : QString();
+    return m_appShell ? m_appShell->services().contentBloc.state().searchTitle : QString();
 }
 
 void ContentScreenController::setWindowSize(QSizeF size) {
@@ -150,7 +150,7 @@ void ContentScreenController::setFocusArea(const QString& area) {
 
 void ContentScreenController::componentComplete() {
     m_completed = true;
-    if (!m_myApp || !m_lists)
+    if (!m_appShell || !m_lists)
         return;
     m_lists->setArrangement(m_kind, m_categoryOrder->load());
     refreshLastContinued();
@@ -158,7 +158,7 @@ void ContentScreenController::componentComplete() {
 }
 
 void ContentScreenController::follow() {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     Q_EMIT loadingChanged();
     Q_EMIT searchChanged();
@@ -167,13 +167,13 @@ void ContentScreenController::follow() {
 }
 
 void ContentScreenController::refreshLastContinued() {
-    if (!m_myApp || !m_lists)
+    if (!m_appShell || !m_lists)
         return;
-    const StorageRepository& storage = m_myApp->services().storage;
+    const StorageRepository& storage = m_appShell->services().storage;
     QString id;
     if (isSeries()) {
         // Episode entries are filed as "<series>:<episode>-<fraction>".
-        const auto first = ResumeEntry::parse(storage.getListData(StorageKeys::continueWatchEpisods).value(0));
+        const auto first = ResumeEntry::parse(storage.getListData(StorageKeys::continueWatchEpisodes).value(0));
         id = first ? first->id.section(QLatin1Char(':'), 0, 0) : QString();
     } else {
         const auto first = ResumeEntry::parse(storage.getListData(StorageKeys::continueWatchMovies).value(0));
@@ -183,7 +183,7 @@ void ContentScreenController::refreshLastContinued() {
 }
 
 void ContentScreenController::applySelection() {
-    if (!m_myApp || !m_lists)
+    if (!m_appShell || !m_lists)
         return;
     const int count = categories()->count();
     int index = m_selectedCategoryIndex;
@@ -251,13 +251,13 @@ void ContentScreenController::selectCategory(int index) {
 }
 
 void ContentScreenController::openCategory(int index) {
-    if (!m_myApp || !m_lists)
+    if (!m_appShell || !m_lists)
         return;
     const auto category = categories()->recordAt(index);
     if (!category)
         return;
     QPointer<ContentScreenController> self(this);
-    m_myApp->services().parental.openIfAllowed({category->title}, [self, index] {
+    m_appShell->services().parental.openIfAllowed({category->title}, [self, index] {
         if (self)
             self->selectCategory(index);
     });
@@ -284,12 +284,12 @@ void ContentScreenController::onDetailsDue() {
 }
 
 QCoro::Task<> ContentScreenController::loadDetails(std::shared_ptr<ContentModel> item) {
-    if (!m_myApp || !item)
+    if (!m_appShell || !item)
         co_return;
     const quint64 request = ++m_detailsRequest;
     const ContentsType kind = m_kind;
     QPointer<ContentScreenController> self(this);
-    QCoro::Task<QJsonObject> asking = m_myApp->services().contents.getDetails(kind, item->id);
+    QCoro::Task<QJsonObject> asking = m_appShell->services().contents.getDetails(kind, item->id);
     const QJsonObject answer = co_await asking;
     // An answer for a poster left meanwhile belongs to that poster.
     if (!self || self->m_detailsRequest != request || self->m_shown != item)
@@ -300,7 +300,7 @@ QCoro::Task<> ContentScreenController::loadDetails(std::shared_ptr<ContentModel>
 }
 
 void ContentScreenController::onClickContent(int index) {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     const auto item = items() ? items()->recordAt(index) : nullptr;
     if (!item)
@@ -310,16 +310,16 @@ void ContentScreenController::onClickContent(int index) {
         if (self)
             self->goToDetail(item);
     };
-    m_myApp->services().parental.openIfAllowed(selectedCategoryTitle(), {item->title}, open);
+    m_appShell->services().parental.openIfAllowed(selectedCategoryTitle(), {item->title}, open);
 }
 
 QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> item) {
-    if (!m_myApp || !item || !m_navigationAllowed)
+    if (!m_appShell || !item || !m_navigationAllowed)
         co_return;
     m_navigationAllowed = false;
     Q_EMIT navigationAllowedChanged();
     QPointer<ContentScreenController> self(this);
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     const bool series = isSeries();
     // The series page of an M3U list reads its episodes from the store, filled from the list.
     if (series && services.panel.isM3u())
@@ -344,10 +344,10 @@ QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> 
 }
 
 void ContentScreenController::searchCategories(const QString& text) {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     QPointer<ContentScreenController> self(this);
-    m_myApp->services().contentBloc.searchTitle(false, text).then([self] {
+    m_appShell->services().contentBloc.searchTitle(false, text).then([self] {
         // The category search text alone publishes no new state.
         if (self && self->m_lists) {
             self->categories()->setSearchText(self->categorySearch());
@@ -358,18 +358,18 @@ void ContentScreenController::searchCategories(const QString& text) {
 }
 
 void ContentScreenController::searchItems(const QString& text) {
-    if (m_myApp)
-        m_myApp->services().contentBloc.searchTitle(true, text);
+    if (m_appShell)
+        m_appShell->services().contentBloc.searchTitle(true, text);
 }
 
 void ContentScreenController::moveCategory(int from, int to) {
-    if (!m_myApp || !m_lists || from < fixedCategoryRows || to < fixedCategoryRows || from == to)
+    if (!m_appShell || !m_lists || from < fixedCategoryRows || to < fixedCategoryRows || from == to)
         return;
     const auto moved = categories()->recordAt(from);
     const auto target = categories()->recordAt(to);
     if (!moved || !target)
         return;
-    const ContentState& state = m_myApp->services().contentBloc.state();
+    const ContentState& state = m_appShell->services().contentBloc.state();
     const CategoryList& all = isSeries() ? state.seriesCategories : state.movieCategories;
     m_lists->setArrangement(m_kind, m_categoryOrder->move(all, moved->id, target->id, to > from));
     selectCategory(to);

@@ -15,9 +15,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The movies or series browser of the home page: the categories of one kind with their search
 // box, the posters of the chosen category (searched and sorted), the detail panel of the chosen
@@ -27,7 +27,7 @@ class ContentScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     // A ContentsType as an int: movie or series.
     Q_PROPERTY(int contentType READ contentType WRITE setContentType NOTIFY kindChanged)
     Q_PROPERTY(bool isSeries READ isSeries NOTIFY kindChanged)
@@ -60,8 +60,8 @@ public:
     explicit ContentScreenController(QObject* parent = nullptr);
     ~ContentScreenController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     int contentType() const { return int(m_kind); }
     void setContentType(int type);
     ContentsType kind() const { return m_kind; }
@@ -107,7 +107,7 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void kindChanged();
     void loadingChanged();
     void selectionChanged();
@@ -135,7 +135,7 @@ private:
     bool moveInGrid(int key);
     bool moveInCategories(int key);
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     ContentsType m_kind = ContentsType::movie;
     bool m_completed = false;
     std::unique_ptr<ContentLists> m_lists;

@@ -57,7 +57,7 @@ Item {
                 color: Theme.track
             }
         }
-        LikedWatchdWidget {
+        LikedWatchedWidget {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top

@@ -6,7 +6,7 @@ import Vexora
 BackgroundWidget {
     id: root
 
-    required property MyApp myApp
+    required property AppShell appShell
 
     backgroundAsset: controller.backgroundAsset
     backdrop: controller.backdrop
@@ -27,7 +27,7 @@ BackgroundWidget {
 
     HomeScreenController {
         id: controller
-        myApp: root.myApp
+        appShell: root.appShell
         onAccountRequested: account.open()
         onMenuFocusRequested: homeMenu.focusEntry(controller.selectedIndex)
     }
@@ -91,7 +91,7 @@ BackgroundWidget {
             visible: controller.menuVisible
             selectedIndex: controller.selectedIndex
             expanded: controller.menuExpanded
-            hasUpdate: root.myApp.deviceSession.hasUpdate
+            hasUpdate: root.appShell.deviceSession.hasUpdate
             onExpandRequested: (expanded) => controller.menuExpanded = expanded
             onChosen: (index) => controller.onClick(index)
         }
@@ -99,8 +99,8 @@ BackgroundWidget {
 
     AccountDialog {
         id: account
-        macAddress: root.myApp.deviceSession.macAddress
-        deviceKey: root.myApp.deviceSession.deviceKey
+        macAddress: root.appShell.deviceSession.macAddress
+        deviceKey: root.appShell.deviceSession.deviceKey
         expiryText: controller.playlistExpiryText
     }
 }

@@ -11,7 +11,7 @@
 #include "state/localization/localization_store.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/focus/key_listener.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,17 +30,17 @@ HomeScreenController::HomeScreenController(QObject* parent)
     connect(&m_backdropTimer, &QTimer::timeout, this, &HomeScreenController::showPendingBackdrop);
 }
 
-void HomeScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void HomeScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
+    m_appShell = app;
     if (app) {
         connect(&app->services().panel, &PanelSession::expireAtChanged, this,
                 &HomeScreenController::stateChanged);
         connect(&app->services().localization, &LocalizationStore::selectedCodeChanged, this,
                 &HomeScreenController::stateChanged);
     }
-    Q_EMIT myAppChanged();
+    Q_EMIT appShellChanged();
     Q_EMIT stateChanged();
 }
 
@@ -52,9 +52,9 @@ void HomeScreenController::setMenuExpanded(bool expanded) {
 }
 
 QString HomeScreenController::playlistExpiryText() const {
-    if (!m_myApp)
+    if (!m_appShell)
         return expiryText({});
-    return expiryText(m_myApp->services().panel.expireAt());
+    return expiryText(m_appShell->services().panel.expireAt());
 }
 
 QString HomeScreenController::expiryText(const QString& expireAt) {
@@ -78,7 +78,7 @@ QString HomeScreenController::pageOf(int index) {
     case seriesIndex:
         return QStringLiteral("ContentsScreen");
     case catchUpIndex:
-        return QStringLiteral("ReplyScreen");
+        return QStringLiteral("CatchUpScreen");
     case playlistIndex:
         return QStringLiteral("PlaylistScreen");
     case settingsIndex:
@@ -95,20 +95,20 @@ void HomeScreenController::start() {
 }
 
 void HomeScreenController::afterFirstLayout() {
-    if (!m_myApp || !m_myApp->services().device.hasUpdate())
+    if (!m_appShell || !m_appShell->services().device.hasUpdate())
         return;
     const QString description =
-        AppLocalizations::replaceVersion(qtTrId("update_descr"), m_myApp->services().device.latestVersion());
+        AppLocalizations::replaceVersion(qtTrId("update_descr"), m_appShell->services().device.latestVersion());
     QPointer<HomeScreenController> self(this);
-    m_myApp->services().dialogs.showYesNo(qtTrId("update_title"), description, 300, [self] {
+    m_appShell->services().dialogs.showYesNo(qtTrId("update_title"), description, 300, [self] {
         if (self)
             self->installUpdate();
     });
 }
 
 QCoro::Task<> HomeScreenController::installUpdate() {
-    DialogService& dialogs = m_myApp->services().dialogs;
-    auto install = m_myApp->services().updates.install([&dialogs](bool downloading) {
+    DialogService& dialogs = m_appShell->services().dialogs;
+    auto install = m_appShell->services().updates.install([&dialogs](bool downloading) {
         if (downloading)
             dialogs.showProgressing();
         else
@@ -138,11 +138,11 @@ void HomeScreenController::onClick(int index) {
 
 QCoro::Task<> HomeScreenController::choose(int index) {
     if (index != accountIndex) {
-        if (m_myApp) {
+        if (m_appShell) {
             // The next pane opens on cleared searches.
             QPointer<HomeScreenController> self(this);
-            auto clearingSecond = m_myApp->services().contentBloc.clearSearch(false);
-            auto clearingFirst = m_myApp->services().contentBloc.clearSearch(true);
+            auto clearingSecond = m_appShell->services().contentBloc.clearSearch(false);
+            auto clearingFirst = m_appShell->services().contentBloc.clearSearch(true);
             co_await clearingSecond;
             co_await clearingFirst;
             if (!self)
@@ -160,8 +160,8 @@ QCoro::Task<> HomeScreenController::choose(int index) {
     Q_EMIT stateChanged();
     if (index == accountIndex)
         Q_EMIT accountRequested();
-    else if (index == reloadIndex && m_myApp)
-        m_myApp->reloadPortal();
+    else if (index == reloadIndex && m_appShell)
+        m_appShell->reloadPortal();
 }
 
 void HomeScreenController::setCoverImage(const QString& address) {
@@ -205,20 +205,20 @@ void HomeScreenController::setPaneFullScreen(bool fullScreen) {
 }
 
 void HomeScreenController::onExit() {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     // Any close of the dialog ends the prompt, also a click outside it: the flag must not outlive
     // the dialog, or a later Enter would end the program unasked.
-    connect(&m_myApp->services().dialogs, &DialogService::yesNoChanged, this,
+    connect(&m_appShell->services().dialogs, &DialogService::yesNoChanged, this,
             &HomeScreenController::endExitPromptWhenClosed, Qt::UniqueConnection);
     m_exitPromptOpen = true;
     Q_EMIT stateChanged();
-    m_myApp->onExit();
+    m_appShell->onExit();
     qCInfo(lcShell) << "exit prompt shown";
 }
 
 void HomeScreenController::endExitPromptWhenClosed() {
-    if (m_exitPromptOpen && !(m_myApp && m_myApp->services().dialogs.yesNoVisible())) {
+    if (m_exitPromptOpen && !(m_appShell && m_appShell->services().dialogs.yesNoVisible())) {
         m_exitPromptOpen = false;
         Q_EMIT stateChanged();
     }
@@ -227,12 +227,12 @@ void HomeScreenController::endExitPromptWhenClosed() {
 void HomeScreenController::handleKeyboard(int key) {
     // A full-screen player leaves on Escape and an open dialog (the PIN prompt, a settings panel)
     // takes it as its own cancel: the exit question must not come with either.
-    if (!m_menuVisible || (key == Qt::Key_Escape && m_myApp && m_myApp->services().dialogs.alertVisible()))
+    if (!m_menuVisible || (key == Qt::Key_Escape && m_appShell && m_appShell->services().dialogs.alertVisible()))
         return;
-    if (key == Qt::Key_Escape && m_exitPromptOpen && m_myApp)
-        m_myApp->services().dialogs.answerNo();
+    if (key == Qt::Key_Escape && m_exitPromptOpen && m_appShell)
+        m_appShell->services().dialogs.answerNo();
     else if (key == Qt::Key_Escape)
         onExit();
-    else if (KeyListener::isEnter(key) && m_exitPromptOpen && m_myApp)
-        m_myApp->exitApp();
+    else if (KeyListener::isEnter(key) && m_exitPromptOpen && m_appShell)
+        m_appShell->exitApp();
 }

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // State and operations of the home page: the menu, the content pane of the chosen area, the
 // backdrop that the browsing areas feed, the account dialog's expiry text, the update prompt
@@ -19,7 +19,7 @@ class MyApp;
 class HomeScreenController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     Q_PROPERTY(HomeMenu* menu READ menu CONSTANT)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY stateChanged)
     Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY stateChanged)
@@ -45,8 +45,8 @@ public:
 
     explicit HomeScreenController(QObject* parent = nullptr);
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     HomeMenu* menu() { return &m_menu; }
     int selectedIndex() const { return m_selectedIndex; }
     bool menuExpanded() const { return m_menuExpanded; }
@@ -86,7 +86,7 @@ public:
     Q_INVOKABLE void handleKeyboard(int key);
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void stateChanged();
     void contentPageChanged();
     void accountRequested();
@@ -98,7 +98,7 @@ private:
     void endExitPromptWhenClosed();
     void setContentPage(const QString& page, ContentsType type);
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     HomeMenu m_menu;
     int m_selectedIndex = latestIndex;
     bool m_menuExpanded = false;

@@ -45,7 +45,7 @@ Item {
 
     PlayerControlBarController {
         id: overlayController
-        myApp: root.player.myApp
+        appShell: root.player.appShell
         engine: root.player.engine
         contentType: root.player.contentType
         channel: root.player.channel

@@ -10,13 +10,13 @@ FocusScope {
     id: root
 
     required property HomeScreenController home
-    readonly property MyApp myApp: home.myApp
-    readonly property ParentalControl parental: myApp.parental
+    readonly property AppShell appShell: home.appShell
+    readonly property ParentalControl parental: appShell.parental
 
     ChannelsScreenController {
         id: controller
         objectName: "channelsController"
-        myApp: root.myApp
+        appShell: root.appShell
         onFullScreenChanged: {
             root.home.setPaneFullScreen(controller.isFullScreenPlayer)
             if (controller.isFullScreenPlayer) {
@@ -31,7 +31,7 @@ FocusScope {
     ChannelPlayerController {
         id: player
         objectName: "channelPlayer"
-        myApp: root.myApp
+        appShell: root.appShell
         engine: controller.engine
         shouldPlay: controller.shouldPlay
         isVisible: controller.channelAutoPlay
@@ -210,7 +210,7 @@ FocusScope {
                             liked: model.liked
                             archived: model.archived
                             isPlaying: index === controller.selectedChannelIndex
-                            showArchiveIcon: root.myApp.preferences.showArchiveIcon
+                            showArchiveIcon: root.appShell.preferences.showArchiveIcon
                             focus: ListView.isCurrentItem
                             onClicked: {
                                 channelList.currentIndex = index

@@ -7,17 +7,17 @@
 #include "state/player/player_repository.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 ChannelPlayerController::ChannelPlayerController(QObject* parent) : QObject(parent) {}
 
 ChannelPlayerController::~ChannelPlayerController() = default;
 
-void ChannelPlayerController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void ChannelPlayerController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
-    Q_EMIT myAppChanged();
+    m_appShell = app;
+    Q_EMIT appShellChanged();
 }
 
 void ChannelPlayerController::setEngine(MediaEngine* engine) {
@@ -87,8 +87,8 @@ void ChannelPlayerController::setSubtitleSize(int size) {
 
 void ChannelPlayerController::componentComplete() {
     m_complete = true;
-    if (m_myApp) {
-        const PlayerRepository& player = m_myApp->services().player;
+    if (m_appShell) {
+        const PlayerRepository& player = m_appShell->services().player;
         m_subtitleEnabled = player.getSubtitleEnabled();
         m_subtitleSize = int(player.getSubtitleSize());
         m_subtitleColor = player.getSubtitleColor(false);
@@ -114,9 +114,9 @@ void ChannelPlayerController::build() {
 }
 
 QString ChannelPlayerController::playAddress() const {
-    if (!m_channel || !m_myApp)
+    if (!m_channel || !m_appShell)
         return {};
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     if (services.panel.isM3u())
         return m_channel->m3uUrl;
     if (m_contentType == ContentsType::program) {
@@ -145,7 +145,7 @@ void ChannelPlayerController::init() {
     if (m_engine->buffering() && m_openedAddress == address)
         return;
     const MediaItem media{address,
-                          {{QStringLiteral("http-user-agent"), m_myApp->services().panel.userAgent()}}};
+                          {{QStringLiteral("http-user-agent"), m_appShell->services().panel.userAgent()}}};
     m_openedAddress = address;
     m_openedId = m_channel->id;
     m_sinceOpen.start();
@@ -190,9 +190,9 @@ void ChannelPlayerController::onReload() {
 }
 
 QCoro::Task<> ChannelPlayerController::onProgramSkip(bool forward) {
-    if (!m_myApp)
+    if (!m_appShell)
         co_return;
-    ContentBloc& bloc = m_myApp->services().contentBloc;
+    ContentBloc& bloc = m_appShell->services().contentBloc;
     const ProgramList programs = bloc.state().programs.value_or(ProgramList());
     int index = bloc.state().selectedProgramIndex;
     if (forward) {
@@ -205,7 +205,7 @@ QCoro::Task<> ChannelPlayerController::onProgramSkip(bool forward) {
         --index;
     }
     if (!programs.at(index) || !programs.at(index)->hasArchive) {
-        m_myApp->services().dialogs.showToast(QStringLiteral("Unavailable to play the program"));
+        m_appShell->services().dialogs.showToast(QStringLiteral("Unavailable to play the program"));
         co_return;
     }
     QPointer<ChannelPlayerController> self(this);

@@ -14,10 +14,10 @@
 #include <QtQml/qqmlregistration.h>
 
 Q_MOC_INCLUDE("player/media_engine.h")
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
 class MediaEngine;
-class MyApp;
+class AppShell;
 
 // Plays one live channel, or one past programme of it through the timeshift address, on a given
 // engine (the live screen shares one between its preview and full screen) or on one of its own.
@@ -27,7 +27,7 @@ class ChannelPlayerController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     Q_PROPERTY(MediaEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(ContentsType contentType READ contentType WRITE setContentType NOTIFY contentTypeChanged)
     Q_PROPERTY(bool shouldPlay READ shouldPlay WRITE setShouldPlay NOTIFY playChoiceChanged)
@@ -46,8 +46,8 @@ public:
     explicit ChannelPlayerController(QObject* parent = nullptr);
     ~ChannelPlayerController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     MediaEngine* engine() const { return m_engine; }
     void setEngine(MediaEngine* engine);
     ContentsType contentType() const { return m_contentType; }
@@ -88,7 +88,7 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void engineChanged();
     void contentTypeChanged();
     void playChoiceChanged();
@@ -104,7 +104,7 @@ private:
     void init();
     void logFirstFrame();
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     QPointer<MediaEngine> m_engine;
     // Set when no engine was given: this player made it and may release it.
     std::unique_ptr<MediaEngine> m_ownEngine;

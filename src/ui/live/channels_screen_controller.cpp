@@ -11,7 +11,7 @@
 #include "state/preferences/time_format.h"
 #include "state/preferences/view_preferences.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <QDateTime>
 
@@ -40,10 +40,10 @@ ChannelsScreenController::~ChannelsScreenController() {
         m_engine->dispose();
 }
 
-void ChannelsScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void ChannelsScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
+    m_appShell = app;
     m_lists.reset();
     m_categoryOrder.reset();
     if (app) {
@@ -54,7 +54,7 @@ void ChannelsScreenController::setMyApp(MyApp* app) {
         m_connections << connect(&bloc, &ContentBloc::recordMarked, this,
                                  &ChannelsScreenController::onRecordMarked);
     }
-    Q_EMIT myAppChanged();
+    Q_EMIT appShellChanged();
 }
 
 CategoryListModel* ChannelsScreenController::categories() const {
@@ -66,11 +66,11 @@ ChannelListModel* ChannelsScreenController::channels() const {
 }
 
 bool ChannelsScreenController::loading() const {
-    return m_myApp && m_myApp->services().contentBloc.state().status == ContentProcessStatus::LOADING;
+    return m_appShell && m_appShell->services().contentBloc.state().status == ContentProcessStatus::LOADING;
 }
 
 int ChannelsScreenController::selectedChannelIndex() const {
-    return m_myApp ? m_myApp->services().contentBloc.state().selectedChannelIndex : -1;
+    return m_appShell ? m_appShell->services().contentBloc.state().selectedChannelIndex : -1;
 }
 
 QString ChannelsScreenController::selectedCategoryTitle() const {
@@ -79,7 +79,7 @@ QString ChannelsScreenController::selectedCategoryTitle() const {
 }
 
 bool ChannelsScreenController::channelAutoPlay() const {
-    return m_myApp && m_myApp->services().preferences.channelAutoPlay();
+    return m_appShell && m_appShell->services().preferences.channelAutoPlay();
 }
 
 void ChannelsScreenController::setShouldPlay(bool play) {
@@ -90,17 +90,17 @@ void ChannelsScreenController::setShouldPlay(bool play) {
 }
 
 QString ChannelsScreenController::categorySearch() const {
-    return m_myApp ? m_myApp->services().contentBloc.state().secondSearchTitle : QString();
+    return m_appShell ? m_appShell->services().contentBloc.state().secondSearchTitle : QString();
 }
 
 QString ChannelsScreenController::channelSearch() const {
-    return m_myApp ? m_myApp->services().contentBloc.state().searchTitle : QString();
+    return m_appShell ? m_appShell->services().contentBloc.state().searchTitle : QString();
 }
 
 void ChannelsScreenController::componentComplete() {
-    if (!m_myApp || !m_lists)
+    if (!m_appShell || !m_lists)
         return;
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     services.preferences.checkChannelAutoPlay();
     services.preferences.loadShowArchiveIcon();
     Q_EMIT channelAutoPlayChanged();
@@ -111,7 +111,7 @@ void ChannelsScreenController::componentComplete() {
 }
 
 void ChannelsScreenController::follow() {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     Q_EMIT loadingChanged();
     Q_EMIT searchChanged();
@@ -119,9 +119,9 @@ void ChannelsScreenController::follow() {
 }
 
 void ChannelsScreenController::applySelection() {
-    if (!m_myApp || !m_lists)
+    if (!m_appShell || !m_lists)
         return;
-    const ContentState& state = m_myApp->services().contentBloc.state();
+    const ContentState& state = m_appShell->services().contentBloc.state();
     const int count = categories()->count();
     int index = state.selectedChannelCategoryIndex;
     if (index == -1)
@@ -148,17 +148,17 @@ void ChannelsScreenController::showChannel(const std::shared_ptr<ChannelModel>& 
 }
 
 void ChannelsScreenController::selectCategory(int row) {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     // The state publishes nothing when only the category index changes; follow it here.
-    m_myApp->services().contentBloc.selectChannel(true, row);
+    m_appShell->services().contentBloc.selectChannel(true, row);
     applySelection();
 }
 
 void ChannelsScreenController::selectChannel(int row) {
-    if (!m_myApp || !m_lists)
+    if (!m_appShell || !m_lists)
         return;
-    m_myApp->services().preferences.setChannelAutoPlay(true);
+    m_appShell->services().preferences.setChannelAutoPlay(true);
     Q_EMIT channelAutoPlayChanged();
     const auto channel = channels()->recordAt(row);
     if (!channel)
@@ -169,7 +169,7 @@ void ChannelsScreenController::selectChannel(int row) {
     }
     showChannel(channel);
     getPrograms();
-    m_myApp->services().contentBloc.selectChannel(false, row);
+    m_appShell->services().contentBloc.selectChannel(false, row);
     Q_EMIT selectionChanged();
 }
 
@@ -204,7 +204,7 @@ void ChannelsScreenController::leaveFullScreen() {
 }
 
 std::shared_ptr<CategoryModel> ChannelsScreenController::ownCategory(const ChannelModel& channel) const {
-    for (const auto& category : m_myApp->services().contentBloc.state().channelCategories) {
+    for (const auto& category : m_appShell->services().contentBloc.state().channelCategories) {
         if (category->id == channel.categoryId)
             return category;
     }
@@ -220,14 +220,14 @@ bool ChannelsScreenController::channelNeedsPin(int row) const {
 }
 
 void ChannelsScreenController::addToRecent() {
-    if (!m_channel || !m_myApp)
+    if (!m_channel || !m_appShell)
         return;
     const auto category = ownCategory(*m_channel);
     // Adult channels are never listed as recently viewed.
     if (!category || ParentalControl::anyAdult({selectedCategoryTitle(), category->title, m_channel->title}))
         return;
     QPointer<ChannelsScreenController> self(this);
-    QCoro::Task<> watching = m_myApp->services().contentBloc.watched(ContentsType::channel, m_channel->id);
+    QCoro::Task<> watching = m_appShell->services().contentBloc.watched(ContentsType::channel, m_channel->id);
     watching.then([self] {
         if (self)
             self->refreshRecent();
@@ -235,12 +235,12 @@ void ChannelsScreenController::addToRecent() {
 }
 
 void ChannelsScreenController::refreshRecent() {
-    if (m_myApp && m_lists)
-        channels()->setRecentIds(m_myApp->services().storage.getWatchedContents(ContentsType::channel));
+    if (m_appShell && m_lists)
+        channels()->setRecentIds(m_appShell->services().storage.getWatchedContents(ContentsType::channel));
 }
 
 QCoro::Task<> ChannelsScreenController::onSkip(bool forward) {
-    if (!m_myApp || !m_lists)
+    if (!m_appShell || !m_lists)
         co_return;
     int index = selectedChannelIndex();
     const int count = channels()->count();
@@ -257,7 +257,7 @@ QCoro::Task<> ChannelsScreenController::onSkip(bool forward) {
     if (!channel)
         co_return;
     showChannel(channel);
-    ContentBloc& bloc = m_myApp->services().contentBloc;
+    ContentBloc& bloc = m_appShell->services().contentBloc;
     QCoro::Task<> selecting = bloc.selectChannel(false, index);
     QPointer<ChannelsScreenController> self(this);
     QCoro::Task<> programs = getPrograms();
@@ -273,12 +273,12 @@ QCoro::Task<> ChannelsScreenController::onSkip(bool forward) {
 }
 
 QCoro::Task<> ChannelsScreenController::getPrograms() {
-    if (!m_myApp || !m_channel)
+    if (!m_appShell || !m_channel)
         co_return;
     const std::shared_ptr<ChannelModel> channel = m_channel;
     const quint64 request = ++m_programsRequest;
     QPointer<ChannelsScreenController> self(this);
-    QCoro::Task<ChannelPrograms> loading = m_myApp->services().contents.getPrograms(channel->id);
+    QCoro::Task<ChannelPrograms> loading = m_appShell->services().contents.getPrograms(channel->id);
     const ChannelPrograms answer = co_await std::move(loading);
     // A guide that arrives after another channel was chosen belongs to that other channel.
     if (!self || self->m_programsRequest != request)
@@ -305,7 +305,7 @@ void ChannelsScreenController::setProgramRows(const QList<std::shared_ptr<Progra
         const ProgramModel& program = *programs.at(i);
         const QDateTime start = QDateTime::fromSecsSinceEpoch(program.startSeconds());
         const QDateTime stop = QDateTime::fromSecsSinceEpoch(program.stopSeconds());
-        const TimeFormat& clock = m_myApp->services().timeFormat;
+        const TimeFormat& clock = m_appShell->services().timeFormat;
         rows.append(QVariantMap{
             {QStringLiteral("title"), Base64Text::decode(program.title).value_or(QString())},
             {QStringLiteral("time"), clock.format(start) + QStringLiteral(" - ") + clock.format(stop)},
@@ -319,8 +319,8 @@ void ChannelsScreenController::setProgramRows(const QList<std::shared_ptr<Progra
 }
 
 void ChannelsScreenController::toggleFavorite() {
-    if (m_channel && m_myApp)
-        m_myApp->services().contentBloc.liked(ContentsType::channel, m_channel->id, !m_channel->liked);
+    if (m_channel && m_appShell)
+        m_appShell->services().contentBloc.liked(ContentsType::channel, m_channel->id, !m_channel->liked);
 }
 
 void ChannelsScreenController::onRecordMarked(ContentsType type, const QString& id) {
@@ -329,10 +329,10 @@ void ChannelsScreenController::onRecordMarked(ContentsType type, const QString& 
 }
 
 void ChannelsScreenController::searchCategories(const QString& text) {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     QPointer<ChannelsScreenController> self(this);
-    m_myApp->services().contentBloc.searchTitle(false, text).then([self] {
+    m_appShell->services().contentBloc.searchTitle(false, text).then([self] {
         // The category search text alone publishes no new state.
         if (self && self->m_lists) {
             self->categories()->setSearchText(self->categorySearch());
@@ -343,19 +343,19 @@ void ChannelsScreenController::searchCategories(const QString& text) {
 }
 
 void ChannelsScreenController::searchChannels(const QString& text) {
-    if (m_myApp)
-        m_myApp->services().contentBloc.searchTitle(true, text);
+    if (m_appShell)
+        m_appShell->services().contentBloc.searchTitle(true, text);
 }
 
 void ChannelsScreenController::moveCategory(int from, int to) {
-    if (!m_myApp || !m_lists || from < fixedCategoryRows || to < fixedCategoryRows || from == to)
+    if (!m_appShell || !m_lists || from < fixedCategoryRows || to < fixedCategoryRows || from == to)
         return;
     const auto moved = categories()->recordAt(from);
     if (!moved || to >= categories()->count())
         return;
     const auto target = categories()->recordAt(to);
     m_lists->setArrangement(ContentsType::channel,
-                            m_categoryOrder->move(m_myApp->services().contentBloc.state().channelCategories,
+                            m_categoryOrder->move(m_appShell->services().contentBloc.state().channelCategories,
                                                  moved->id, target->id, to > from));
     selectCategory(to);
 }

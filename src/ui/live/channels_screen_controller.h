@@ -14,9 +14,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The live TV page: the live categories and the channels of the chosen one, the preview of the
 // chosen channel with the next programmes of its guide, full-screen playback with channel up and
@@ -25,9 +25,9 @@ class ChannelsScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
-    Q_PROPERTY(CategoryListModel* categories READ categories NOTIFY myAppChanged)
-    Q_PROPERTY(ChannelListModel* channels READ channels NOTIFY myAppChanged)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
+    Q_PROPERTY(CategoryListModel* categories READ categories NOTIFY appShellChanged)
+    Q_PROPERTY(ChannelListModel* channels READ channels NOTIFY appShellChanged)
     Q_PROPERTY(MediaEngine* engine READ engine CONSTANT)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(int selectedCategoryIndex READ selectedCategoryIndex NOTIFY selectionChanged)
@@ -56,8 +56,8 @@ public:
     explicit ChannelsScreenController(const MediaEngine::Configuration& engine, QObject* parent = nullptr);
     ~ChannelsScreenController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     CategoryListModel* categories() const;
     ChannelListModel* channels() const;
     MediaEngine* engine() const { return m_engine.get(); }
@@ -99,7 +99,7 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void loadingChanged();
     void selectionChanged();
     void channelChanged();
@@ -121,7 +121,7 @@ private:
     // The channel's own panel category; null when the panel lists none with its id.
     std::shared_ptr<CategoryModel> ownCategory(const ChannelModel& channel) const;
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     std::unique_ptr<MediaEngine> m_engine;
     std::unique_ptr<ContentLists> m_lists;
     int m_selectedCategoryIndex = -1;

@@ -8,7 +8,7 @@ import Vexora
 FocusScope {
     id: root
 
-    required property MyApp myApp
+    required property AppShell appShell
     required property int pageToken
     // The cast record, passed on to the controller.
     required property var cast
@@ -17,7 +17,7 @@ FocusScope {
     CastMoviesScreenController {
         id: controller
         objectName: "castController"
-        myApp: root.myApp
+        appShell: root.appShell
         cast: root.cast
         pageToken: root.pageToken
         onScrollRequested: (index) => movieList.positionViewAtIndex(index, ListView.Contain)

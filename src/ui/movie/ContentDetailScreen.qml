@@ -7,7 +7,7 @@ import Vexora
 FocusScope {
     id: root
 
-    required property MyApp myApp
+    required property AppShell appShell
     required property int pageToken
     // The movie record, passed on to the controller.
     required property var content
@@ -16,7 +16,7 @@ FocusScope {
     ContentDetailScreenController {
         id: controller
         objectName: "detailController"
-        myApp: root.myApp
+        appShell: root.appShell
         content: root.content
         pageToken: root.pageToken
         onCastScrollRequested: (index) => castList.positionViewAtIndex(index, ListView.Contain)

@@ -8,7 +8,7 @@
 #include "ui/controls/youtube_link.h"
 #include "ui/focus/key_listener.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 CastMoviesScreenController::CastMoviesScreenController(QObject* parent) : QObject(parent) {}
 
@@ -16,15 +16,15 @@ CastMoviesScreenController::~CastMoviesScreenController() {
     disconnect(m_closedConnection);
 }
 
-void CastMoviesScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void CastMoviesScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
     disconnect(m_closedConnection);
-    m_myApp = app;
+    m_appShell = app;
     if (app)
         m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
                                      &CastMoviesScreenController::onPageClosed);
-    Q_EMIT myAppChanged();
+    Q_EMIT appShellChanged();
 }
 
 void CastMoviesScreenController::setCastValue(const QVariant& value) {
@@ -55,7 +55,7 @@ QString CastMoviesScreenController::selectedVoteAverage() const {
 }
 
 void CastMoviesScreenController::componentComplete() {
-    if (m_started || !m_myApp)
+    if (m_started || !m_appShell)
         return;
     m_started = true;
     qCInfo(lcShell) << "cast movies:" << (m_cast ? m_cast->id : QString());
@@ -67,12 +67,12 @@ void CastMoviesScreenController::componentComplete() {
 }
 
 QCoro::Task<> CastMoviesScreenController::loadMovies() {
-    if (!m_myApp || !m_cast)
+    if (!m_appShell || !m_cast)
         co_return;
     QPointer<CastMoviesScreenController> self(this);
     const std::shared_ptr<CastModel> cast = m_cast;
     setLoading(true);
-    auto request = m_myApp->services().contents.getMoviesOfCast(cast->id);
+    auto request = m_appShell->services().contents.getMoviesOfCast(cast->id);
     const QList<std::shared_ptr<CastMovieModel>> movies = co_await request;
     if (!self || self->m_cast != cast)
         co_return;
@@ -84,8 +84,8 @@ QCoro::Task<> CastMoviesScreenController::loadMovies() {
 
 void CastMoviesScreenController::failed() {
     setLoading(false);
-    if (m_myApp)
-        m_myApp->services().dialogs.showToast(UntranslatedTexts::detailsFailed());
+    if (m_appShell)
+        m_appShell->services().dialogs.showToast(UntranslatedTexts::detailsFailed());
 }
 
 void CastMoviesScreenController::setLoading(bool loading) {
@@ -116,10 +116,10 @@ void CastMoviesScreenController::selectMovie(int index, bool willScroll) {
 void CastMoviesScreenController::findMovie(int index) {
     if (index >= 0)
         selectMovie(index);
-    if (!m_navigationAllowed || !m_selected || !m_myApp)
+    if (!m_navigationAllowed || !m_selected || !m_appShell)
         return;
     setNavigationAllowed(false);
-    Navigator& navigator = m_myApp->services().navigator;
+    Navigator& navigator = m_appShell->services().navigator;
     const int token = navigator.push(QStringLiteral("SearchScreen"), {{QStringLiteral("ownPage"), true},
                                                                       {QStringLiteral("initialText"), m_selected->title}});
     // A page the window could not open is already closed when push returns.
@@ -174,6 +174,6 @@ void CastMoviesScreenController::handleKeyboard(int key) {
 }
 
 void CastMoviesScreenController::goBack() {
-    if (m_myApp)
-        m_myApp->services().navigator.pop(m_pageToken);
+    if (m_appShell)
+        m_appShell->services().navigator.pop(m_pageToken);
 }

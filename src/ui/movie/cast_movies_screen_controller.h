@@ -12,9 +12,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The page of one cast member: the person's movies from TMDB, a large card of the chosen one,
 // and a search of the playlist for it.
@@ -22,7 +22,7 @@ class CastMoviesScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     // The cast record, opaque to QML.
     Q_PROPERTY(QVariant cast READ castValue WRITE setCastValue NOTIFY castChanged REQUIRED)
     Q_PROPERTY(int pageToken READ pageToken WRITE setPageToken NOTIFY pageTokenChanged)
@@ -44,8 +44,8 @@ public:
     explicit CastMoviesScreenController(QObject* parent = nullptr);
     ~CastMoviesScreenController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     QVariant castValue() const { return QVariant::fromValue(m_cast); }
     void setCastValue(const QVariant& value);
     int pageToken() const { return m_pageToken; }
@@ -76,7 +76,7 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void castChanged();
     void pageTokenChanged();
     void loadingChanged();
@@ -91,7 +91,7 @@ private:
     void onPageClosed(int token);
     void failed();
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     std::shared_ptr<CastModel> m_cast;
     int m_pageToken = -1;
     bool m_started = false;

@@ -10,7 +10,7 @@
 #include "ui/controls/youtube_link.h"
 #include "ui/focus/key_listener.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <QJsonArray>
 
@@ -26,15 +26,15 @@ ContentDetailScreenController::~ContentDetailScreenController() {
     disconnect(m_closedConnection);
 }
 
-void ContentDetailScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void ContentDetailScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
     disconnect(m_closedConnection);
-    m_myApp = app;
+    m_appShell = app;
     if (app)
         m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
                                      &ContentDetailScreenController::onPageClosed);
-    Q_EMIT myAppChanged();
+    Q_EMIT appShellChanged();
 }
 
 void ContentDetailScreenController::setContentValue(const QVariant& value) {
@@ -62,7 +62,7 @@ QString ContentDetailScreenController::poster() const {
 }
 
 void ContentDetailScreenController::componentComplete() {
-    if (m_started || !m_myApp)
+    if (m_started || !m_appShell)
         return;
     m_started = true;
     qCInfo(lcShell) << "movie detail:" << contentId();
@@ -74,13 +74,13 @@ void ContentDetailScreenController::componentComplete() {
 }
 
 QCoro::Task<> ContentDetailScreenController::loadDetails() {
-    if (!m_myApp || !m_movie)
+    if (!m_appShell || !m_movie)
         co_return;
     QPointer<ContentDetailScreenController> self(this);
     const std::shared_ptr<ContentModel> movie = m_movie;
-    ContentRepository& contents = m_myApp->services().contents;
+    ContentRepository& contents = m_appShell->services().contents;
     // An M3U playlist has no panel to ask.
-    const bool panel = !m_myApp->services().panel.isM3u();
+    const bool panel = !m_appShell->services().panel.isM3u();
     setLoading(panel);
     if (panel) {
         auto request = contents.getDetails(ContentsType::movie, movie->id);
@@ -112,7 +112,7 @@ void ContentDetailScreenController::applyDetails(const QJsonObject& details) {
     bool ok = false;
     const ContentFacts facts = ContentFacts::fromDetails(ContentsType::movie, details, &ok);
     if (!ok) {
-        m_myApp->services().dialogs.showToast(UntranslatedTexts::detailsFailed());
+        m_appShell->services().dialogs.showToast(UntranslatedTexts::detailsFailed());
         return;
     }
     m_facts = facts;
@@ -125,8 +125,8 @@ void ContentDetailScreenController::applyDetails(const QJsonObject& details) {
 
 void ContentDetailScreenController::failed() {
     setLoading(false);
-    if (m_myApp)
-        m_myApp->services().dialogs.showToast(UntranslatedTexts::detailsFailed());
+    if (m_appShell)
+        m_appShell->services().dialogs.showToast(UntranslatedTexts::detailsFailed());
 }
 
 void ContentDetailScreenController::setLoading(bool loading) {
@@ -221,10 +221,10 @@ void ContentDetailScreenController::goToNext() {
 }
 
 void ContentDetailScreenController::pushHoldingKeys(const QString& page, const QVariantMap& properties) {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     setKeysEnabled(false);
-    Navigator& navigator = m_myApp->services().navigator;
+    Navigator& navigator = m_appShell->services().navigator;
     const int token = navigator.push(page, properties);
     // A page the window could not open is already closed when push returns.
     if (navigator.isOpen(token))
@@ -241,11 +241,11 @@ void ContentDetailScreenController::onPageClosed(int token) {
 }
 
 void ContentDetailScreenController::onLike() {
-    if (!m_myApp || !m_movie)
+    if (!m_appShell || !m_movie)
         return;
     m_liked = !m_liked;
     Q_EMIT likedChanged();
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     services.contentBloc.liked(ContentsType::movie, m_movie->id, m_liked);
     services.dialogs.showToast(m_liked ? UntranslatedTexts::addedToFavorite() : UntranslatedTexts::removedFromFavorite(),
                             likeToastBottom);
@@ -256,6 +256,6 @@ void ContentDetailScreenController::openYoutubeTrailer() {
 }
 
 void ContentDetailScreenController::goBack() {
-    if (m_myApp)
-        m_myApp->services().navigator.pop(m_pageToken);
+    if (m_appShell)
+        m_appShell->services().navigator.pop(m_pageToken);
 }

@@ -13,9 +13,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The movie detail page: the movie's facts from the panel, its cast from TMDB, and the way on to
 // playback, the trailer, the favourites and a cast member's other movies. Pages opened from here
@@ -24,7 +24,7 @@ class ContentDetailScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     // The movie record, opaque to QML.
     Q_PROPERTY(QVariant content READ contentValue WRITE setContentValue NOTIFY contentChanged REQUIRED)
     Q_PROPERTY(int pageToken READ pageToken WRITE setPageToken NOTIFY pageTokenChanged)
@@ -45,8 +45,8 @@ public:
     explicit ContentDetailScreenController(QObject* parent = nullptr);
     ~ContentDetailScreenController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     QVariant contentValue() const { return QVariant::fromValue(m_movie); }
     void setContentValue(const QVariant& value);
     std::shared_ptr<ContentModel> content() const { return m_movie; }
@@ -79,7 +79,7 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void contentChanged();
     void pageTokenChanged();
     void detailsChanged();
@@ -100,7 +100,7 @@ private:
     void onPageClosed(int token);
     void failed();
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     std::shared_ptr<ContentModel> m_movie;
     int m_pageToken = -1;
     bool m_started = false;

@@ -6,7 +6,7 @@ import Vexora
 FocusScope {
     id: root
 
-    required property MyApp myApp
+    required property AppShell appShell
     required property int pageToken
     required property int contentType
     required property var content
@@ -15,17 +15,17 @@ FocusScope {
 
     PlayerScreenController {
         id: player
-        myApp: root.myApp
+        appShell: root.appShell
         contentType: root.contentType
         content: root.content
-        onCloseRequested: root.myApp.navigator.pop(root.pageToken)
+        onCloseRequested: root.appShell.navigator.pop(root.pageToken)
     }
 
     BackgroundWidget {
         anchors.fill: parent
         backgroundAsset: "background.svg"
         showTitleBar: player.showFrame
-        onCloseRequested: root.myApp.onExit()
+        onCloseRequested: root.appShell.onExit()
 
         Rectangle {
             anchors.fill: parent
@@ -58,7 +58,7 @@ FocusScope {
 
     PlayerControlBarController {
         id: overlay
-        myApp: root.myApp
+        appShell: root.appShell
         engine: player.engine
         contentType: player.contentType
         contentId: player.contentId

@@ -3,11 +3,11 @@
 #include "core/log/playback_log.h"
 #include "data/session/panel_session.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "state/player/player_repository.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <QCoreApplication>
 
@@ -22,11 +22,11 @@ PlayerScreenController::PlayerScreenController(const MediaEngine::Configuration&
 
 PlayerScreenController::~PlayerScreenController() = default;
 
-void PlayerScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void PlayerScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
-    Q_EMIT myAppChanged();
+    m_appShell = app;
+    Q_EMIT appShellChanged();
 }
 
 void PlayerScreenController::setContentType(ContentsType type) {
@@ -43,7 +43,7 @@ QVariant PlayerScreenController::contentValue() const {
 }
 
 void PlayerScreenController::setContentValue(const QVariant& value) {
-    if (auto episode = value.value<std::shared_ptr<EpisodModel>>())
+    if (auto episode = value.value<std::shared_ptr<EpisodeModel>>())
         setEpisode(episode);
     else
         setMovie(value.value<std::shared_ptr<ContentModel>>());
@@ -56,7 +56,7 @@ void PlayerScreenController::setMovie(const std::shared_ptr<ContentModel>& movie
     Q_EMIT contentChanged();
 }
 
-void PlayerScreenController::setEpisode(const std::shared_ptr<EpisodModel>& episode) {
+void PlayerScreenController::setEpisode(const std::shared_ptr<EpisodeModel>& episode) {
     m_episode = episode;
     m_movie.reset();
     m_progress = episode ? episode->progress : 0.0;
@@ -98,9 +98,9 @@ void PlayerScreenController::setSubtitleSize(int size) {
 
 void PlayerScreenController::componentComplete() {
     m_complete = true;
-    if (!m_myApp)
+    if (!m_appShell)
         return;
-    const PlayerRepository& player = m_myApp->services().player;
+    const PlayerRepository& player = m_appShell->services().player;
     m_subtitleEnabled = player.getSubtitleEnabled();
     m_subtitleSize = int(player.getSubtitleSize());
     m_subtitleColor = player.getSubtitleColor(false);
@@ -111,21 +111,21 @@ void PlayerScreenController::componentComplete() {
 }
 
 QString PlayerScreenController::addressOf(const ContentModel& movie) const {
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     if (services.panel.isM3u())
         return movie.m3uUrl;
     return services.player.getPlayUrl(QStringLiteral("movie"), movie.id, movie.extension);
 }
 
-QString PlayerScreenController::addressOf(const EpisodModel& episode) const {
-    const AppServices& services = m_myApp->services();
+QString PlayerScreenController::addressOf(const EpisodeModel& episode) const {
+    const AppServices& services = m_appShell->services();
     if (services.panel.isM3u())
         return episode.m3uUrl;
     return services.player.getPlayUrl(QStringLiteral("series"), episode.id, episode.extension);
 }
 
 void PlayerScreenController::init() {
-    if (!m_myApp || (!m_movie && !m_episode))
+    if (!m_appShell || (!m_movie && !m_episode))
         return;
     m_playUrl = m_episode ? addressOf(*m_episode) : addressOf(*m_movie);
     playNext();
@@ -135,7 +135,7 @@ void PlayerScreenController::init() {
 void PlayerScreenController::playNext() {
     if (m_playUrl.isEmpty())
         return;
-    const MediaItem media{m_playUrl, {{QStringLiteral("http-user-agent"), m_myApp->services().panel.userAgent()}}};
+    const MediaItem media{m_playUrl, {{QStringLiteral("http-user-agent"), m_appShell->services().panel.userAgent()}}};
     m_sinceOpen.start();
     qCInfo(lcPlayback).noquote() << "opened" << (isEpisode() ? "episode" : "movie") << contentId();
     m_engine->open(media);
@@ -173,13 +173,13 @@ QString PlayerScreenController::resumeTimeText(qint64 seconds) {
 }
 
 void PlayerScreenController::showResumeAlert() {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     const qint64 seconds = qint64((m_engine->durationMs() / 1000) * m_progress);
     qCInfo(lcPlayback).noquote() << "resume offered" << (isEpisode() ? "episode" : "movie") << contentId() << "at"
                                  << seconds << "s";
     const QPointer<MediaEngine> engine = m_engine.get();
-    m_myApp->services().dialogs.showYesNo(
+    m_appShell->services().dialogs.showYesNo(
         qtTrId("resume"), qtTrId("resume_plyaback_from_ast_position") + QLatin1Char('\n') + resumeTimeText(seconds),
         270, [engine, seconds] {
             if (engine)
@@ -188,13 +188,13 @@ void PlayerScreenController::showResumeAlert() {
 }
 
 void PlayerScreenController::addToContinue() {
-    if (!m_myApp || (!m_movie && !m_episode))
+    if (!m_appShell || (!m_movie && !m_episode))
         return;
     const qint64 position = m_engine->positionMs() / 1000;
     if (position <= minSavedSeconds)
         return;
     const qint64 duration = m_engine->durationMs() / 1000;
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     if (duration - position > finishedWithinSeconds) {
         const double fraction = double(position) / double(duration);
         if (m_movie)
@@ -227,7 +227,7 @@ void PlayerScreenController::onSkip(bool forward, int index) {
 }
 
 void PlayerScreenController::skipMovie(bool forward) {
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     const ContentList& movies = services.contentBloc.state().movies;
     ContentList category;
     int position = -1;
@@ -254,13 +254,13 @@ void PlayerScreenController::skipMovie(bool forward) {
 }
 
 void PlayerScreenController::skipEpisode(bool forward, int index) {
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     const EpisodeStore& store = services.episodeStore;
     const int seasonIndex = store.selectedSeasonIndex();
     if (seasonIndex < 0 || seasonIndex >= store.seasons().size() || !store.seasons().at(seasonIndex))
         return;
     const QString seasonNumber = store.seasons().at(seasonIndex)->seasonNumber;
-    EpisodList season;
+    EpisodeList season;
     int position = -1;
     for (const auto& episode : store.episodes()) {
         if (!episode || episode->season != seasonNumber)
@@ -277,7 +277,7 @@ void PlayerScreenController::skipEpisode(bool forward, int index) {
     }
     if (next < 0 || next >= season.size())
         return;
-    const std::shared_ptr<EpisodModel> episode = season.at(next);
+    const std::shared_ptr<EpisodeModel> episode = season.at(next);
     m_playUrl = addressOf(*episode);
     services.episodeStore.selectEpisode(next);
     services.episodeStore.markWatched(episode->seriesId + QLatin1Char('-') + episode->id);

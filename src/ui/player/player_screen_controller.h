@@ -2,7 +2,7 @@
 
 #include "core/util/contents_type.h"
 #include "data/records/content_model.h"
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 #include "player/media_engine.h"
 #include "ui/theme/theme_palette.h"
 
@@ -15,9 +15,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The page that plays one movie or one episode full screen on an engine of its own: it forms the
 // address, asks whether to resume at the saved position, moves to the previous or next movie of
@@ -27,7 +27,7 @@ class PlayerScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     Q_PROPERTY(ContentsType contentType READ contentType WRITE setContentType NOTIFY contentChanged)
     // The movie or episode record, as the opener passed it.
     Q_PROPERTY(QVariant content READ contentValue WRITE setContentValue NOTIFY contentChanged)
@@ -54,17 +54,17 @@ public:
     explicit PlayerScreenController(const MediaEngine::Configuration& engine, QObject* parent = nullptr);
     ~PlayerScreenController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     ContentsType contentType() const { return m_contentType; }
     void setContentType(ContentsType type);
     QVariant contentValue() const;
     void setContentValue(const QVariant& value);
     void setMovie(const std::shared_ptr<ContentModel>& movie);
-    void setEpisode(const std::shared_ptr<EpisodModel>& episode);
+    void setEpisode(const std::shared_ptr<EpisodeModel>& episode);
     std::shared_ptr<ContentModel> movie() const { return m_movie; }
-    std::shared_ptr<EpisodModel> episode() const { return m_episode; }
-    bool isEpisode() const { return m_contentType == ContentsType::episod; }
+    std::shared_ptr<EpisodeModel> episode() const { return m_episode; }
+    bool isEpisode() const { return m_contentType == ContentsType::episode; }
     QString contentId() const;
     QString seriesId() const { return m_episode ? m_episode->seriesId : QString(); }
     QString title() const;
@@ -99,7 +99,7 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void contentChanged();
     void frameChanged();
     void subtitleStyleChanged();
@@ -111,16 +111,16 @@ private:
     void onPosition();
     void logFirstFrame();
     QString addressOf(const ContentModel& movie) const;
-    QString addressOf(const EpisodModel& episode) const;
+    QString addressOf(const EpisodeModel& episode) const;
     void skipMovie(bool forward);
     void skipEpisode(bool forward, int index);
     void playNext();
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     std::unique_ptr<MediaEngine> m_engine;
     ContentsType m_contentType = ContentsType::movie;
     std::shared_ptr<ContentModel> m_movie;
-    std::shared_ptr<EpisodModel> m_episode;
+    std::shared_ptr<EpisodeModel> m_episode;
     QString m_playUrl;
     double m_progress = 0.0;
     // The page opened on an item with a saved position: only then is resuming ever offered.

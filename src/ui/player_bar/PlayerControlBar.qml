@@ -168,7 +168,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spaceXl
                 anchors.verticalCenter: parent.verticalCenter
-                pattern: root.controller.myApp.timeFormat(false)
+                pattern: root.controller.appShell.timeFormat(false)
             }
         }
 
@@ -374,7 +374,7 @@ Item {
                             iconName: "audiotrack.svg"
                             iconSize: Theme.iconL
                             KeyNavigation.right: subtitleButton
-                            onClicked: root.controller.setAutioTrack()
+                            onClicked: root.controller.setAudioTrack()
                         }
                         BarButton {
                             id: subtitleButton
@@ -468,7 +468,7 @@ Item {
                     iconName: "arrow_down.svg"
                     iconSize: Theme.iconL
                     KeyNavigation.up: playButton
-                    onClicked: root.controller.selectEpisod()
+                    onClicked: root.controller.selectEpisode()
                 }
             }
         }
@@ -509,11 +509,11 @@ Item {
         visible: root.controller.episodeStripOpen
         closePolicy: Popup.CloseOnPressOutside
         // The strip is made on each opening, so it starts on the episode selected then.
-        onAboutToShow: strip.setSource("qrc:/Vexora/PlayerEpisodList.qml",
-                                       { myApp: root.controller.myApp, currentEpisodeId: root.controller.contentId })
+        onAboutToShow: strip.setSource("qrc:/Vexora/PlayerEpisodeList.qml",
+                                       { appShell: root.controller.appShell, currentEpisodeId: root.controller.contentId })
         onClosed: {
             strip.source = ""
-            root.controller.onEpisodChosen(-1)
+            root.controller.onEpisodeChosen(-1)
             root.forceActiveFocus()
         }
         background: Item {}
@@ -526,7 +526,7 @@ Item {
         Connections {
             target: strip.item
             ignoreUnknownSignals: true
-            function onReported(index) { root.controller.onEpisodChosen(index) }
+            function onReported(index) { root.controller.onEpisodeChosen(index) }
         }
     }
 

@@ -3,16 +3,16 @@
 #include "core/codec/base64_text.h"
 #include "core/log/playback_log.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "player/media_engine.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episodes/episodes_bloc.h"
 #include "state/player/player_repository.h"
 #include "state/preferences/time_format.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/window_layout.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 #include "ui/video/video_surface.h"
 
 #include <QDateTime>
@@ -41,11 +41,11 @@ PlayerControlBarController::~PlayerControlBarController() {
         m_pictureInPicture.leave(*m_window);
 }
 
-void PlayerControlBarController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void PlayerControlBarController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
-    Q_EMIT myAppChanged();
+    m_appShell = app;
+    Q_EMIT appShellChanged();
 }
 
 void PlayerControlBarController::setEngine(MediaEngine* engine) {
@@ -171,14 +171,14 @@ void PlayerControlBarController::start() {
     if (m_started)
         return;
     m_started = true;
-    if (m_myApp) {
-        const AppServices& services = m_myApp->services();
-        if (m_contentType == ContentsType::episod)
+    if (m_appShell) {
+        const AppServices& services = m_appShell->services();
+        if (m_contentType == ContentsType::episode)
             services.episodeStore.markWatched(m_seriesId + QLatin1Char('-') + m_contentId);
         else if (m_contentType == ContentsType::movie)
             services.contentBloc.watched(ContentsType::movie, m_contentId);
         m_subtitleSize = int(services.player.getSubtitleSize());
-        const int corner = services.player.getPicturePostion();
+        const int corner = services.player.getPicturePosition();
         m_pipAlignment = corner >= 1 && corner <= 3 ? corner : 0;
         Q_EMIT subtitleSizeChanged();
         Q_EMIT pipAlignmentChanged();
@@ -196,7 +196,7 @@ void PlayerControlBarController::onCompleted() {
         return;
     removeFromContinueWatch();
     setPaused(true);
-    if (m_contentType == ContentsType::episod && !m_loop) {
+    if (m_contentType == ContentsType::episode && !m_loop) {
         setPaused(false);
         resetStallCounters();
         Q_EMIT skipRequested(true, -1);
@@ -289,8 +289,8 @@ void PlayerControlBarController::updatePrograms() {
     if (m_contentType == ContentsType::channel) {
         programs = m_programs;
         std::tie(current, next) = liveProgramIndexes(programs, m_now);
-    } else if (m_contentType == ContentsType::program && m_myApp) {
-        const ContentState& state = m_myApp->services().contentBloc.state();
+    } else if (m_contentType == ContentsType::program && m_appShell) {
+        const ContentState& state = m_appShell->services().contentBloc.state();
         programs = state.programs.value_or(ProgramList());
         const int selected = state.selectedProgramIndex;
         if (selected >= 0 && selected < programs.size()) {
@@ -307,10 +307,10 @@ void PlayerControlBarController::updatePrograms() {
         const qint64 stop = program.stopSeconds();
         map.insert(QStringLiteral("title"), Base64Text::decode(program.title).value_or(QString()));
         map.insert(QStringLiteral("start"),
-                   m_myApp ? m_myApp->services().timeFormat.format(QDateTime::fromSecsSinceEpoch(start))
+                   m_appShell ? m_appShell->services().timeFormat.format(QDateTime::fromSecsSinceEpoch(start))
                            : QString());
         map.insert(QStringLiteral("stop"),
-                   m_myApp ? m_myApp->services().timeFormat.format(QDateTime::fromSecsSinceEpoch(stop))
+                   m_appShell ? m_appShell->services().timeFormat.format(QDateTime::fromSecsSinceEpoch(stop))
                            : QString());
         map.insert(QStringLiteral("startSeconds"), start);
         map.insert(QStringLiteral("stopSeconds"), stop);
@@ -327,10 +327,10 @@ void PlayerControlBarController::updatePrograms() {
 }
 
 void PlayerControlBarController::removeFromContinueWatch() {
-    if (m_contentType != ContentsType::movie || m_removedFromContinue || !m_myApp)
+    if (m_contentType != ContentsType::movie || m_removedFromContinue || !m_appShell)
         return;
     m_removedFromContinue = true;
-    m_myApp->services().contentBloc.removeFromContinueMovies(m_contentId);
+    m_appShell->services().contentBloc.removeFromContinueMovies(m_contentId);
 }
 
 void PlayerControlBarController::onHover() {
@@ -402,10 +402,10 @@ void PlayerControlBarController::goBack() {
         goBackAction();
         return;
     }
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     QPointer<PlayerControlBarController> self(this);
-    m_myApp->services().dialogs.showYesNo(qtTrId("stop_playback"), qtTrId("playback_description"), 250, [self] {
+    m_appShell->services().dialogs.showYesNo(qtTrId("stop_playback"), qtTrId("playback_description"), 250, [self] {
         if (self)
             self->goBackAction();
     });
@@ -429,7 +429,7 @@ void PlayerControlBarController::onSkip(bool forward, int index) {
     Q_EMIT skipRequested(forward, index);
 }
 
-void PlayerControlBarController::selectEpisod() {
+void PlayerControlBarController::selectEpisode() {
     if (!isEpisode() || m_episodeStripOpen)
         return;
     m_episodeStripOpen = true;
@@ -437,7 +437,7 @@ void PlayerControlBarController::selectEpisod() {
     Q_EMIT episodeStripChanged();
 }
 
-void PlayerControlBarController::onEpisodChosen(int index) {
+void PlayerControlBarController::onEpisodeChosen(int index) {
     if (!m_episodeStripOpen)
         return;
     m_episodeStripOpen = false;
@@ -465,12 +465,12 @@ void PlayerControlBarController::seekPreview() {
 
 void PlayerControlBarController::volumeUp() {
     if (m_engine && m_engine->volume() < maxVolume)
-        PlayerRepository::volumUp(*m_engine);
+        PlayerRepository::volumeUp(*m_engine);
 }
 
 void PlayerControlBarController::volumeDown() {
     if (m_engine && m_engine->volume() > 0)
-        PlayerRepository::volumDown(*m_engine);
+        PlayerRepository::volumeDown(*m_engine);
 }
 
 void PlayerControlBarController::setVolumeFraction(double fraction) {
@@ -499,8 +499,8 @@ void PlayerControlBarController::chooseRate(double rate) {
 void PlayerControlBarController::choosePipCorner(int corner) {
     if (corner != m_pipAlignment && corner >= 0 && corner <= 3) {
         m_pipAlignment = corner;
-        if (m_myApp)
-            m_myApp->services().player.setPicturePosition(corner);
+        if (m_appShell)
+            m_appShell->services().player.setPicturePosition(corner);
         Q_EMIT pipAlignmentChanged();
     }
     setSidePanelOpen(false);
@@ -511,8 +511,8 @@ void PlayerControlBarController::chooseSubtitleSize(int size) {
     if (size == m_subtitleSize)
         return;
     m_subtitleSize = size;
-    if (m_myApp)
-        m_myApp->services().player.setSubtitleSize(size);
+    if (m_appShell)
+        m_appShell->services().player.setSubtitleSize(size);
     Q_EMIT subtitleSizeChanged();
     Q_EMIT subtitleSizeChosen(size);
 }
@@ -543,19 +543,19 @@ void PlayerControlBarController::setPictureMode(bool on) {
     Q_EMIT pictureModeSwitched(on);
 }
 
-void PlayerControlBarController::setAutioTrack() {
-    if (m_engine && m_myApp)
-        openTrackDialog(m_myApp->services().player.audioTrackChooser(*m_engine), true);
+void PlayerControlBarController::setAudioTrack() {
+    if (m_engine && m_appShell)
+        openTrackDialog(m_appShell->services().player.audioTrackChooser(*m_engine), true);
 }
 
 void PlayerControlBarController::setSubtitle() {
-    if (m_engine && m_myApp)
-        openTrackDialog(m_myApp->services().player.subtitleChooser(*m_engine), false);
+    if (m_engine && m_appShell)
+        openTrackDialog(m_appShell->services().player.subtitleChooser(*m_engine), false);
 }
 
 void PlayerControlBarController::openTrackDialog(const TrackChooser& chooser, bool audio) {
     if (!chooser.showsDialog) {
-        m_myApp->services().dialogs.showToast(qtTrId(chooser.toastKey.toUtf8().constData()));
+        m_appShell->services().dialogs.showToast(qtTrId(chooser.toastKey.toUtf8().constData()));
         return;
     }
     m_trackDialogAudio = audio;
@@ -591,7 +591,7 @@ QString PlayerControlBarController::logName() const {
     case ContentsType::movie:
         kind = "movie";
         break;
-    case ContentsType::episod:
+    case ContentsType::episode:
         kind = "episode";
         break;
     case ContentsType::program:

@@ -18,10 +18,10 @@
 #include <QtQml/qqmlregistration.h>
 
 Q_MOC_INCLUDE("player/media_engine.h")
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
 class MediaEngine;
-class MyApp;
+class AppShell;
 
 // State and rules of the control layer drawn over every player: the bars' contents, the
 // one-second watch that shows buffering or no signal and asks the owner to re-open a stalled
@@ -31,7 +31,7 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     Q_PROPERTY(MediaEngine* engine READ engine WRITE setEngine NOTIFY engineChanged)
     Q_PROPERTY(ContentsType contentType READ contentType WRITE setContentType NOTIFY contentChanged)
     Q_PROPERTY(QString contentId READ contentId WRITE setContentId NOTIFY contentChanged)
@@ -79,8 +79,8 @@ public:
     explicit PlayerControlBarController(QObject* parent = nullptr);
     ~PlayerControlBarController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     MediaEngine* engine() const { return m_engine; }
     void setEngine(MediaEngine* engine);
     ContentsType contentType() const { return m_contentType; }
@@ -107,7 +107,7 @@ public:
 
     bool isChannel() const { return m_contentType == ContentsType::channel; }
     bool isProgram() const { return m_contentType == ContentsType::program; }
-    bool isEpisode() const { return m_contentType == ContentsType::episod; }
+    bool isEpisode() const { return m_contentType == ContentsType::episode; }
     bool episodeStripOpen() const { return m_episodeStripOpen; }
     bool showsSpinner() const { return m_status == PlayerStatus::buffering; }
     QString channelTitle() const;
@@ -165,19 +165,19 @@ public:
     Q_INVOKABLE void chooseSubtitleSize(int size);
     Q_INVOKABLE void chooseAspectMode(int mode);
     Q_INVOKABLE void setPictureMode(bool on);
-    Q_INVOKABLE void setAutioTrack();
+    Q_INVOKABLE void setAudioTrack();
     Q_INVOKABLE void setSubtitle();
     Q_INVOKABLE void chooseTrack(int index);
     Q_INVOKABLE void closeTrackDialog();
     // Opens the episode strip (episodes only); the strip reports an index, or -1 to close.
-    Q_INVOKABLE void selectEpisod();
-    Q_INVOKABLE void onEpisodChosen(int index);
+    Q_INVOKABLE void selectEpisode();
+    Q_INVOKABLE void onEpisodeChosen(int index);
 
     void classBegin() override {}
     void componentComplete() override;
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void engineChanged();
     void contentChanged();
     void previewChanged();
@@ -218,7 +218,7 @@ private:
     void openTrackDialog(const TrackChooser& chooser, bool audio);
     QString logName() const;
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     QPointer<MediaEngine> m_engine;
     QPointer<QQuickWindow> m_window;
     QPointer<VideoSurface> m_surface;

@@ -62,7 +62,7 @@ Item {
                 font.bold: true
             }
         }
-        LikedWatchdWidget {
+        LikedWatchedWidget {
             width: parent.width
             rating: root.rating
             liked: root.liked

@@ -10,14 +10,14 @@ FocusScope {
     // Given as a pane of the home page.
     property HomeScreenController home: null
     // Given as a page of its own.
-    property MyApp myApp: home ? home.myApp : null
+    property AppShell appShell: home ? home.appShell : null
     property int pageToken: -1
     property bool ownPage: false
     property string initialText: ""
 
     Loader {
         anchors.fill: parent
-        active: root.ownPage && root.myApp !== null
+        active: root.ownPage && root.appShell !== null
         focus: true
         sourceComponent: ownPageView
     }
@@ -33,7 +33,7 @@ FocusScope {
             SearchScreenController {
                 id: controller
                 objectName: "searchController"
-                myApp: root.myApp
+                appShell: root.appShell
                 pageToken: root.pageToken
                 searchText: root.initialText
                 inputFocused: searchBox.activeFocus

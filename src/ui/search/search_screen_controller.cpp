@@ -3,11 +3,11 @@
 #include "core/log/shell_log.h"
 #include "data/session/panel_session.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "state/preferences/parental_control.h"
 #include "ui/focus/key_listener.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <algorithm>
 
@@ -17,11 +17,11 @@ SearchScreenController::~SearchScreenController() {
     disconnect(m_closedConnection);
 }
 
-void SearchScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void SearchScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
     disconnect(m_closedConnection);
-    m_myApp = app;
+    m_appShell = app;
     m_lists.reset();
     if (app) {
         m_lists = std::make_unique<ContentLists>(app->services().contentBloc,
@@ -30,7 +30,7 @@ void SearchScreenController::setMyApp(MyApp* app) {
         m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
                                      &SearchScreenController::onPageClosed);
     }
-    Q_EMIT myAppChanged();
+    Q_EMIT appShellChanged();
 }
 
 void SearchScreenController::setPageToken(int token) {
@@ -139,9 +139,9 @@ void SearchScreenController::handleKeyboard(int key) {
 void SearchScreenController::onClickItem(int index) {
     const ContentListModel* row = rowOf(m_area);
     const auto item = row ? row->recordAt(index) : nullptr;
-    if (!item || !m_myApp)
+    if (!item || !m_appShell)
         return;
-    const ContentState& state = m_myApp->services().contentBloc.state();
+    const ContentState& state = m_appShell->services().contentBloc.state();
     const ContentsType type = m_area;
     const CategoryList& categories = type == ContentsType::movie ? state.movieCategories : state.seriesCategories;
     const auto category = std::find_if(categories.begin(), categories.end(),
@@ -150,17 +150,17 @@ void SearchScreenController::onClickItem(int index) {
     if (category == categories.end())
         return;
     QPointer<SearchScreenController> self(this);
-    m_myApp->services().parental.openIfAllowed({(*category)->title, item->title}, [self, item, type] {
+    m_appShell->services().parental.openIfAllowed({(*category)->title, item->title}, [self, item, type] {
         if (self)
             self->goToDetail(item, type);
     });
 }
 
 QCoro::Task<> SearchScreenController::goToDetail(std::shared_ptr<ContentModel> item, ContentsType type) {
-    if (!m_navigationAllowed || !m_myApp || !item)
+    if (!m_navigationAllowed || !m_appShell || !item)
         co_return;
     setNavigationAllowed(false);
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     if (type == ContentsType::series && services.panel.isM3u())
         services.episodeStore.loadEpisodes(item, {});
     const QString page = type == ContentsType::series ? QStringLiteral("SeriesDetailScreen")
@@ -189,10 +189,10 @@ void SearchScreenController::onPageClosed(int token) {
 }
 
 void SearchScreenController::goBack() {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
-    ContentBloc& bloc = m_myApp->services().contentBloc;
+    ContentBloc& bloc = m_appShell->services().contentBloc;
     bloc.selectChannel(true, -1);
     bloc.selectChannel(false, -1);
-    m_myApp->services().navigator.pop(m_pageToken);
+    m_appShell->services().navigator.pop(m_pageToken);
 }

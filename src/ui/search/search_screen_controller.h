@@ -11,9 +11,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The search page opened over another page on a text (a cast member's movie): the playlist's
 // movies and series whose titles contain the text of its box, and the way on to their detail
@@ -22,11 +22,11 @@ class SearchScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     Q_PROPERTY(int pageToken READ pageToken WRITE setPageToken NOTIFY pageTokenChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
-    Q_PROPERTY(ContentListModel* movies READ movies NOTIFY myAppChanged)
-    Q_PROPERTY(ContentListModel* series READ series NOTIFY myAppChanged)
+    Q_PROPERTY(ContentListModel* movies READ movies NOTIFY appShellChanged)
+    Q_PROPERTY(ContentListModel* series READ series NOTIFY appShellChanged)
     // The selected result of each row, -1 where the selection is elsewhere.
     Q_PROPERTY(int selectedMovieIndex READ selectedMovieIndex NOTIFY selectionChanged)
     Q_PROPERTY(int selectedSeriesIndex READ selectedSeriesIndex NOTIFY selectionChanged)
@@ -38,8 +38,8 @@ public:
     explicit SearchScreenController(QObject* parent = nullptr);
     ~SearchScreenController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     int pageToken() const { return m_pageToken; }
     void setPageToken(int token);
     QString searchText() const { return m_searchText; }
@@ -69,7 +69,7 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void pageTokenChanged();
     void searchTextChanged();
     void selectionChanged();
@@ -85,7 +85,7 @@ private:
     void setNavigationAllowed(bool allowed);
     void onPageClosed(int token);
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     std::unique_ptr<ContentLists> m_lists;
     int m_pageToken = -1;
     QString m_searchText;

@@ -9,7 +9,7 @@ import Vexora
 FocusScope {
     id: root
 
-    required property MyApp myApp
+    required property AppShell appShell
     required property int pageToken
     // The series record, as the opener passed it.
     required property var content
@@ -27,7 +27,7 @@ FocusScope {
     SeriesDetailScreenController {
         id: controller
         objectName: "seriesController"
-        myApp: root.myApp
+        appShell: root.appShell
         content: root.content
         pageToken: root.pageToken
         windowSize: Qt.size(root.width, root.height)
@@ -55,7 +55,7 @@ FocusScope {
     BackgroundWidget {
         anchors.fill: parent
         backgroundAsset: "background.svg"
-        onCloseRequested: root.myApp.onExit()
+        onCloseRequested: root.appShell.onExit()
 
         NetworkPicture {
             id: backdrop
@@ -205,7 +205,7 @@ FocusScope {
                                 keyed: controller.playFocused
                                 iconName: "play.svg"
                                 text: qsTrId("play")
-                                onTapped: controller.playEpisod(controller.selectedEpisodIndex)
+                                onTapped: controller.playEpisode(controller.selectedEpisodeIndex)
                             }
                             ActionButton {
                                 objectName: "trailerButton"
@@ -303,7 +303,7 @@ FocusScope {
                         width: grid.cellWidth
                         height: grid.cellHeight
 
-                        EpisodItem {
+                        EpisodeItem {
                             anchors.fill: parent
                             anchors.margins: Theme.spaceS
                             label: controller.episodeLabel(controller.selectedSeasonIndex, cell.index)
@@ -314,9 +314,9 @@ FocusScope {
                             minutes: controller.minutesOf(cell.duration)
                             progress: cell.progress
                             watched: cell.watched
-                            selected: cell.index === controller.selectedEpisodIndex
+                            selected: cell.index === controller.selectedEpisodeIndex
                             focused: controller.focusedEpisode === cell.index
-                            onClicked: controller.playEpisod(cell.index)
+                            onClicked: controller.playEpisode(cell.index)
                         }
                     }
                 }

@@ -8,11 +8,11 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/window_layout.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -33,14 +33,14 @@ SeriesDetailScreenController::~SeriesDetailScreenController() {
         disconnect(connection);
 }
 
-void SeriesDetailScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void SeriesDetailScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
     for (const QMetaObject::Connection& connection : std::as_const(m_following))
         disconnect(connection);
     m_following.clear();
     m_lists.reset();
-    m_myApp = app;
+    m_appShell = app;
     if (app) {
         const EpisodeStore& store = app->services().episodeStore;
         m_lists = std::make_unique<EpisodeLists>(store);
@@ -49,7 +49,7 @@ void SeriesDetailScreenController::setMyApp(MyApp* app) {
               &EpisodeStore::selectedSeasonIndexChanged, &EpisodeStore::selectedEpisodeIndexChanged})
             m_following.append(connect(&store, changed, this, &SeriesDetailScreenController::follow));
     }
-    Q_EMIT myAppChanged();
+    Q_EMIT appShellChanged();
     follow();
 }
 
@@ -74,11 +74,11 @@ void SeriesDetailScreenController::setPageToken(int token) {
 }
 
 int SeriesDetailScreenController::selectedSeasonIndex() const {
-    return m_myApp ? m_myApp->services().episodeStore.selectedSeasonIndex() : 0;
+    return m_appShell ? m_appShell->services().episodeStore.selectedSeasonIndex() : 0;
 }
 
-int SeriesDetailScreenController::selectedEpisodIndex() const {
-    return m_myApp ? m_myApp->services().episodeStore.selectedEpisodeIndex() : -1;
+int SeriesDetailScreenController::selectedEpisodeIndex() const {
+    return m_appShell ? m_appShell->services().episodeStore.selectedEpisodeIndex() : -1;
 }
 
 void SeriesDetailScreenController::setWindowSize(QSizeF size) {
@@ -121,25 +121,25 @@ QUrl SeriesDetailScreenController::trailerUrl(const QString& trailerId) {
     return QUrl::fromEncoded(QByteArray(youtubeWatchPage) + QUrl::toPercentEncoding(trailerId), QUrl::StrictMode);
 }
 
-EpisodList SeriesDetailScreenController::seasonEpisods() const {
-    if (!m_myApp)
+EpisodeList SeriesDetailScreenController::seasonEpisodes() const {
+    if (!m_appShell)
         return {};
-    const EpisodeStore& store = m_myApp->services().episodeStore;
+    const EpisodeStore& store = m_appShell->services().episodeStore;
     const int season = store.selectedSeasonIndex();
     if (season < 0 || season >= store.seasons().size())
         return {};
     const QString number = store.seasons()[season]->seasonNumber;
-    EpisodList result;
+    EpisodeList result;
     std::copy_if(store.episodes().begin(), store.episodes().end(), std::back_inserter(result),
-                 [&number](const auto& episod) { return episod->season == number; });
+                 [&number](const auto& episode) { return episode->season == number; });
     return result;
 }
 
 void SeriesDetailScreenController::componentComplete() {
-    if (!m_myApp || !m_series || m_started)
+    if (!m_appShell || !m_series || m_started)
         return;
     m_started = true;
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     qCInfo(lcShell) << "series detail: opened" << m_series->id;
     if (services.panel.isM3u()) {
         // The opener loaded the seasons of the list; an M3U list has no details to fetch.
@@ -153,10 +153,10 @@ void SeriesDetailScreenController::componentComplete() {
 }
 
 QCoro::Task<> SeriesDetailScreenController::loadDetails() {
-    if (!m_myApp || !m_series)
+    if (!m_appShell || !m_series)
         co_return;
     QPointer<SeriesDetailScreenController> self(this);
-    const AppServices services = m_myApp->services();
+    const AppServices services = m_appShell->services();
     const std::shared_ptr<ContentModel> series = m_series;
 
     // No episodes of an earlier series show while this one's details are on their way.
@@ -187,10 +187,10 @@ QCoro::Task<> SeriesDetailScreenController::loadDetails() {
 }
 
 void SeriesDetailScreenController::preselectResumed() {
-    const AppServices services = m_myApp->services();
+    const AppServices services = m_appShell->services();
     const QString seriesId = m_series->id;
     QString episodeId;
-    for (const QString& entry : services.storage.getListData(StorageKeys::continueWatchEpisods)) {
+    for (const QString& entry : services.storage.getListData(StorageKeys::continueWatchEpisodes)) {
         const std::optional<ResumeEntry> resume = ResumeEntry::parse(entry);
         if (resume && resume->id.section(QLatin1Char(':'), 0, 0) == seriesId) {
             episodeId = resume->id.section(QLatin1Char(':'), -1);
@@ -200,12 +200,12 @@ void SeriesDetailScreenController::preselectResumed() {
     if (episodeId.isEmpty())
         return;
     EpisodeStore& store = services.episodeStore;
-    const EpisodList& episodes = store.episodes();
-    const auto episod = std::find_if(episodes.begin(), episodes.end(),
+    const EpisodeList& episodes = store.episodes();
+    const auto episode = std::find_if(episodes.begin(), episodes.end(),
                                      [&episodeId](const auto& e) { return e->id == episodeId; });
-    if (episod == episodes.end())
+    if (episode == episodes.end())
         return;
-    const QString seasonNumber = (*episod)->season;
+    const QString seasonNumber = (*episode)->season;
     const SeasonList& seasons = store.seasons();
     const auto season = std::find_if(seasons.begin(), seasons.end(), [&seasonNumber](const auto& s) {
         return s->seasonNumber == seasonNumber;
@@ -214,7 +214,7 @@ void SeriesDetailScreenController::preselectResumed() {
         return;
     const int seasonIndex = int(season - seasons.begin());
     int episodeIndex = 0;
-    for (auto it = episodes.begin(); it != episod; ++it) {
+    for (auto it = episodes.begin(); it != episode; ++it) {
         if ((*it)->season == seasonNumber)
             ++episodeIndex;
     }
@@ -222,37 +222,37 @@ void SeriesDetailScreenController::preselectResumed() {
     store.selectEpisode(episodeIndex);
 }
 
-void SeriesDetailScreenController::onClickEpisod(int index) {
-    if (!m_myApp || seasonEpisods().isEmpty())
+void SeriesDetailScreenController::onClickEpisode(int index) {
+    if (!m_appShell || seasonEpisodes().isEmpty())
         return;
-    const AppServices services = m_myApp->services();
+    const AppServices services = m_appShell->services();
     if (services.episodeStore.selectedSeasonIndex() < 0)
         services.episodeStore.selectSeason(0);
     if (index < 0) {
         index = 0;
         services.episodeStore.selectEpisode(0);
     }
-    const EpisodList episods = seasonEpisods();
-    if (index >= episods.size())
+    const EpisodeList episodes = seasonEpisodes();
+    if (index >= episodes.size())
         return;
-    const std::shared_ptr<EpisodModel> episod = episods[index];
-    qCInfo(lcShell) << "series detail: play episode" << episod->id;
+    const std::shared_ptr<EpisodeModel> episode = episodes[index];
+    qCInfo(lcShell) << "series detail: play episode" << episode->id;
     services.navigator.push(QStringLiteral("PlayerScreen"),
-                            {{QStringLiteral("contentType"), int(ContentsType::episod)},
-                             {QStringLiteral("content"), QVariant::fromValue(episod)}});
+                            {{QStringLiteral("contentType"), int(ContentsType::episode)},
+                             {QStringLiteral("content"), QVariant::fromValue(episode)}});
 }
 
 void SeriesDetailScreenController::selectSeason(int index) {
-    if (!m_myApp || index < 0 || index >= m_myApp->services().episodeStore.seasons().size())
+    if (!m_appShell || index < 0 || index >= m_appShell->services().episodeStore.seasons().size())
         return;
-    m_myApp->services().episodeStore.selectSeason(index);
+    m_appShell->services().episodeStore.selectSeason(index);
     Q_EMIT scrollToTopRequested();
 }
 
 QCoro::Task<> SeriesDetailScreenController::onLike() {
-    if (!m_myApp || !m_series)
+    if (!m_appShell || !m_series)
         co_return;
-    const AppServices services = m_myApp->services();
+    const AppServices services = m_appShell->services();
     m_liked = !m_liked;
     Q_EMIT likedChanged();
     services.dialogs.showToast(m_liked ? UntranslatedTexts::addedToFavorite() : UntranslatedTexts::removedFromFavorite(),
@@ -267,9 +267,9 @@ void SeriesDetailScreenController::openYoutubeTrailer() const {
 }
 
 void SeriesDetailScreenController::goBack() {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     // A load still under way must not bring this series back after the state is cleared.
     m_closed = true;
     setLoading(false);
@@ -370,7 +370,7 @@ void SeriesDetailScreenController::moveDown() {
         break;
     case TabsArea:
         if (episodeCount > 0)
-            moveFocus(EpisodesArea, std::clamp(selectedEpisodIndex(), 0, episodeCount - 1));
+            moveFocus(EpisodesArea, std::clamp(selectedEpisodeIndex(), 0, episodeCount - 1));
         break;
     case EpisodesArea:
         if (m_focusIndex + gridColumns() < episodeCount)
@@ -407,7 +407,7 @@ void SeriesDetailScreenController::activate() {
         break;
     case ButtonsArea:
         if (m_focusIndex == PlayButton)
-            onClickEpisod(selectedEpisodIndex());
+            onClickEpisode(selectedEpisodeIndex());
         else if (m_focusIndex == TrailerButton)
             openYoutubeTrailer();
         else
@@ -417,7 +417,7 @@ void SeriesDetailScreenController::activate() {
         selectSeason(m_focusIndex);
         break;
     case EpisodesArea:
-        onClickEpisod(m_focusIndex);
+        onClickEpisode(m_focusIndex);
         break;
     default:
         break;

@@ -2,7 +2,7 @@
 
 #include "data/content/content_facts.h"
 #include "data/records/content_model.h"
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 #include "state/models/episode_lists.h"
 
 #include <QCoroTask>
@@ -14,9 +14,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The series page: the series' facts from the panel, its season tabs and the episodes of the
 // chosen season (kept in the episode store, which the player opened from here reads too), the
@@ -25,7 +25,7 @@ class SeriesDetailScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     // The series record, passed through QML as it is.
     Q_PROPERTY(QVariant content READ contentValue WRITE setContentValue NOTIFY contentChanged)
     Q_PROPERTY(int pageToken READ pageToken WRITE setPageToken NOTIFY pageTokenChanged)
@@ -38,10 +38,10 @@ class SeriesDetailScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(ContentFacts facts READ facts NOTIFY detailsChanged)
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool liked READ liked NOTIFY likedChanged)
-    Q_PROPERTY(SeasonListModel* seasons READ seasons NOTIFY myAppChanged)
-    Q_PROPERTY(EpisodeListModel* episodes READ episodes NOTIFY myAppChanged)
+    Q_PROPERTY(SeasonListModel* seasons READ seasons NOTIFY appShellChanged)
+    Q_PROPERTY(EpisodeListModel* episodes READ episodes NOTIFY appShellChanged)
     Q_PROPERTY(int selectedSeasonIndex READ selectedSeasonIndex NOTIFY selectionChanged)
-    Q_PROPERTY(int selectedEpisodIndex READ selectedEpisodIndex NOTIFY selectionChanged)
+    Q_PROPERTY(int selectedEpisodeIndex READ selectedEpisodeIndex NOTIFY selectionChanged)
     Q_PROPERTY(int seasonEpisodeCount READ seasonEpisodeCount NOTIFY selectionChanged)
     // The page's size; the grid's columns and height follow it.
     Q_PROPERTY(QSizeF windowSize READ windowSize WRITE setWindowSize NOTIFY windowSizeChanged)
@@ -71,8 +71,8 @@ public:
     explicit SeriesDetailScreenController(QObject* parent = nullptr);
     ~SeriesDetailScreenController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     QVariant contentValue() const { return QVariant::fromValue(m_series); }
     void setContentValue(const QVariant& value) { setContent(value.value<std::shared_ptr<ContentModel>>()); }
     void setContent(std::shared_ptr<ContentModel> series);
@@ -92,8 +92,8 @@ public:
     SeasonListModel* seasons() const { return m_lists ? m_lists->seasons() : nullptr; }
     EpisodeListModel* episodes() const { return m_lists ? m_lists->episodes() : nullptr; }
     int selectedSeasonIndex() const;
-    int selectedEpisodIndex() const;
-    int seasonEpisodeCount() const { return int(seasonEpisods().size()); }
+    int selectedEpisodeIndex() const;
+    int seasonEpisodeCount() const { return int(seasonEpisodes().size()); }
     QSizeF windowSize() const { return m_windowSize; }
     void setWindowSize(QSizeF size);
     bool largeWindow() const;
@@ -120,17 +120,17 @@ public:
     static QUrl trailerUrl(const QString& trailerId);
 
     // The episodes of the selected season, in the store's order.
-    EpisodList seasonEpisods() const;
+    EpisodeList seasonEpisodes() const;
 
     // Done when the details, the episodes and the resume selection are in (or failed).
     QCoro::Task<> loadDetails();
     // Plays the episode at `index` of the selected season; below 0 plays the first.
-    void onClickEpisod(int index);
+    void onClickEpisode(int index);
     // Another season's episodes, the grid back at its first row.
     void selectSeason(int index);
     QCoro::Task<> onLike();
 
-    Q_INVOKABLE void playEpisod(int index) { onClickEpisod(index); }
+    Q_INVOKABLE void playEpisode(int index) { onClickEpisode(index); }
     Q_INVOKABLE void chooseSeason(int index) { selectSeason(index); }
     Q_INVOKABLE void toggleLike() { onLike(); }
     Q_INVOKABLE void openYoutubeTrailer() const;
@@ -142,7 +142,7 @@ public:
     void componentComplete() override;
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void contentChanged();
     void pageTokenChanged();
     void detailsChanged();
@@ -168,7 +168,7 @@ private:
     QList<int> buttons() const;
     void preselectResumed();
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     std::unique_ptr<EpisodeLists> m_lists;
     std::shared_ptr<ContentModel> m_series;
     int m_pageToken = -1;

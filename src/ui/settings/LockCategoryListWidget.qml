@@ -8,12 +8,12 @@ FocusScope {
     id: root
 
     required property DialogService dialogs
-    required property MyApp myApp
+    required property AppShell appShell
     required property int kind
 
     LockCategoryListController {
         id: controller
-        myApp: root.myApp
+        appShell: root.appShell
         kind: root.kind
     }
 

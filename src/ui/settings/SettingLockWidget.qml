@@ -8,11 +8,11 @@ FocusScope {
     id: root
 
     required property DialogService dialogs
-    required property MyApp myApp
+    required property AppShell appShell
 
     SettingLockController {
         id: controller
-        myApp: root.myApp
+        appShell: root.appShell
     }
 
     // Escape reaches this from whichever part of the dialog has focus.

@@ -11,7 +11,7 @@ Item {
 
     SettingScreenController {
         id: controller
-        myApp: root.home.myApp
+        appShell: root.home.appShell
     }
 
     AfterFirstLayout {

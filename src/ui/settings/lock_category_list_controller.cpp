@@ -5,18 +5,18 @@
 #include "state/preferences/parental_control.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/focus/key_listener.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <algorithm>
 
 LockCategoryListController::LockCategoryListController(QObject* parent) : QObject(parent) {}
 
-void LockCategoryListController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void LockCategoryListController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
+    m_appShell = app;
     reload();
-    Q_EMIT myAppChanged();
+    Q_EMIT appShellChanged();
 }
 
 void LockCategoryListController::setKind(ContentsType kind) {
@@ -28,11 +28,11 @@ void LockCategoryListController::setKind(ContentsType kind) {
 }
 
 void LockCategoryListController::reload() {
-    if (!m_myApp) {
+    if (!m_appShell) {
         m_rows.setRows({}, {});
         return;
     }
-    const ContentState& state = m_myApp->services().contentBloc.state();
+    const ContentState& state = m_appShell->services().contentBloc.state();
     CategoryList all;
     if (m_kind == ContentsType::channel)
         all = state.channelCategories;
@@ -45,7 +45,7 @@ void LockCategoryListController::reload() {
         if (category && PseudoCategory::of(category->id) == PseudoCategory::None)
             real.append(category);
     }
-    m_rows.setRows(real, m_myApp->services().parental.lockedCategories(m_kind));
+    m_rows.setRows(real, m_appShell->services().parental.lockedCategories(m_kind));
 }
 
 void LockCategoryListController::onClick(int index) {
@@ -72,8 +72,8 @@ bool LockCategoryListController::handleKeyboard(int index, int key, bool autoRep
 }
 
 void LockCategoryListController::lock() {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
-    m_myApp->services().parental.setLockedCategories(m_kind, m_rows.hiddenIds());
-    m_myApp->services().dialogs.dismissAlert();
+    m_appShell->services().parental.setLockedCategories(m_kind, m_rows.hiddenIds());
+    m_appShell->services().dialogs.dismissAlert();
 }

@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The list of hidden live, movie or series categories of the current playlist: every category
 // the content state holds for the kind except the pseudo ones, checked while hidden. Toggling
@@ -18,7 +18,7 @@ class MyApp;
 class LockCategoryListController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     Q_PROPERTY(ContentsType kind READ kind WRITE setKind NOTIFY kindChanged REQUIRED)
     Q_PROPERTY(LockCategoryListModel* rows READ rows CONSTANT)
     // The focused row; the view focuses it when asked (50 ms after a move).
@@ -26,8 +26,8 @@ class LockCategoryListController : public QObject {
 public:
     explicit LockCategoryListController(QObject* parent = nullptr);
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     ContentsType kind() const { return m_kind; }
     void setKind(ContentsType kind);
     LockCategoryListModel* rows() { return &m_rows; }
@@ -44,13 +44,13 @@ public:
     Q_INVOKABLE void lock();
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void kindChanged();
 
 private:
     void reload();
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     ContentsType m_kind = ContentsType::none;
     LockCategoryListModel m_rows;
     ItemSelection m_selection;

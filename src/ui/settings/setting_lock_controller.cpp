@@ -2,7 +2,7 @@
 
 #include "state/preferences/parental_control.h"
 #include "ui/controls/dialog_service.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <optional>
 
@@ -36,11 +36,11 @@ std::optional<Failure> firstFailure(const QString& lockCode, const QString& curr
 
 SettingLockController::SettingLockController(QObject* parent) : QObject(parent) {}
 
-void SettingLockController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void SettingLockController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
-    Q_EMIT myAppChanged();
+    m_appShell = app;
+    Q_EMIT appShellChanged();
 }
 
 void SettingLockController::setValidity(bool current, bool next, bool confirm) {
@@ -64,9 +64,9 @@ void SettingLockController::onOk(const QString& current, const QString& next, co
 }
 
 QCoro::Task<> SettingLockController::changeLockCode(QString current, QString next, QString confirm) {
-    if (!m_myApp || m_busy)
+    if (!m_appShell || m_busy)
         co_return;
-    const AppServices& services = m_myApp->services();
+    const AppServices& services = m_appShell->services();
     DialogService& dialogs = services.dialogs;
     ParentalControl& parental = services.parental;
 

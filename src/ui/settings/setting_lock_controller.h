@@ -6,9 +6,9 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The change of the lock code: checks the three fields in a fixed order, stopping at the first
 // failure, and sends a good new code to the portal. The dialog's fields live in QML; this keeps
@@ -16,7 +16,7 @@ class MyApp;
 class SettingLockController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     Q_PROPERTY(bool currentValid READ currentValid NOTIFY validityChanged)
     Q_PROPERTY(bool newValid READ newValid NOTIFY validityChanged)
     Q_PROPERTY(bool confirmValid READ confirmValid NOTIFY validityChanged)
@@ -28,8 +28,8 @@ public:
 
     explicit SettingLockController(QObject* parent = nullptr);
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     bool currentValid() const { return m_currentValid; }
     bool newValid() const { return m_newValid; }
     bool confirmValid() const { return m_confirmValid; }
@@ -42,7 +42,7 @@ public:
     Q_INVOKABLE void onOk(const QString& current, const QString& next, const QString& confirm);
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void validityChanged();
     void busyChanged();
 
@@ -50,7 +50,7 @@ private:
     void setValidity(bool current, bool next, bool confirm);
     void setBusy(bool busy);
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     bool m_currentValid = true;
     bool m_newValid = true;
     bool m_confirmValid = true;

@@ -1,7 +1,7 @@
 #include "ui/settings/setting_screen_controller.h"
 
 #include "ui/controls/dialog_service.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <QUrl>
 
@@ -15,11 +15,11 @@ const QList<int> verticalOrder{SettingScreenController::ParentalTile, SettingScr
 
 SettingScreenController::SettingScreenController(QObject* parent) : QObject(parent) {}
 
-void SettingScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void SettingScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
-    Q_EMIT myAppChanged();
+    m_appShell = app;
+    Q_EMIT appShellChanged();
 }
 
 void SettingScreenController::handleKeyboard(int key) {
@@ -66,16 +66,16 @@ void SettingScreenController::onClick(int index) {
 }
 
 void SettingScreenController::changePassword() {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     DialogService::AlertOptions options;
-    options.contentProperties = {{QStringLiteral("myApp"), QVariant::fromValue<QObject*>(m_myApp.data())}};
-    m_myApp->services().dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/SettingLockWidget.qml")),
+    options.contentProperties = {{QStringLiteral("appShell"), QVariant::fromValue<QObject*>(m_appShell.data())}};
+    m_appShell->services().dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/SettingLockWidget.qml")),
                                           qtTrId("parent_control"), 500, 500, options);
 }
 
 void SettingScreenController::hideCategories(ContentsType kind) {
-    if (!m_myApp)
+    if (!m_appShell)
         return;
     QString title;
     if (kind == ContentsType::channel)
@@ -87,8 +87,8 @@ void SettingScreenController::hideCategories(ContentsType kind) {
     else
         return;
     DialogService::AlertOptions options;
-    options.contentProperties = {{QStringLiteral("myApp"), QVariant::fromValue<QObject*>(m_myApp.data())},
+    options.contentProperties = {{QStringLiteral("appShell"), QVariant::fromValue<QObject*>(m_appShell.data())},
                                  {QStringLiteral("kind"), int(kind)}};
-    m_myApp->services().dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/LockCategoryListWidget.qml")), title,
+    m_appShell->services().dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/LockCategoryListWidget.qml")), title,
                                           530, 600, options);
 }

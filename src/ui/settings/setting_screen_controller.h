@@ -8,16 +8,16 @@
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The settings pane: its tiles in one focus list, the arrow keys and Tab over them, and the
 // dialog each tile opens.
 class SettingScreenController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
     Q_PROPERTY(FocusList* focus READ focus CONSTANT)
 public:
     enum Tile { ParentalTile, HideLiveTile, HideMovieTile, HideSeriesTile, TileCount };
@@ -25,8 +25,8 @@ public:
 
     explicit SettingScreenController(QObject* parent = nullptr);
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     FocusList* focus() { return &m_focus; }
 
     // Up and Down move through the tiles (not past either end), Tab to the next one; the
@@ -41,9 +41,9 @@ public:
     void hideCategories(ContentsType kind);
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
 
 private:
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     FocusList m_focus;
 };

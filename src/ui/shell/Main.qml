@@ -8,7 +8,7 @@ import Vexora
 Window {
     id: root
 
-    required property MyApp app
+    required property AppShell app
 
     visible: false
     flags: Qt.Window | Qt.FramelessWindowHint
@@ -72,14 +72,14 @@ Window {
 
     Component {
         id: splashScreen
-        SplashScreen { myApp: root.app }
+        SplashScreen { appShell: root.app }
     }
     Component {
         id: homeScreen
-        HomeScreen { myApp: root.app }
+        HomeScreen { appShell: root.app }
     }
 
-    // Pages pushed through the navigator get `myApp` and their token; `tokens` follows the stack
+    // Pages pushed through the navigator get `appShell` and their token; `tokens` follows the stack
     // above its first page.
     StackView {
         id: pages
@@ -113,7 +113,7 @@ Window {
         }
 
         function open(token, page, properties) {
-            const initial = Object.assign({ myApp: root.app, pageToken: token }, properties)
+            const initial = Object.assign({ appShell: root.app, pageToken: token }, properties)
             const item = push("qrc:/Vexora/" + page + ".qml", initial, StackView.Immediate)
             if (item) {
                 tokens.push(token)

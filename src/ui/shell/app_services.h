@@ -21,7 +21,7 @@ class UpdateInstaller;
 class ViewPreferences;
 
 // What the screens may use, as the composition root built it. Views receive it through the
-// application object (their required `myApp` property); nothing else looks services up.
+// application object (their required `appShell` property); nothing else looks services up.
 struct AppServices {
     AppConfiguration& configuration;
     StorageRepository& storage;

@@ -21,7 +21,7 @@ public:
     bool isOpen(int token) const { return m_open.contains(token); }
 
     // Opens `page` (a QML file of the module, without ".qml") over the current page, with
-    // `properties` as its initial properties; the window adds `myApp`.
+    // `properties` as its initial properties; the window adds `appShell`.
     Q_INVOKABLE int push(const QString& page, const QVariantMap& properties = {});
     // Closes the top page, if it is the one of `token` (a page closes itself only once).
     Q_INVOKABLE void pop(int token);

@@ -5,19 +5,19 @@ import Vexora
 BackgroundWidget {
     id: root
 
-    required property MyApp myApp
+    required property AppShell appShell
 
     backgroundAsset: "background.svg"
-    onCloseRequested: myApp.onExit()
+    onCloseRequested: appShell.onExit()
 
     // The window's close request while this page is shown.
     function requestExit() {
-        myApp.onExit()
+        appShell.onExit()
     }
 
     SplashScreenController {
         id: controller
-        myApp: root.myApp
+        appShell: root.appShell
         Component.onCompleted: start()
     }
 
@@ -30,7 +30,7 @@ BackgroundWidget {
         x: Theme.spaceXl
         y: Theme.spaceXl
         spacing: Theme.spaceS
-        visible: root.myApp.deviceSession.macAddress !== "" && root.myApp.deviceSession.deviceKey !== ""
+        visible: root.appShell.deviceSession.macAddress !== "" && root.appShell.deviceSession.deviceKey !== ""
 
         component IdentityLine: TextEdit {
             readOnly: true
@@ -40,7 +40,7 @@ BackgroundWidget {
             font.weight: AppFonts.titleLarge.weight
             font.pixelSize: Theme.fontSizeL
         }
-        IdentityLine { text: qsTrId("mac_address") + " : " + root.myApp.deviceSession.macAddress }
-        IdentityLine { text: qsTrId("device_key") + " : " + root.myApp.deviceSession.deviceKey }
+        IdentityLine { text: qsTrId("mac_address") + " : " + root.appShell.deviceSession.macAddress }
+        IdentityLine { text: qsTrId("device_key") + " : " + root.appShell.deviceSession.deviceKey }
     }
 }

@@ -2,19 +2,19 @@
 
 #include "core/log/shell_log.h"
 #include "state/startup_flow.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 SplashScreenController::SplashScreenController(QObject* parent) : QObject(parent) {}
 
-void SplashScreenController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void SplashScreenController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
-    Q_EMIT myAppChanged();
+    m_appShell = app;
+    Q_EMIT appShellChanged();
 }
 
 void SplashScreenController::start() {
     qCInfo(lcShell) << "splash screen shown";
-    if (m_myApp)
-        m_myApp->startupFlow()->start();
+    if (m_appShell)
+        m_appShell->startupFlow()->start();
 }

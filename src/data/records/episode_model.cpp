@@ -1,10 +1,10 @@
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 
 #include "core/json/json_reader.h"
 
-std::shared_ptr<EpisodModel> EpisodModel::fromJson(const QJsonObject& json) {
+std::shared_ptr<EpisodeModel> EpisodeModel::fromJson(const QJsonObject& json) {
     JsonReader reader(json);
-    auto model = std::make_shared<EpisodModel>();
+    auto model = std::make_shared<EpisodeModel>();
     model->id = reader.textForm(QLatin1StringView("id"));
     model->seriesId = reader.textForm(QLatin1StringView("series_id"));
     model->title = reader.title(QLatin1StringView("title"));

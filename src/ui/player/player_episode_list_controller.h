@@ -7,17 +7,17 @@
 #include <QtQml/qqmlregistration.h>
 #include <memory>
 
-Q_MOC_INCLUDE("ui/shell/my_app.h")
+Q_MOC_INCLUDE("ui/shell/app_shell.h")
 
-class MyApp;
+class AppShell;
 
 // The strip of the selected season's episodes over the player: Left and Right move the
 // highlight, Enter or a tap reports it, Escape reports -1 (close without choosing).
-class PlayerEpisodListController : public QObject {
+class PlayerEpisodeListController : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MyApp* myApp READ myApp WRITE setMyApp NOTIFY myAppChanged REQUIRED)
-    Q_PROPERTY(EpisodeListModel* episodes READ episodes NOTIFY myAppChanged)
+    Q_PROPERTY(AppShell* appShell READ appShell WRITE setAppShell NOTIFY appShellChanged REQUIRED)
+    Q_PROPERTY(EpisodeListModel* episodes READ episodes NOTIFY appShellChanged)
     Q_PROPERTY(int index READ index NOTIFY indexChanged)
     // The episode now playing, marked in the strip.
     Q_PROPERTY(QString currentEpisodeId READ currentEpisodeId WRITE setCurrentEpisodeId NOTIFY
@@ -28,11 +28,11 @@ public:
     static constexpr int scrollFromIndex = 6;
     static constexpr int tilesBefore = 2;
 
-    explicit PlayerEpisodListController(QObject* parent = nullptr);
-    ~PlayerEpisodListController() override;
+    explicit PlayerEpisodeListController(QObject* parent = nullptr);
+    ~PlayerEpisodeListController() override;
 
-    MyApp* myApp() const { return m_myApp; }
-    void setMyApp(MyApp* app);
+    AppShell* appShell() const { return m_appShell; }
+    void setAppShell(AppShell* app);
     EpisodeListModel* episodes() const;
     int index() const { return m_index; }
     QString currentEpisodeId() const { return m_currentEpisodeId; }
@@ -42,12 +42,12 @@ public:
     Q_INVOKABLE void afterFirstLayout();
     Q_INVOKABLE bool handleKeyboard(int key);
     // Moves the highlight to `index` (or scrolls to the current one for -1 when focus returns).
-    Q_INVOKABLE void episodScrollMove(int index = -1);
+    Q_INVOKABLE void episodeScrollMove(int index = -1);
     // A tap on a tile.
-    Q_INVOKABLE void selectEpisod(int index);
+    Q_INVOKABLE void selectEpisode(int index);
 
 Q_SIGNALS:
-    void myAppChanged();
+    void appShellChanged();
     void indexChanged();
     void currentEpisodeIdChanged();
     // The first tile to show; the strip scrolls there.
@@ -57,7 +57,7 @@ Q_SIGNALS:
 private:
     void setIndex(int index);
 
-    QPointer<MyApp> m_myApp;
+    QPointer<AppShell> m_appShell;
     std::unique_ptr<EpisodeLists> m_lists;
     int m_index = -1;
     QString m_currentEpisodeId;

@@ -2,14 +2,14 @@
 #include "data/storage/storage_repository.h"
 #include "state/localization/localization_store.h"
 #include "support/test_composition.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include <QCoroTask>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestMyApp : public QObject {
+class TestAppShell : public QObject {
     Q_OBJECT
 
 private:
@@ -45,7 +45,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QString, system);
         QFETCH(QString, initial);
-        QCOMPARE(MyApp::chooseInitialLanguage(stored, system), initial);
+        QCOMPARE(AppShell::chooseInitialLanguage(stored, system), initial);
     }
 
     void displayLocale_data() {
@@ -72,13 +72,13 @@ private Q_SLOTS:
         QFETCH(QString, selected);
         QFETCH(QString, initial);
         QFETCH(QString, locale);
-        QCOMPARE(MyApp::displayLocaleFor(selected, initial), locale);
+        QCOMPARE(AppShell::displayLocaleFor(selected, initial), locale);
     }
 
     void supportedCodes() {
-        QCOMPARE(MyApp::supportedLanguageCodes().size(), 25);
-        QCOMPARE(MyApp::supportedLanguageCodes().first(), QStringLiteral("ar"));
-        QCOMPARE(MyApp::supportedLanguageCodes().last(), QStringLiteral("zh"));
+        QCOMPARE(AppShell::supportedLanguageCodes().size(), 25);
+        QCOMPARE(AppShell::supportedLanguageCodes().first(), QStringLiteral("ar"));
+        QCOMPARE(AppShell::supportedLanguageCodes().last(), QStringLiteral("zh"));
     }
 
     void selectingALanguageStoresItLowerCased() {
@@ -99,14 +99,14 @@ private Q_SLOTS:
 
     void firstStartStoresTheInitialCode() {
         storage().saveCoreData(StorageKeys::languageCode, QString());
-        MyApp app(m_app->services());
+        AppShell app(m_app->services());
         QCOMPARE(storage().getCoreData(StorageKeys::languageCode), app.initialLanguageCode());
         storage().saveCoreData(StorageKeys::languageCode, QStringLiteral("sv"));
-        MyApp again(m_app->services());
+        AppShell again(m_app->services());
         QCOMPARE(again.initialLanguageCode(), QStringLiteral("sv"));
         QCOMPARE(again.displayLocaleName(), QStringLiteral("sv"));
     }
 };
 
-QTEST_MAIN(TestMyApp)
-#include "test_my_app.moc"
+QTEST_MAIN(TestAppShell)
+#include "test_app_shell.moc"

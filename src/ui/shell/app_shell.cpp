@@ -1,4 +1,4 @@
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
 #include "core/config/app_configuration.h"
 #include "data/content/content_repository.h"
@@ -14,7 +14,7 @@
 #include <QLocale>
 #include <QQmlEngine>
 
-MyApp::MyApp(const AppServices& services, QObject* parent) : QObject(parent), m_services(services) {
+AppShell::AppShell(const AppServices& services, QObject* parent) : QObject(parent), m_services(services) {
     StorageRepository& storage = m_services.storage;
     const QLocale system = QLocale::system();
     // The C locale is what Qt reports when the system gives none.
@@ -23,14 +23,14 @@ MyApp::MyApp(const AppServices& services, QObject* parent) : QObject(parent), m_
     m_initialLanguageCode =
         chooseInitialLanguage(storage.getCoreData(StorageKeys::languageCode), systemLanguage);
     storage.saveCoreData(StorageKeys::languageCode, m_initialLanguageCode);
-    connect(&m_services.localization, &LocalizationStore::selectedCodeChanged, this, &MyApp::applyLocale);
+    connect(&m_services.localization, &LocalizationStore::selectedCodeChanged, this, &AppShell::applyLocale);
 }
 
-const QStringList& MyApp::supportedLanguageCodes() {
+const QStringList& AppShell::supportedLanguageCodes() {
     return AppLocalizations::selectableLanguageCodes();
 }
 
-QString MyApp::chooseInitialLanguage(const QString& stored, const QString& systemLanguage) {
+QString AppShell::chooseInitialLanguage(const QString& stored, const QString& systemLanguage) {
     if (!stored.isEmpty())
         return stored;
     if (systemLanguage.isEmpty())
@@ -38,7 +38,7 @@ QString MyApp::chooseInitialLanguage(const QString& stored, const QString& syste
     return supportedLanguageCodes().contains(systemLanguage) ? systemLanguage : QString();
 }
 
-QString MyApp::displayLocaleFor(const QString& selectedCode, const QString& initialCode) {
+QString AppShell::displayLocaleFor(const QString& selectedCode, const QString& initialCode) {
     const QString code = (selectedCode.isEmpty() ? initialCode : selectedCode).toLower();
     if (code == QLatin1String("pt_br"))
         return QStringLiteral("pt_BR");
@@ -47,28 +47,28 @@ QString MyApp::displayLocaleFor(const QString& selectedCode, const QString& init
     return code;
 }
 
-QString MyApp::displayLocaleName() const {
+QString AppShell::displayLocaleName() const {
     return displayLocaleFor(m_services.localization.selectedCode(), m_initialLanguageCode);
 }
 
-void MyApp::applyLocale() {
+void AppShell::applyLocale() {
     m_services.localeSwitcher.load(displayLocaleName(), qmlEngine(this));
     Q_EMIT displayLocaleChanged();
 }
 
-void MyApp::exitApp() {
+void AppShell::exitApp() {
     QCoreApplication::exit(0);
 }
 
-void MyApp::reloadPortal() {
+void AppShell::reloadPortal() {
     m_services.contents.clearLocalContentsData();
     Q_EMIT splashScreenRequested();
 }
 
-void MyApp::onExit() {
+void AppShell::onExit() {
     m_services.dialogs.showYesNo(qtTrId("exit"), qtTrId("exit_description"), 250, [] { QCoreApplication::exit(0); });
 }
 
-QString MyApp::timeFormat(bool withDate) const {
+QString AppShell::timeFormat(bool withDate) const {
     return m_services.timeFormat.pattern(withDate);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/records/content_model.h"
-#include "data/records/episod_model.h"
+#include "data/records/episode_model.h"
 #include "data/records/season_model.h"
 
 #include <QCoroTask>
@@ -35,7 +35,7 @@ public:
 
     const SeasonList& seasons() const { return m_seasons; }
     // Season after season.
-    const EpisodList& episodes() const { return m_episodes; }
+    const EpisodeList& episodes() const { return m_episodes; }
     // The last load found no usable episodes in the details.
     bool loadFailed() const { return m_loadFailed; }
     int selectedSeasonIndex() const { return m_selectedSeasonIndex; }
@@ -69,18 +69,18 @@ Q_SIGNALS:
     void searchTitleChanged();
 
 private:
-    void setLists(const SeasonList& seasons, const EpisodList& episodes);
+    void setLists(const SeasonList& seasons, const EpisodeList& episodes);
     void setLoadFailed(bool failed);
     void setSelectedEpisodeIndex(int index);
     // Replaces the loaded episode with this id by a changed copy; nothing when it is not loaded.
-    void replaceEpisode(const QString& id, const std::function<void(EpisodModel&)>& change);
+    void replaceEpisode(const QString& id, const std::function<void(EpisodeModel&)>& change);
 
     ContentBloc& m_contentBloc;
     const StorageRepository& m_storage;
     PlayerRepository& m_player;
     const PanelSession& m_panel;
     SeasonList m_seasons;
-    EpisodList m_episodes;
+    EpisodeList m_episodes;
     // The M3U series whose own episode list is shown: a replaced record goes there too, as the
     // list keeps no marks anywhere else while the program runs.
     std::shared_ptr<ContentModel> m_m3uSeries;

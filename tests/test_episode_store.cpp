@@ -2,11 +2,11 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "state/content/content_bloc.h"
-#include "state/episods/episods_bloc.h"
+#include "state/episodes/episodes_bloc.h"
 #include "state/localization/locale_switcher.h"
 #include "state/player/player_repository.h"
 #include "support/test_composition.h"
@@ -41,9 +41,9 @@ QStringList describe(const SeasonList& seasons) {
 }
 
 // "id|title|icon|overview|duration|season" per episode.
-QStringList describe(const EpisodList& episods) {
+QStringList describe(const EpisodeList& episodes) {
     QStringList lines;
-    for (const auto& e : episods)
+    for (const auto& e : episodes)
         lines.append(QStringList{e->id, e->title, e->icon, e->overview, e->duration, e->season}.join('|'));
     return lines;
 }
@@ -87,7 +87,7 @@ private Q_SLOTS:
 
     void init() {
         m_app = std::make_unique<TestComposition>();
-        QCoro::waitFor(storage().initDataStroage(QStringLiteral("P1")));
+        QCoro::waitFor(storage().initDataStorage(QStringLiteral("P1")));
         const AppServices services = m_app->services();
         m_contentBloc = std::make_unique<ContentBloc>(services.contents, services.player, services.storage);
         m_store =
@@ -103,7 +103,7 @@ private Q_SLOTS:
     void panelDetails_data() {
         QTest::addColumn<QByteArray>("details");
         QTest::addColumn<QStringList>("seasons");
-        QTest::addColumn<QStringList>("episods");
+        QTest::addColumn<QStringList>("episodes");
         const QString icon = show()->icon;
         QTest::newRow("made-up season first, then the listed one")
             << QByteArray(R"({"seasons":[{"name":"Second","cover":"c2.png","season_number":2}],
@@ -145,7 +145,7 @@ private Q_SLOTS:
     void panelDetails() {
         QFETCH(QByteArray, details);
         QFETCH(QStringList, seasons);
-        QFETCH(QStringList, episods);
+        QFETCH(QStringList, episodes);
         const QJsonObject map = parse(details);
         QVERIFY(!map.isEmpty());
         QSignalSpy seasonLists(m_store.get(), &EpisodeStore::seasonsChanged);
@@ -155,9 +155,9 @@ private Q_SLOTS:
         QCOMPARE(episodeLists.size(), 1);
         QVERIFY(!m_store->loadFailed());
         QCOMPARE(describe(m_store->seasons()), seasons);
-        QCOMPARE(describe(m_store->episodes()), episods);
-        for (const auto& episod : m_store->episodes())
-            QCOMPARE(episod->seriesId, QStringLiteral("7"));
+        QCOMPARE(describe(m_store->episodes()), episodes);
+        for (const auto& episode : m_store->episodes())
+            QCOMPARE(episode->seriesId, QStringLiteral("7"));
     }
 
     void failedLoads_data() {
@@ -189,7 +189,7 @@ private Q_SLOTS:
         panelSession().setIsM3u(true);
         auto series = show();
         series->seasons = {std::make_shared<SeasonModel>()};
-        series->episodes = {std::make_shared<EpisodModel>(), std::make_shared<EpisodModel>()};
+        series->episodes = {std::make_shared<EpisodeModel>(), std::make_shared<EpisodeModel>()};
         m_store->loadEpisodes(series, QJsonObject());
         QVERIFY(!m_store->loadFailed());
         QCOMPARE(m_store->seasons(), series->seasons);
@@ -197,21 +197,21 @@ private Q_SLOTS:
     }
 
     void storeMarksOnLoad() {
-        storage().saveStringData(StorageKeys::favoriteEpisods, QStringLiteral("7-2,8-1"));
-        storage().saveStringData(StorageKeys::watchedEpisods, QStringLiteral("7-1,"));
-        storage().saveStringData(StorageKeys::continueWatchEpisods,
+        storage().saveStringData(StorageKeys::favoriteEpisodes, QStringLiteral("7-2,8-1"));
+        storage().saveStringData(StorageKeys::watchedEpisodes, QStringLiteral("7-1,"));
+        storage().saveStringData(StorageKeys::continueWatchEpisodes,
                                  QStringLiteral("7:3-0.25,7:1-0.75,7:1-0.10"));
         m_store->loadEpisodes(
             show(),
             parse(
                 R"({"episodes":{"1":[{"id":"1","title":"A"},{"id":"2","title":"B"},{"id":3,"title":"C"}]}})"));
-        const EpisodList& episods = m_store->episodes();
-        QCOMPARE(episods.size(), 3);
-        QCOMPARE((QList<bool>{episods[0]->liked, episods[1]->liked, episods[2]->liked}),
+        const EpisodeList& episodes = m_store->episodes();
+        QCOMPARE(episodes.size(), 3);
+        QCOMPARE((QList<bool>{episodes[0]->liked, episodes[1]->liked, episodes[2]->liked}),
                  (QList<bool>{false, true, false}));
-        QCOMPARE((QList<bool>{episods[0]->watched, episods[1]->watched, episods[2]->watched}),
+        QCOMPARE((QList<bool>{episodes[0]->watched, episodes[1]->watched, episodes[2]->watched}),
                  (QList<bool>{true, false, false}));
-        QCOMPARE((QList<double>{episods[0]->progress, episods[1]->progress, episods[2]->progress}),
+        QCOMPARE((QList<double>{episodes[0]->progress, episodes[1]->progress, episodes[2]->progress}),
                  (QList<double>{0.75, 0.0, 0.25}));
     }
 
@@ -250,12 +250,12 @@ private Q_SLOTS:
         QCOMPARE(titles, seasonTitles);
         QVERIFY(m_store->episodes().size() >= 3 * seasonTitles.size());
         QString lastSeason = "1";
-        for (const auto& episod : m_store->episodes()) {
-            QCOMPARE(episod->seriesId, seriesId);
-            QVERIFY(episod->season.toInt() >= lastSeason.toInt());
-            QVERIFY(!episod->icon.isEmpty());
-            QVERIFY(episod->duration.toInt() > 0);
-            lastSeason = episod->season;
+        for (const auto& episode : m_store->episodes()) {
+            QCOMPARE(episode->seriesId, seriesId);
+            QVERIFY(episode->season.toInt() >= lastSeason.toInt());
+            QVERIFY(!episode->icon.isEmpty());
+            QVERIFY(episode->duration.toInt() > 0);
+            lastSeason = episode->season;
         }
         QCOMPARE(m_store->episodes().last()->season, QString::number(seasonTitles.size()));
     }
@@ -272,9 +272,9 @@ private Q_SLOTS:
         QVERIFY(!series->watched);
         m_store->loadEpisodes(
             series, parse(R"({"episodes":{"1":[{"id":"100","title":"A"},{"id":"101","title":"B"}]}})"));
-        const EpisodList published = m_store->episodes();
+        const EpisodeList published = m_store->episodes();
         // An episode of series 10 says nothing about series 1.
-        storage().saveStringData(StorageKeys::watchedEpisods, QStringLiteral("10-1"));
+        storage().saveStringData(StorageKeys::watchedEpisodes, QStringLiteral("10-1"));
         record();
         QSignalSpy replaced(m_store.get(), &EpisodeStore::episodeReplaced);
         QSignalSpy lists(m_store.get(), &EpisodeStore::episodesChanged);
@@ -290,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(!published[0]->watched);
         QVERIFY(series->watched);
         QCOMPARE(storage().getStringData(StorageKeys::watchedSeries), QStringLiteral("1,"));
-        QCOMPARE(storage().getStringData(StorageKeys::watchedEpisods), QStringLiteral("1-100,10-1"));
+        QCOMPARE(storage().getStringData(StorageKeys::watchedEpisodes), QStringLiteral("1-100,10-1"));
         QCOMPARE(m_contentPublished,
                  (QList<ContentProcessStatus>{ContentProcessStatus::WATCH, ContentProcessStatus::WATCHED}));
 
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QCoro::waitFor(m_store->markWatched(QStringLiteral("1-101")));
         QVERIFY(m_store->episodes()[1]->watched);
         QCOMPARE(m_contentPublished.size(), 2);
-        QCOMPARE(storage().getStringData(StorageKeys::watchedEpisods), QStringLiteral("1-101,1-100,10-1"));
+        QCOMPARE(storage().getStringData(StorageKeys::watchedEpisodes), QStringLiteral("1-101,1-100,10-1"));
     }
 
     void seriesAlreadyWatchedIsNotSentAgain() {
@@ -310,13 +310,13 @@ private Q_SLOTS:
         QVERIFY(m_contentPublished.isEmpty());
         // No episode loaded: the mark stops after the store step.
         QCOMPARE(replaced.size(), 0);
-        QCOMPARE(storage().getStringData(StorageKeys::watchedEpisods), QStringLiteral("7-100,"));
+        QCOMPARE(storage().getStringData(StorageKeys::watchedEpisodes), QStringLiteral("7-100,"));
     }
 
     void resumePosition() {
         m_store->loadEpisodes(
             show(), parse(R"({"episodes":{"1":[{"id":"100","title":"A"},{"id":"101","title":"B"}]}})"));
-        const EpisodList published = m_store->episodes();
+        const EpisodeList published = m_store->episodes();
         QSignalSpy replaced(m_store.get(), &EpisodeStore::episodeReplaced);
         QCoro::waitFor(m_store->saveResumePosition(QStringLiteral("7:101"), 0.5));
         QCOMPARE(replaced.size(), 1);
@@ -324,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(m_store->episodes()[1]->progress, 0.5);
         QCOMPARE(m_store->episodes()[0]->progress, 0.0);
         QCOMPARE(published[1]->progress, 0.0);
-        QCOMPARE(storage().getStringData(StorageKeys::continueWatchEpisods), QStringLiteral("7:101-0.50,"));
+        QCOMPARE(storage().getStringData(StorageKeys::continueWatchEpisodes), QStringLiteral("7:101-0.50,"));
         QCoro::waitFor(m_store->saveResumePosition(QStringLiteral("7:999"), 0.5));
         QCOMPARE(replaced.size(), 1);
     }
@@ -333,7 +333,7 @@ private Q_SLOTS:
         QTest::addColumn<Selections>("selections");
         QTest::addColumn<QStringList>("published");
         QTest::addColumn<int>("season");
-        QTest::addColumn<int>("episod");
+        QTest::addColumn<int>("episode");
         QTest::newRow("same season publishes nothing and keeps the episode")
             << Selections{{true, 2}, {false, 4}, {true, 2}} << QStringList{"season", "episode"} << 2 << 4;
         QTest::newRow("another season clears the episode")
@@ -348,7 +348,7 @@ private Q_SLOTS:
         QFETCH(Selections, selections);
         QFETCH(QStringList, published);
         QFETCH(int, season);
-        QFETCH(int, episod);
+        QFETCH(int, episode);
         QStringList changes;
         connect(m_store.get(), &EpisodeStore::selectedSeasonIndexChanged, this, [&] { changes << "season"; });
         connect(m_store.get(), &EpisodeStore::selectedEpisodeIndexChanged, this,
@@ -361,7 +361,7 @@ private Q_SLOTS:
         }
         QCOMPARE(changes, published);
         QCOMPARE(m_store->selectedSeasonIndex(), season);
-        QCOMPARE(m_store->selectedEpisodeIndex(), episod);
+        QCOMPARE(m_store->selectedEpisodeIndex(), episode);
     }
 
     void searchAndClear() {
@@ -383,4 +383,4 @@ private Q_SLOTS:
 };
 
 QTEST_MAIN(TestEpisodeStore)
-#include "test_episods_bloc.moc"
+#include "test_episode_store.moc"

@@ -1,4 +1,4 @@
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 
 #include "state/content/content_bloc.h"
 #include "data/content/series_episodes.h"
@@ -30,20 +30,20 @@ void EpisodeStore::loadEpisodes(const std::shared_ptr<ContentModel>& series, con
         setLoadFailed(false);
         return;
     }
-    const SeriesEpisodes::Marks marks{m_storage.getFavoriteContents(ContentsType::episod),
-                                      m_storage.getWatchedContents(ContentsType::episod),
-                                      m_storage.getListData(StorageKeys::continueWatchEpisods)};
+    const SeriesEpisodes::Marks marks{m_storage.getFavoriteContents(ContentsType::episode),
+                                      m_storage.getWatchedContents(ContentsType::episode),
+                                      m_storage.getListData(StorageKeys::continueWatchEpisodes)};
     const auto result = SeriesEpisodes::fromDetails(*series, details, marks, qtTrId("season"));
     if (!result) {
         setLists({}, {});
         setLoadFailed(true);
         return;
     }
-    setLists(result->seasons, result->episods);
+    setLists(result->seasons, result->episodes);
     setLoadFailed(false);
 }
 
-void EpisodeStore::setLists(const SeasonList& seasons, const EpisodList& episodes) {
+void EpisodeStore::setLists(const SeasonList& seasons, const EpisodeList& episodes) {
     // Lists compare by their records' identity: a new load is new records.
     if (m_seasons != seasons) {
         m_seasons = seasons;
@@ -102,7 +102,7 @@ QCoro::Task<> EpisodeStore::markWatched(QString key) {
     const QString seriesId = EpisodeKeys::seriesIdOf(key);
     const QString episodeId = EpisodeKeys::episodeIdOf(key);
 
-    const QStringList watchedEpisodes = m_storage.getWatchedContents(ContentsType::episod);
+    const QStringList watchedEpisodes = m_storage.getWatchedContents(ContentsType::episode);
     const bool seriesSeen =
         m_storage.getWatchedContents(ContentsType::series).contains(seriesId) ||
         std::any_of(watchedEpisodes.begin(), watchedEpisodes.end(), [&seriesId](const QString& stored) {
@@ -113,31 +113,31 @@ QCoro::Task<> EpisodeStore::markWatched(QString key) {
         QCoro::Task<> marking = m_contentBloc.watched(ContentsType::series, seriesId);
     }
 
-    auto storing = m_player.watched(ContentsType::episod, key);
+    auto storing = m_player.watched(ContentsType::episode, key);
     co_await storing;
     if (!self)
         co_return;
-    replaceEpisode(episodeId, [](EpisodModel& episode) { episode.watched = true; });
+    replaceEpisode(episodeId, [](EpisodeModel& episode) { episode.watched = true; });
 }
 
 QCoro::Task<> EpisodeStore::saveResumePosition(QString key, double progress) {
     QPointer<EpisodeStore> self(this);
-    auto storing = m_player.saveToContinueWatching(ContentsType::episod, key, progress);
+    auto storing = m_player.saveToContinueWatching(ContentsType::episode, key, progress);
     co_await storing;
     if (!self)
         co_return;
     replaceEpisode(EpisodeKeys::episodeIdOfResumeKey(key),
-                   [progress](EpisodModel& episode) { episode.progress = progress; });
+                   [progress](EpisodeModel& episode) { episode.progress = progress; });
 }
 
-void EpisodeStore::replaceEpisode(const QString& id, const std::function<void(EpisodModel&)>& change) {
+void EpisodeStore::replaceEpisode(const QString& id, const std::function<void(EpisodeModel&)>& change) {
     const auto found = std::find_if(m_episodes.begin(), m_episodes.end(),
                                     [&id](const auto& episode) { return episode->id == id; });
     if (found == m_episodes.end())
         return;
     const int position = int(found - m_episodes.begin());
-    const std::shared_ptr<EpisodModel> previous = *found;
-    auto replacement = std::make_shared<EpisodModel>(*previous);
+    const std::shared_ptr<EpisodeModel> previous = *found;
+    auto replacement = std::make_shared<EpisodeModel>(*previous);
     change(*replacement);
     m_episodes[position] = replacement;
     if (m_m3uSeries) {

@@ -9,9 +9,9 @@ import Vexora
 Rectangle {
     id: root
 
-    required property MyApp myApp
+    required property AppShell appShell
     property string currentEpisodeId
-    readonly property PlayerEpisodListController controller: strip
+    readonly property PlayerEpisodeListController controller: strip
 
     signal reported(int index)
 
@@ -25,9 +25,9 @@ Rectangle {
         onKeyPressed: (key) => strip.handleKeyboard(key)
     }
 
-    PlayerEpisodListController {
+    PlayerEpisodeListController {
         id: strip
-        myApp: root.myApp
+        appShell: root.appShell
         currentEpisodeId: root.currentEpisodeId
         onReported: (index) => root.reported(index)
         onScrollRequested: (firstIndex, animated) => {
@@ -46,7 +46,7 @@ Rectangle {
         onDone: strip.afterFirstLayout()
     }
 
-    onActiveFocusChanged: if (activeFocus) strip.episodScrollMove()
+    onActiveFocusChanged: if (activeFocus) strip.episodeScrollMove()
 
     ListView {
         id: tiles
@@ -62,7 +62,7 @@ Rectangle {
         clip: true
         reuseItems: true
         model: strip.episodes
-        delegate: PlayerEpisodItem {
+        delegate: PlayerEpisodeItem {
             required property int index
             required property var model
             width: tiles.tileWidth
@@ -72,7 +72,7 @@ Rectangle {
             progress: model.progress
             selected: index === strip.index
             current: model.id === strip.currentEpisodeId
-            onClicked: strip.selectEpisod(index)
+            onClicked: strip.selectEpisode(index)
         }
 
     }

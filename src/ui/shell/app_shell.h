@@ -18,8 +18,8 @@
 
 // The application as the window sees it: the services and shared state every screen uses, the
 // display language, the exit confirmation and the reload of the portal. Start-up builds it and
-// hands it to the window; pages and controllers take it as their `myApp` property.
-class MyApp : public QObject {
+// hands it to the window; pages and controllers take it as their `appShell` property.
+class AppShell : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("built by start-up")
@@ -35,7 +35,7 @@ class MyApp : public QObject {
     Q_PROPERTY(ParentalControl* parental READ parental CONSTANT)
     Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
 public:
-    explicit MyApp(const AppServices& services, QObject* parent = nullptr);
+    explicit AppShell(const AppServices& services, QObject* parent = nullptr);
 
     static const QStringList& supportedLanguageCodes();
     // The stored code when there is one; else the system language when supported (empty when

@@ -1,50 +1,50 @@
-#include "ui/player/player_episod_list_controller.h"
+#include "ui/player/player_episode_list_controller.h"
 
-#include "state/episods/episode_store.h"
+#include "state/episodes/episode_store.h"
 #include "ui/shell/app_services.h"
-#include "ui/shell/my_app.h"
+#include "ui/shell/app_shell.h"
 
-PlayerEpisodListController::PlayerEpisodListController(QObject* parent) : QObject(parent) {}
+PlayerEpisodeListController::PlayerEpisodeListController(QObject* parent) : QObject(parent) {}
 
-PlayerEpisodListController::~PlayerEpisodListController() = default;
+PlayerEpisodeListController::~PlayerEpisodeListController() = default;
 
-void PlayerEpisodListController::setMyApp(MyApp* app) {
-    if (m_myApp == app)
+void PlayerEpisodeListController::setAppShell(AppShell* app) {
+    if (m_appShell == app)
         return;
-    m_myApp = app;
+    m_appShell = app;
     m_lists.reset();
     if (app)
         m_lists = std::make_unique<EpisodeLists>(app->services().episodeStore);
-    Q_EMIT myAppChanged();
+    Q_EMIT appShellChanged();
 }
 
-EpisodeListModel* PlayerEpisodListController::episodes() const {
+EpisodeListModel* PlayerEpisodeListController::episodes() const {
     return m_lists ? m_lists->episodes() : nullptr;
 }
 
-void PlayerEpisodListController::setCurrentEpisodeId(const QString& id) {
+void PlayerEpisodeListController::setCurrentEpisodeId(const QString& id) {
     if (m_currentEpisodeId == id)
         return;
     m_currentEpisodeId = id;
     Q_EMIT currentEpisodeIdChanged();
 }
 
-void PlayerEpisodListController::setIndex(int index) {
+void PlayerEpisodeListController::setIndex(int index) {
     if (m_index == index)
         return;
     m_index = index;
     Q_EMIT indexChanged();
 }
 
-void PlayerEpisodListController::afterFirstLayout() {
-    if (!m_myApp)
+void PlayerEpisodeListController::afterFirstLayout() {
+    if (!m_appShell)
         return;
-    setIndex(m_myApp->services().episodeStore.selectedEpisodeIndex());
+    setIndex(m_appShell->services().episodeStore.selectedEpisodeIndex());
     if (m_index >= scrollFromIndex)
         Q_EMIT scrollRequested(m_index - tilesBefore, true);
 }
 
-bool PlayerEpisodListController::handleKeyboard(int key) {
+bool PlayerEpisodeListController::handleKeyboard(int key) {
     const int count = episodes() ? episodes()->rowCount() : 0;
     switch (key) {
     case Qt::Key_Escape:
@@ -56,25 +56,25 @@ bool PlayerEpisodListController::handleKeyboard(int key) {
         return true;
     case Qt::Key_Right:
         if (m_index + 1 < count)
-            episodScrollMove(m_index + 1);
+            episodeScrollMove(m_index + 1);
         return true;
     case Qt::Key_Left:
         if (m_index > 0)
-            episodScrollMove(m_index - 1);
+            episodeScrollMove(m_index - 1);
         return true;
     default:
         return false;
     }
 }
 
-void PlayerEpisodListController::episodScrollMove(int index) {
+void PlayerEpisodeListController::episodeScrollMove(int index) {
     if (index >= 0)
         setIndex(index);
     if (m_index > tilesBefore)
         Q_EMIT scrollRequested(m_index - tilesBefore, true);
 }
 
-void PlayerEpisodListController::selectEpisod(int index) {
+void PlayerEpisodeListController::selectEpisode(int index) {
     setIndex(index);
     Q_EMIT reported(index);
 }

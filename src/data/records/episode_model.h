@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-struct EpisodModel {
+struct EpisodeModel {
     QString id;
     QString seriesId;
     QString title;
@@ -19,8 +19,8 @@ struct EpisodModel {
     bool watched = false;
     double progress = 0.0;
 
-    static std::shared_ptr<EpisodModel> fromJson(const QJsonObject& json);
+    static std::shared_ptr<EpisodeModel> fromJson(const QJsonObject& json);
 };
 
 // The episodes of one series as they are shown, season after season.
-using EpisodList = QList<std::shared_ptr<EpisodModel>>;
+using EpisodeList = QList<std::shared_ptr<EpisodeModel>>;
