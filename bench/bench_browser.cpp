@@ -7,6 +7,8 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_bloc.h"
+#include "support/bench_figures.h"
+#include "support/portal_thread.h"
 #include "ui/browser/content_screen_controller.h"
 #include "ui/shell/app_services.h"
 

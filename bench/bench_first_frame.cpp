@@ -2,6 +2,8 @@
 // libmpv client with the same outputs, alternating runs, medians and their ratio.
 #include "core/config/app_constants.h"
 #include "player/media_engine.h"
+#include "support/bench_figures.h"
+#include "support/portal_thread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

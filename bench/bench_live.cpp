@@ -11,6 +11,8 @@
 #include "data/storage/storage_repository.h"
 #include "player/media_engine.h"
 #include "state/content/content_bloc.h"
+#include "support/bench_figures.h"
+#include "support/portal_thread.h"
 #include "ui/live/channel_player_controller.h"
 #include "ui/live/channels_screen_controller.h"
 #include "ui/player_bar/player_control_bar_controller.h"

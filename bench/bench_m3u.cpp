@@ -6,6 +6,7 @@
 //
 // bench_m3u [--write FILE]
 #include "data/content/m3u_parser.h"
+#include "support/bench_figures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,6 +6,7 @@
 // its view (a connected consumer that reads the row count) what changed.
 #include "state/models/channel_list_model.h"
 #include "state/models/content_list_model.h"
+#include "support/bench_figures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -10,6 +10,7 @@
 //
 // bench_startup [--runs N] [--only NAME]
 #include "state/startup_flow.h"
+#include "support/bench_figures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -258,7 +259,7 @@ int main(int argc, char* argv[]) {
         else if (args[i] == QLatin1String("--only"))
             only = args[i + 1];
     }
-    const double fixedWaits = (StartupFlow::publishPauseMs + StartupFlow::homePauseMs) / 1000.0;
+    const double fixedWaits = StartupFlow::homePauseMs / 1000.0;
 
     Bench bench;
     if (const QString error = bench.start(); !error.isEmpty()) {

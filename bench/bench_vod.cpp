@@ -8,6 +8,8 @@
 #include "player/media_engine.h"
 #include "state/content/content_bloc.h"
 #include "state/player/player_repository.h"
+#include "support/bench_figures.h"
+#include "support/portal_thread.h"
 #include "ui/player/player_screen_controller.h"
 #include "ui/shell/app_services.h"
 

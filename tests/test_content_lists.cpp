@@ -137,8 +137,8 @@ private Q_SLOTS:
     void episodesOfTheSelectedSeason() {
         const AppServices services = m_root->services();
         services.panel.setIsM3u(true);
-        EpisodeStore episodes(*m_bloc, services.storage, services.player, services.panel);
-        EpisodeLists lists(episodes);
+        EpisodeStore store(*m_bloc, services.storage, services.player, services.panel);
+        EpisodeLists lists(store);
         Tester seasons(lists.seasons(), Tester::FailureReportingMode::Fatal);
         Tester episodes(lists.episodes(), Tester::FailureReportingMode::Fatal);
 
@@ -157,17 +157,17 @@ private Q_SLOTS:
             episode->season = i < 3 ? QStringLiteral("1") : QStringLiteral("2");
             series->episodes.append(episode);
         }
-        episodes.loadEpisodes(series, QJsonObject());
+        store.loadEpisodes(series, QJsonObject());
         QCOMPARE(lists.seasons()->count(), 2);
         QCOMPARE(titles(*lists.episodes()), (QStringList{"Episode 0", "Episode 1", "Episode 2"}));
 
-        episodes.selectSeason(1);
+        store.selectSeason(1);
         QCOMPARE(titles(*lists.episodes()), (QStringList{"Episode 3", "Episode 4"}));
 
         QSignalSpy reset(lists.episodes(), &QAbstractItemModel::modelReset);
         QSignalSpy changed(lists.episodes(), &QAbstractItemModel::dataChanged);
         const std::shared_ptr<EpisodeModel> published = series->episodes.at(4);
-        QCoro::waitFor(episodes.markWatched(QStringLiteral("S-104")));
+        QCoro::waitFor(store.markWatched(QStringLiteral("S-104")));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
         QCOMPARE(reset.size(), 0);
@@ -177,7 +177,7 @@ private Q_SLOTS:
         // The M3U series keeps the mark for when it is opened again.
         QVERIFY(series->episodes.at(4)->watched);
 
-        episodes.setSearchTitle(QStringLiteral("4"));
+        store.setSearchTitle(QStringLiteral("4"));
         QCOMPARE(titles(*lists.episodes()), QStringList{"Episode 4"});
     }
 };

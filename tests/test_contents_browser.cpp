@@ -6,7 +6,6 @@
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "state/content/content_bloc.h"
-#include "state/episodes/episodes_bloc.h"
 #include "support/test_composition.h"
 #include "ui/browser/content_screen_controller.h"
 #include "ui/controls/dialog_service.h"
@@ -377,15 +376,17 @@ private Q_SLOTS:
         loadDemo();
         auto screen = open(ContentsType::series);
         services().panel.setIsM3u(true);
+        const auto series = screen->items()->recordAt(1);
+        QVERIFY(series);
         QStringList events;
-        connect(&services().episodeStore, &EpisodeStore::episodesChanged, this,
-                [&events] { events << "episodes"; });
-        connect(&services().navigator, &Navigator::pushRequested, this, [&events] { events << "page"; });
+        // What the store holds when the page is asked for.
+        connect(&services().navigator, &Navigator::pushRequested, this, [&] {
+            const EpisodeStore& store = services().episodeStore;
+            events << (!store.loadFailed() && store.episodes() == series->episodes ? "page with episodes" : "page");
+        });
         screen->onClickContent(1);
-        QTRY_VERIFY_WITH_TIMEOUT(events.contains("page"), kWaitMs);
-        QVERIFY(events.indexOf("episodes") >= 0);
-        QVERIFY(events.indexOf("episodes") < events.indexOf("page"));
-        QCOMPARE(events.count("page"), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!events.isEmpty(), kWaitMs);
+        QCOMPARE(events, QStringList{"page with episodes"});
     }
 
     // Details are asked only for the poster still chosen 400 ms after the choice; an answer for a

@@ -6,7 +6,6 @@
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "state/content/content_bloc.h"
-#include "state/episodes/episodes_bloc.h"
 #include "state/localization/locale_switcher.h"
 #include "state/player/player_repository.h"
 #include "support/test_composition.h"

@@ -381,6 +381,8 @@ private Q_SLOTS:
             return list.rows()->data(list.rows()->index(row), LockCategoryListModel::CheckedRole).toBool();
         };
 
+        // Focus follows the highlight as soon as the selection moved.
+        QSignalSpy focusRequested(list.selection(), &ItemSelection::focusRequested);
         QVERIFY(list.handleKeyboard(0, Qt::Key_Up));
         QCOMPARE(current(), 0);
         QVERIFY(list.handleKeyboard(0, Qt::Key_Down));
@@ -398,8 +400,7 @@ private Q_SLOTS:
         QVERIFY(!list.handleKeyboard(1, Qt::Key_Left));
         QVERIFY(parental().lockedCategories(ContentsType::channel).isEmpty());
 
-        QSignalSpy focusRequested(list.selection(), &ItemSelection::focusRequested);
-        QVERIFY(focusRequested.wait());
+        QVERIFY(!focusRequested.isEmpty());
         QCOMPARE(focusRequested.last().at(1).toInt(), last);
     }
 

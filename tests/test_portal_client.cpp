@@ -132,7 +132,7 @@ private Q_SLOTS:
         QCOMPARE(playlists.size(), 2);
         QCOMPARE(playlists.at(0).name, QStringLiteral("Demo panel"));
         QCOMPARE(playlistStore().selectedPlaylistId(), playlists.at(0).id);
-        QCOMPARE(storage().getCoreData(StorageKeys::recentPlaylistId), state.playlists->at(0).id);
+        QCOMPARE(storage().getCoreData(StorageKeys::recentPlaylistId), playlists.at(0).id);
         QCOMPARE(
             QJsonDocument::fromJson(storage().getCoreData(StorageKeys::playlists).toUtf8()).array().size(),
             2);
@@ -154,7 +154,7 @@ private Q_SLOTS:
 
         // The next start: same identity, and the recent playlist is selected again.
         const QString mac = device().macAddress();
-        storage().saveCoreData(StorageKeys::recentPlaylistId, state.playlists->at(1).id);
+        storage().saveCoreData(StorageKeys::recentPlaylistId, playlistStore().playlists().at(1).id);
         runLoad();
         QCOMPARE(device().macAddress(), mac);
         QCOMPARE(playlistStore().selectedPlaylistId(), playlistStore().playlists().at(1).id);

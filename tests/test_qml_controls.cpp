@@ -37,7 +37,7 @@ void collectMessages(QtMsgType type, const QMessageLogContext&, const QString& t
 // "#aarrggbb" and Qt.rgba(...). Returns the offending lines, numbered.
 QStringList colourLiterals(const QString& qml) {
     static const QRegularExpression literal(
-        QStringLiteral(R"(["']#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})["']|Qt\.rgba\s*\()"));
+        QStringLiteral("[\"']#([0-9A-Fa-f]{3,4}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})[\"']|Qt\\.rgba\\s*\\("));
     QStringList found;
     const QStringList lines = qml.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -516,14 +516,14 @@ private Q_SLOTS:
     void colourLiteralsAreFound_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("literal");
-        QTest::newRow("rgb") << R"(color: "#fff")" << true;
-        QTest::newRow("argb") << R"(color: "#8fff")" << true;
-        QTest::newRow("rrggbb") << R"(color: "#E2231A")" << true;
-        QTest::newRow("aarrggbb") << R"(border.color: '#42ff2c07')" << true;
+        QTest::newRow("rgb") << "color: \"#fff\"" << true;
+        QTest::newRow("argb") << "color: \"#8fff\"" << true;
+        QTest::newRow("rrggbb") << "color: \"#E2231A\"" << true;
+        QTest::newRow("aarrggbb") << "border.color: '#42ff2c07'" << true;
         QTest::newRow("rgba") << "color: hovered ? Qt.rgba(1, 1, 1, 0.1) : Theme.surface" << true;
         QTest::newRow("theme name") << "color: Theme.accent" << false;
-        QTest::newRow("text with a hash") << R"(text: "#1 " + title)" << false;
-        QTest::newRow("picture name") << R"(source: "logo.svg#fff1")" << false;
+        QTest::newRow("text with a hash") << "text: \"#1 \" + title" << false;
+        QTest::newRow("picture name") << "source: \"logo.svg#fff1\"" << false;
     }
     void colourLiteralsAreFound() {
         QFETCH(QString, line);

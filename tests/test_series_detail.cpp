@@ -8,7 +8,6 @@
 #include "panel_api.h"
 #include "panel_images.h"
 #include "state/content/content_bloc.h"
-#include "state/episodes/episodes_bloc.h"
 #include "support/test_composition.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/series/series_detail_screen_controller.h"

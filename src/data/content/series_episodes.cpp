@@ -146,10 +146,10 @@ std::optional<SeriesEpisodes::Result> SeriesEpisodes::fromDetails(const ContentM
         for (const QJsonValue& value : group.episodes) {
             if (!value.isObject())
                 return std::nullopt;
-            auto episode = episode(series, value.toObject(), listed, marks);
-            if (!episode)
+            auto record = episode(series, value.toObject(), listed, marks);
+            if (!record)
                 return std::nullopt;
-            result.episodes.append(std::move(episode));
+            result.episodes.append(std::move(record));
         }
     }
     return result;

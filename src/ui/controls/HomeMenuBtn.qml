@@ -12,7 +12,7 @@ AbstractButton {
     required property string iconName
     property bool selected: false
     property bool expanded: false
-    readonly property bool large: Window.window ? UtilBridge.isFullScreen(Window.window.width, Window.window.height) : false
+    readonly property bool large: Window.window ? UtilBridge.isLargeWindow(Window.window.width, Window.window.height) : false
     readonly property real boxSize: large ? Theme.menuButtonSizeLarge : Theme.menuButtonSize
     // The notification variant carries its own colours.
     readonly property bool keepsColours: iconName === "menu_setting_with_noti.svg"

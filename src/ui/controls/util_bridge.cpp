@@ -18,7 +18,7 @@ bool UtilBridge::isSvgFile(const QString& path) {
     return path.toLower().endsWith(QLatin1String(".svg"));
 }
 
-bool UtilBridge::isFullScreen(qreal width, qreal height) {
+bool UtilBridge::isLargeWindow(qreal width, qreal height) {
     return WindowLayout::isLargeWindow(QSizeF(width, height));
 }
 

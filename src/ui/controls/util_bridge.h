@@ -16,7 +16,7 @@ public:
     // An asset under assets/images by its file name.
     Q_INVOKABLE static QUrl asset(const QString& name);
     Q_INVOKABLE static bool isSvgFile(const QString& path);
-    Q_INVOKABLE static bool isFullScreen(qreal width, qreal height);
+    Q_INVOKABLE static bool isLargeWindow(qreal width, qreal height);
     Q_INVOKABLE static QString getTimeStrFromSeconds(qint64 seconds);
     // A rating with one decimal; "0.0" for anything that is not a number.
     // The translation id of a pseudo category's name; empty for a panel's own category.

@@ -12,7 +12,7 @@ FocusScope {
     required property int pageToken
     // The cast record, passed on to the controller.
     required property var cast
-    readonly property bool large: UtilBridge.isFullScreen(width, height)
+    readonly property bool large: UtilBridge.isLargeWindow(width, height)
 
     CastMoviesScreenController {
         id: controller

@@ -11,7 +11,7 @@ FocusScope {
     required property int pageToken
     // The movie record, passed on to the controller.
     required property var content
-    readonly property bool large: UtilBridge.isFullScreen(width, height)
+    readonly property bool large: UtilBridge.isLargeWindow(width, height)
 
     ContentDetailScreenController {
         id: controller

@@ -15,7 +15,7 @@ Rectangle {
 
     signal reported(int index)
 
-    height: UtilBridge.isFullScreen(Window.width, Window.height) ? Theme.episodeStripHeightFullScreen : Theme.episodeStripHeight
+    height: UtilBridge.isLargeWindow(Window.width, Window.height) ? Theme.episodeStripHeightFullScreen : Theme.episodeStripHeight
     color: Theme.scrim
     focus: true
 

@@ -6,7 +6,6 @@
 #include "state/episodes/episode_store.h"
 #include "player/media_engine.h"
 #include "state/content/content_bloc.h"
-#include "state/episodes/episodes_bloc.h"
 #include "state/player/player_repository.h"
 #include "state/preferences/time_format.h"
 #include "ui/controls/dialog_service.h"

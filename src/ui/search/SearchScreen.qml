@@ -27,7 +27,7 @@ FocusScope {
 
         BackgroundWidget {
             id: page
-            readonly property bool large: UtilBridge.isFullScreen(width, height)
+            readonly property bool large: UtilBridge.isLargeWindow(width, height)
             backgroundAsset: "background.svg"
 
             SearchScreenController {

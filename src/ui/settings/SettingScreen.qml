@@ -7,7 +7,7 @@ Item {
     id: root
 
     required property HomeScreenController home
-    readonly property bool large: UtilBridge.isFullScreen(width, height)
+    readonly property bool large: UtilBridge.isLargeWindow(width, height)
 
     SettingScreenController {
         id: controller
