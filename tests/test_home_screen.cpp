@@ -68,25 +68,25 @@ private Q_SLOTS:
         QCOMPARE(home->contentPage(), QStringLiteral("LatestScreen"));
         QSignalSpy account(home.get(), &HomeScreenController::accountRequested);
 
-        QCoro::waitFor(home->choose(HomeScreenController::seriesIndex));
+        QCoro::waitFor(home->choose(HomeMenu::Series));
         QCOMPARE(home->contentPage(), QStringLiteral("ContentsScreen"));
         QCOMPARE(home->contentType(), ContentsType::series);
         home->setCoverImage(QStringLiteral("http://127.0.0.1:1/cover.png"));
         QCOMPARE(home->backdrop(), QStringLiteral("http://127.0.0.1:1/cover.png"));
 
         // The account dialog keeps the pane, the chosen entry and the backdrop.
-        QCoro::waitFor(home->choose(HomeScreenController::accountIndex));
+        QCoro::waitFor(home->choose(HomeMenu::Account));
         QCOMPARE(account.size(), 1);
-        QCOMPARE(home->selectedIndex(), HomeScreenController::seriesIndex);
+        QCOMPARE(home->selectedIndex(), HomeMenu::Series);
         QCOMPARE(home->contentPage(), QStringLiteral("ContentsScreen"));
         QCOMPARE(home->backdrop(), QStringLiteral("http://127.0.0.1:1/cover.png"));
 
-        QCoro::waitFor(home->choose(HomeScreenController::playlistIndex));
+        QCoro::waitFor(home->choose(HomeMenu::Playlists));
         QCOMPARE(home->contentPage(), QStringLiteral("PlaylistScreen"));
         QCOMPARE(home->backgroundAsset(), QStringLiteral("bg_playlist.svg"));
         QVERIFY(home->backdrop().isEmpty());
 
-        QCoro::waitFor(home->choose(HomeScreenController::moviesIndex));
+        QCoro::waitFor(home->choose(HomeMenu::Movies));
         QCOMPARE(home->contentType(), ContentsType::movie);
         QCOMPARE(home->backgroundAsset(), QStringLiteral("bg_settings.svg"));
         QCOMPARE(account.size(), 1);
@@ -95,10 +95,10 @@ private Q_SLOTS:
     void backdropWaitsForTheCoverToSettle_data() {
         QTest::addColumn<int>("area");
         QTest::addColumn<bool>("follows");
-        QTest::newRow("series") << int(HomeScreenController::seriesIndex) << true;
-        QTest::newRow("movies") << int(HomeScreenController::moviesIndex) << true;
-        QTest::newRow("latest") << int(HomeScreenController::latestIndex) << true;
-        QTest::newRow("live TV") << int(HomeScreenController::liveIndex) << false;
+        QTest::newRow("series") << int(HomeMenu::Series) << true;
+        QTest::newRow("movies") << int(HomeMenu::Movies) << true;
+        QTest::newRow("latest") << int(HomeMenu::Latest) << true;
+        QTest::newRow("live TV") << int(HomeMenu::Live) << false;
     }
     void backdropWaitsForTheCoverToSettle() {
         QFETCH(int, area);
@@ -205,7 +205,7 @@ private Q_SLOTS:
         storage.saveStringData(StorageKeys::savedM3uData, QStringLiteral("#EXTM3U"));
         auto home = newHome();
         QSignalSpy splash(m_app, &AppShell::splashScreenRequested);
-        QCoro::waitFor(home->choose(HomeScreenController::reloadIndex));
+        QCoro::waitFor(home->choose(HomeMenu::Reload));
         QCOMPARE(splash.size(), 1);
         QVERIFY(storage.getStringData(StorageKeys::savedMovies).isEmpty());
         QVERIFY(storage.getStringData(StorageKeys::savedM3uData).isEmpty());

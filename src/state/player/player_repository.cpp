@@ -7,10 +7,12 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "player/media_engine_interface.h"
+#include "player/subtitle_style.h"
 
-#include <algorithm>
 #include <QDateTime>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace std::chrono_literals;
 
@@ -71,7 +73,8 @@ QColor PlayerRepository::getSubtitleColor(bool background) const {
     const qint64 number = stored.toLongLong(&ok);
     if (ok)
         return QColor::fromRgba(QRgb(quint32(number)));
-    return background ? QColor::fromRgba(0xDD000000) : QColor::fromRgba(0xFFFFFFFF);
+    const SubtitleStyle defaults;
+    return QColor::fromRgba(background ? defaults.background : defaults.color);
 }
 
 double PlayerRepository::clampedSubtitleSize(double size) {

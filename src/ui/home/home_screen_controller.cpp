@@ -24,7 +24,7 @@ const QString playlistBackground = QStringLiteral("bg_playlist.svg");
 } // namespace
 
 HomeScreenController::HomeScreenController(QObject* parent)
-    : QObject(parent), m_contentPage(pageOf(latestIndex)), m_backgroundAsset(settingsBackground) {
+    : QObject(parent), m_contentPage(pageOf(HomeMenu::Latest)), m_backgroundAsset(settingsBackground) {
     m_backdropTimer.setSingleShot(true);
     m_backdropTimer.setInterval(backdropDelayMs);
     connect(&m_backdropTimer, &QTimer::timeout, this, &HomeScreenController::showPendingBackdrop);
@@ -68,20 +68,20 @@ QString HomeScreenController::expiryText(const QString& expireAt) {
 
 QString HomeScreenController::pageOf(int index) {
     switch (index) {
-    case searchIndex:
+    case HomeMenu::Search:
         return QStringLiteral("SearchScreen");
-    case latestIndex:
+    case HomeMenu::Latest:
         return QStringLiteral("LatestScreen");
-    case liveIndex:
+    case HomeMenu::Live:
         return QStringLiteral("ChannelsScreen");
-    case moviesIndex:
-    case seriesIndex:
+    case HomeMenu::Movies:
+    case HomeMenu::Series:
         return QStringLiteral("ContentsScreen");
-    case catchUpIndex:
+    case HomeMenu::CatchUp:
         return QStringLiteral("CatchUpScreen");
-    case playlistIndex:
+    case HomeMenu::Playlists:
         return QStringLiteral("PlaylistScreen");
-    case settingsIndex:
+    case HomeMenu::Settings:
         return QStringLiteral("SettingScreen");
     default:
         return {};
@@ -123,8 +123,11 @@ QCoro::Task<> HomeScreenController::installUpdate() {
         break;
     case UpdateInstaller::Outcome::Installed:
         dialogs.showToast(UntranslatedTexts::restartToUpdate());
-        // The toast is read before the process ends.
-        QTimer::singleShot(DialogService::toastDurationMs, qApp, [] { QCoreApplication::exit(0); });
+        // The process ends when the toast has been read, that is when it goes away.
+        QObject::connect(&dialogs, &DialogService::toastChanged, qApp, [&dialogs] {
+            if (!dialogs.toastVisible())
+                QCoreApplication::exit(0);
+        });
         break;
     case UpdateInstaller::Outcome::Failed:
         dialogs.showToast(UntranslatedTexts::updateFailed());
@@ -137,7 +140,7 @@ void HomeScreenController::onClick(int index) {
 }
 
 QCoro::Task<> HomeScreenController::choose(int index) {
-    if (index != accountIndex) {
+    if (index != HomeMenu::Account) {
         if (m_appShell) {
             // The next pane opens on cleared searches.
             QPointer<HomeScreenController> self(this);
@@ -154,13 +157,13 @@ QCoro::Task<> HomeScreenController::choose(int index) {
     }
     const QString page = pageOf(index);
     if (!page.isEmpty())
-        setContentPage(page, index == seriesIndex ? ContentsType::series : ContentsType::movie);
-    if (index == playlistIndex)
+        setContentPage(page, index == HomeMenu::Series ? ContentsType::series : ContentsType::movie);
+    if (index == HomeMenu::Playlists)
         m_backgroundAsset = playlistBackground;
     Q_EMIT stateChanged();
-    if (index == accountIndex)
+    if (index == HomeMenu::Account)
         Q_EMIT accountRequested();
-    else if (index == reloadIndex && m_appShell)
+    else if (index == HomeMenu::Reload && m_appShell)
         m_appShell->reloadPortal();
 }
 
@@ -176,7 +179,7 @@ void HomeScreenController::setCoverImage(const QString& address) {
 
 void HomeScreenController::showPendingBackdrop() {
     // The areas that feed covers: search, latest, movies, series and catch-up.
-    static const QList<int> coverAreas{searchIndex, latestIndex, moviesIndex, seriesIndex, catchUpIndex};
+    static const QList<int> coverAreas{HomeMenu::Search, HomeMenu::Latest, HomeMenu::Movies, HomeMenu::Series, HomeMenu::CatchUp};
     if (coverAreas.contains(m_selectedIndex) && m_backdrop != m_pendingBackdrop) {
         m_backdrop = m_pendingBackdrop;
         Q_EMIT stateChanged();

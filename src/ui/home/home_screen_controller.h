@@ -32,16 +32,6 @@ class HomeScreenController : public QObject {
     Q_PROPERTY(QString playlistExpiryText READ playlistExpiryText NOTIFY stateChanged)
 public:
     static constexpr int backdropDelayMs = 400;
-    static constexpr int searchIndex = HomeMenu::Search;
-    static constexpr int latestIndex = HomeMenu::Latest;
-    static constexpr int liveIndex = HomeMenu::Live;
-    static constexpr int moviesIndex = HomeMenu::Movies;
-    static constexpr int seriesIndex = HomeMenu::Series;
-    static constexpr int catchUpIndex = HomeMenu::CatchUp;
-    static constexpr int playlistIndex = HomeMenu::Playlists;
-    static constexpr int reloadIndex = HomeMenu::Reload;
-    static constexpr int accountIndex = HomeMenu::Account;
-    static constexpr int settingsIndex = HomeMenu::Settings;
 
     explicit HomeScreenController(QObject* parent = nullptr);
 
@@ -100,7 +90,7 @@ private:
 
     QPointer<AppShell> m_appShell;
     HomeMenu m_menu;
-    int m_selectedIndex = latestIndex;
+    int m_selectedIndex = HomeMenu::Latest;
     bool m_menuExpanded = false;
     bool m_menuVisible = true;
     bool m_exitPromptOpen = false;

@@ -2,7 +2,7 @@
 
 #include "core/util/contents_type.h"
 #include "data/records/channel_model.h"
-#include "ui/theme/theme_palette.h"
+#include "player/subtitle_style.h"
 
 #include <QColor>
 #include <QCoroTask>
@@ -119,8 +119,8 @@ private:
     bool m_aspect43 = false;
     bool m_subtitleEnabled = true;
     int m_subtitleSize = 40;
-    QColor m_subtitleColor = ThemePalette::textPrimary();
-    QColor m_subtitleBackground = ThemePalette::scrimSoft();
+    QColor m_subtitleColor = QColor::fromRgba(SubtitleStyle().color);
+    QColor m_subtitleBackground = QColor::fromRgba(SubtitleStyle().background);
     QElapsedTimer m_sinceOpen;
     QString m_openedId;
     // The address this player last asked its engine to open.

@@ -4,7 +4,7 @@
 #include "data/records/content_model.h"
 #include "data/records/episode_model.h"
 #include "player/media_engine.h"
-#include "ui/theme/theme_palette.h"
+#include "player/subtitle_style.h"
 
 #include <QColor>
 #include <QElapsedTimer>
@@ -132,7 +132,7 @@ private:
     bool m_aspect43 = false;
     bool m_subtitleEnabled = true;
     int m_subtitleSize = 40;
-    QColor m_subtitleColor = ThemePalette::textPrimary();
-    QColor m_subtitleBackground = ThemePalette::scrimSoft();
+    QColor m_subtitleColor = QColor::fromRgba(SubtitleStyle().color);
+    QColor m_subtitleBackground = QColor::fromRgba(SubtitleStyle().background);
     QElapsedTimer m_sinceOpen;
 };

@@ -18,8 +18,8 @@ public:
 
     // Dialogs, input fields, the stock controls' base.
     static QColor surface() { return QColor(0x14, 0x14, 0x14); }
-    // Text and icons on dark ground; the subtitles' colour until the stored one is read.
+    // Text and icons on dark ground.
     static QColor textPrimary() { return QColor(Qt::white); }
-    // Behind badges and missing pictures; the subtitles' box until the stored one is read.
+    // Behind badges and missing pictures.
     static QColor scrimSoft() { return QColor::fromRgbF(0, 0, 0, 0.45f); }
 };
