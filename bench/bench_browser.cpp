@@ -6,7 +6,7 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "support/bench_figures.h"
 #include "support/portal_thread.h"
 #include "ui/browser/content_screen_controller.h"
@@ -14,11 +14,9 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <algorithm>
 #include <clocale>
@@ -28,7 +26,6 @@
 namespace {
 
 constexpr int movieCount = 100000;
-constexpr int timeoutMs = 20'000;
 
 // The data box holds the catalogue as a previous load left it: nothing is asked of the panel
 // but the details of the first poster.
@@ -54,7 +51,7 @@ std::unique_ptr<ContentScreenController> openMovies(AppShell& app) {
     return screen;
 }
 
-void browserFigures(AppShell& app, ContentBloc& bloc, int categoryCount, QTextStream& out) {
+void browserFigures(AppShell& app, const ContentStore& store, int categoryCount, QTextStream& out) {
     std::vector<double> opens;
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer timer;
@@ -73,7 +70,8 @@ void browserFigures(AppShell& app, ContentBloc& bloc, int categoryCount, QTextSt
     auto screen = openMovies(app);
     std::vector<double> switches;
     for (int run = 0; run < 60; ++run) {
-        const int row = run % 10 == 9 ? 1 : ContentScreenController::fixedCategoryRows + run * 37 % categoryCount;
+        const int row =
+            run % 10 == 9 ? 1 : ContentScreenController::fixedCategoryRows + run * 37 % categoryCount;
         QElapsedTimer timer;
         timer.start();
         screen->selectCategory(row);
@@ -84,28 +82,16 @@ void browserFigures(AppShell& app, ContentBloc& bloc, int categoryCount, QTextSt
     }
     out << "switch a category: " << BenchFigures::summary(switches) << Qt::endl;
 
-    // Typed into "all", the longest list; the holder waits 10 ms after a keystroke by design,
-    // which these figures include.
+    // Typed into "all", the longest list.
     screen->selectCategory(1);
     const QStringList words{QStringLiteral("the silent river"), QStringLiteral("golden 4"),
                             QStringLiteral("iron orchard 12"), QStringLiteral("zz")};
+    // The store publishes the text at once and the list models follow before the call returns.
     const auto searched = [&](const QString& text) {
-        QEventLoop loop;
-        double elapsed = -1;
         QElapsedTimer timer;
-        // Connected after the list models and the controller: they are up to date when this runs.
-        const auto connection = QObject::connect(&bloc, &BlocBase::changed, &loop, [&] {
-            if (bloc.state().searchTitle == text && bloc.state().status == ContentProcessStatus::SEARCHED) {
-                elapsed = BenchFigures::msSince(timer);
-                loop.quit();
-            }
-        });
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         timer.start();
         screen->searchItems(text);
-        loop.exec();
-        QObject::disconnect(connection);
-        return elapsed;
+        return store.searchText() == text ? BenchFigures::msSince(timer) : -1.0;
     };
     std::vector<double> strokes;
     for (const QString& word : words) {
@@ -148,16 +134,17 @@ int main(int argc, char* argv[]) {
         cacheCatalogue(services.storage, server.baseUrl(), out);
         QElapsedTimer loading;
         loading.start();
-        QCoro::waitFor(services.contentBloc.loadContents());
-        const ContentState& state = services.contentBloc.state();
-        out << "content load: " << state.movies.size() << " movies in " << state.movieCategories.size()
-            << " categories (with the three fixed ones), " << BenchFigures::msSince(loading) << " ms"
-            << Qt::endl;
-        if (state.movies.size() != movieCount)
+        QCoro::waitFor(services.contentStore.load());
+        const ContentStore& store = services.contentStore;
+        out << "content load: " << store.movies().size() << " movies in "
+            << store.categories(ContentsType::movie).size() << " categories (with the three fixed ones), "
+            << BenchFigures::msSince(loading) << " ms" << Qt::endl;
+        if (store.movies().size() != movieCount)
             status = 1;
         else
-            browserFigures(root.app(), services.contentBloc,
-                           int(state.movieCategories.size()) - ContentScreenController::fixedCategoryRows,
+            browserFigures(root.app(), services.contentStore,
+                           int(store.categories(ContentsType::movie).size()) -
+                               ContentScreenController::fixedCategoryRows,
                            out);
     }
 

@@ -10,7 +10,7 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "player/media_engine.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "support/bench_figures.h"
 #include "support/portal_thread.h"
 #include "ui/live/channel_player_controller.h"
@@ -73,7 +73,7 @@ void cacheCatalogue(StorageRepository& storage, const QString& base, QTextStream
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
 }
 
-void screenFigures(AppShell& app, ContentBloc& bloc, QTextStream& out) {
+void screenFigures(AppShell& app, const ContentStore& store, QTextStream& out) {
     std::vector<double> opens;
     for (int run = 0; run < 7; ++run) {
         QElapsedTimer timer;
@@ -107,29 +107,17 @@ void screenFigures(AppShell& app, ContentBloc& bloc, QTextStream& out) {
     }
     out << "switch a category (goal <= 50 ms): " << BenchFigures::summary(switches) << Qt::endl;
 
-    // Typed into "all", the longest list; the holder waits 10 ms after a keystroke by design,
-    // which these figures include.
+    // Typed into "all", the longest list.
     screen.selectCategory(1);
     const QStringList words{QStringLiteral("news 2"), QStringLiteral("sport hd"),
                             QStringLiteral("kids plus 4"), QStringLiteral("weather live 7"),
                             QStringLiteral("zz")};
+    // The store publishes the text at once and the list models follow before the call returns.
     const auto searched = [&](const QString& text) {
-        QEventLoop loop;
-        double elapsed = -1;
         QElapsedTimer timer;
-        // Connected after the list models: they are up to date when this runs.
-        const auto connection = QObject::connect(&bloc, &BlocBase::changed, &loop, [&] {
-            if (bloc.state().searchTitle == text && bloc.state().status == ContentProcessStatus::SEARCHED) {
-                elapsed = BenchFigures::msSince(timer);
-                loop.quit();
-            }
-        });
-        QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
         timer.start();
         screen.searchChannels(text);
-        loop.exec();
-        QObject::disconnect(connection);
-        return elapsed;
+        return store.searchText() == text ? BenchFigures::msSince(timer) : -1.0;
     };
     std::vector<double> strokes;
     for (const QString& word : words) {
@@ -263,15 +251,15 @@ int main(int argc, char* argv[]) {
         cacheCatalogue(services.storage, server.baseUrl(), out);
         QElapsedTimer loading;
         loading.start();
-        QCoro::waitFor(services.contentBloc.loadContents());
-        const ContentState& state = services.contentBloc.state();
-        out << "content load: " << state.channels.size() << " channels in " << state.channelCategories.size()
-            << " categories (with the three fixed ones), " << BenchFigures::msSince(loading) << " ms"
-            << Qt::endl;
-        if (state.channels.size() != channelCount) {
+        QCoro::waitFor(services.contentStore.load());
+        const ContentStore& store = services.contentStore;
+        out << "content load: " << store.channels().size() << " channels in "
+            << store.categories(ContentsType::channel).size() << " categories (with the three fixed ones), "
+            << BenchFigures::msSince(loading) << " ms" << Qt::endl;
+        if (store.channels().size() != channelCount) {
             status = 1;
         } else {
-            screenFigures(root.app(), services.contentBloc, out);
+            screenFigures(root.app(), services.contentStore, out);
             zapFigures(root.app(), services, out);
         }
     }

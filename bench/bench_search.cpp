@@ -195,15 +195,14 @@ int main(int argc, char* argv[]) {
     // The first mark change builds the id table; later ones only look it up.
     std::vector<double> refreshes;
     for (int step = 0; step < 20; ++step) {
-        const auto& movie = catalogue.movies[step * 4999 % movieCount];
-        movie->liked = !movie->liked;
+        auto marked = std::make_shared<ContentModel>(*catalogue.movies[step * 4999 % movieCount]);
+        marked->liked = !marked->liked;
         QElapsedTimer timer;
         timer.start();
-        models.movies.refreshRecord(movie->id);
+        models.movies.replaceRecord(marked);
         refreshes.push_back(BenchFigures::msSince(timer));
-        movie->liked = !movie->liked;
     }
-    out << "mark refresh of one movie row: first " << QString::number(refreshes.front(), 'f', 2)
+    out << "marked copy of one movie replacing its row: first " << QString::number(refreshes.front(), 'f', 2)
         << " ms (id table), "
         << BenchFigures::medianAndWorst(std::vector<double>(refreshes.begin() + 1, refreshes.end())) << "\n";
 

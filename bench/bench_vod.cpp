@@ -6,7 +6,7 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_repository.h"
 #include "player/media_engine.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/player/player_repository.h"
 #include "support/bench_figures.h"
 #include "support/portal_thread.h"
@@ -72,8 +72,8 @@ int main(int argc, char* argv[]) {
         QCoro::waitFor(services.storage.initDataStorage(QStringLiteral("bench")));
         services.panel.setAccount(
             {server.baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
-        QCoro::waitFor(services.contentBloc.loadContents());
-        const ContentList movies = services.contentBloc.state().movies;
+        QCoro::waitFor(services.contentStore.load());
+        const ContentList movies = services.contentStore.movies();
         std::vector<double> pages;
         std::vector<double> bares;
         int failed = 0;

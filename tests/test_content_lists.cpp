@@ -1,5 +1,5 @@
 #include "data/content/content_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "state/models/content_lists.h"
 #include "state/models/episode_lists.h"
@@ -75,7 +75,7 @@ class TestContentLists : public QObject {
 private:
     std::unique_ptr<TestComposition> m_root;
     std::unique_ptr<FixedContents> m_contents;
-    std::unique_ptr<ContentBloc> m_bloc;
+    std::unique_ptr<ContentStore> m_store;
 
 private Q_SLOTS:
     void init() {
@@ -84,22 +84,22 @@ private Q_SLOTS:
         QCoro::waitFor(services.storage.initDataStorage(QStringLiteral("P1")));
         m_contents = std::make_unique<FixedContents>(services.storage, services.panel, services.device,
                                                      services.configuration);
-        m_bloc = std::make_unique<ContentBloc>(*m_contents, services.player, services.storage);
+        m_store = std::make_unique<ContentStore>(*m_contents, services.player, services.storage);
     }
     void cleanup() {
-        m_bloc.reset();
+        m_store.reset();
         m_contents.reset();
         m_root.reset();
     }
 
     void loadSearchAndMarks() {
-        ContentLists lists(*m_bloc);
+        ContentLists lists(*m_store);
         Tester movies(lists.movies(), Tester::FailureReportingMode::Fatal);
         Tester categories(lists.movieCategories(), Tester::FailureReportingMode::Fatal);
         Tester channels(lists.channels(), Tester::FailureReportingMode::Fatal);
         QCOMPARE(lists.movies()->count(), 0);
 
-        QCoro::waitFor(m_bloc->loadContents());
+        QCoro::waitFor(m_store->load());
         QCOMPARE(titles(*lists.movies()), (QStringList{"Alpha", "Beta", "alphabet"}));
         QCOMPARE(titles(*lists.channels()), (QStringList{"One", "Two"}));
         QCOMPARE(titles(*lists.movieCategories()), (QStringList{"ALL", "Action", "Drama"}));
@@ -109,35 +109,35 @@ private Q_SLOTS:
         // Marks change one row, never the whole list.
         QSignalSpy reset(lists.movies(), &QAbstractItemModel::modelReset);
         QSignalSpy changed(lists.movies(), &QAbstractItemModel::dataChanged);
-        QCoro::waitFor(m_bloc->liked(ContentsType::movie, QStringLiteral("11"), true));
+        QCoro::waitFor(m_store->setLiked(ContentsType::movie, QStringLiteral("11"), true));
         QCOMPARE(changed.size(), 1);
         QCOMPARE(changed.first().at(0).value<QModelIndex>().row(), 1);
         QCOMPARE(changed.first().at(1).value<QModelIndex>().row(), 1);
         const int likedRole = lists.movies()->roleNames().key("liked");
         QVERIFY(lists.movies()->data(lists.movies()->index(1), likedRole).toBool());
-        QCoro::waitFor(m_bloc->addToContinueMovies(QStringLiteral("12"), 0.5));
+        QCoro::waitFor(m_store->saveMovieProgress(QStringLiteral("12"), 0.5));
         QCOMPARE(changed.size(), 2);
         QCOMPARE(changed.last().at(0).value<QModelIndex>().row(), 2);
         QCOMPARE(reset.size(), 0);
 
-        // The state's search texts filter items and categories, ignoring case.
-        QCoro::waitFor(m_bloc->searchTitle(true, QStringLiteral("ALPHA")));
+        // The store's search texts filter items and categories, ignoring case.
+        m_store->setSearchText(QStringLiteral("ALPHA"));
         QCOMPARE(titles(*lists.movies()), (QStringList{"Alpha", "alphabet"}));
         QCOMPARE(titles(*lists.channels()), QStringList());
-        QCoro::waitFor(m_bloc->searchTitle(false, QStringLiteral("dra")));
+        m_store->setCategorySearchText(QStringLiteral("dra"));
         QCOMPARE(titles(*lists.movieCategories()), QStringList{"Drama"});
-        QCoro::waitFor(m_bloc->clearSearch(true));
+        m_store->clearSearchText();
         QCOMPARE(lists.movies()->count(), 3);
 
         // A fresh load replaces the rows.
-        QCoro::waitFor(m_bloc->clear());
+        m_store->clear();
         QCOMPARE(lists.movies()->count(), 0);
     }
 
     void episodesOfTheSelectedSeason() {
         const AppServices services = m_root->services();
         services.panel.setIsM3u(true);
-        EpisodeStore store(*m_bloc, services.storage, services.player, services.panel);
+        EpisodeStore store(*m_store, services.storage, services.player, services.panel);
         EpisodeLists lists(store);
         Tester seasons(lists.seasons(), Tester::FailureReportingMode::Fatal);
         Tester episodes(lists.episodes(), Tester::FailureReportingMode::Fatal);

@@ -1,11 +1,11 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "support/test_composition.h"
 #include "ui/browser/content_screen_controller.h"
 #include "ui/controls/dialog_service.h"
@@ -98,8 +98,8 @@ private:
 
     void loadPanel(const QString& base) {
         services().panel.setAccount({base, QStringLiteral("demo"), QStringLiteral("demo")});
-        QCoro::waitFor(services().contentBloc.loadContents());
-        QCOMPARE(services().contentBloc.state().status, ContentProcessStatus::LOADED);
+        QCoro::waitFor(services().contentStore.load());
+        QCOMPARE(services().contentStore.status(), ContentStore::Status::Loaded);
     }
     void loadDemo() { loadPanel(m_portal->baseUrl().chopped(1)); }
     void loadFixture() { loadPanel(m_fixture->base()); }
@@ -249,9 +249,9 @@ private Q_SLOTS:
         storage.saveStringData(StorageKeys::continueWatchMovies, "1000001-0.40,1000003-0.20");
         storage.saveStringData(StorageKeys::continueWatchEpisodes, "5:3000411-0.50,2:3000106-0.30");
         loadDemo();
-        QCoro::waitFor(services().contentBloc.watched(ContentsType::series, "2"));
+        QCoro::waitFor(services().contentStore.markWatched(ContentsType::series, "2"));
         if (watched)
-            QCoro::waitFor(services().contentBloc.watched(ContentsType::series, "5"));
+            QCoro::waitFor(services().contentStore.markWatched(ContentsType::series, "5"));
         auto screen = open(ContentsType(kind));
         const int row = int(column(*screen->categories(), "id").indexOf(category));
         QVERIFY(row >= 0);

@@ -1,11 +1,10 @@
 #include "data/content/content_repository.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
-#include "state/episodes/episode_store.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
+#include "state/episodes/episode_store.h"
 #include "state/localization/locale_switcher.h"
 #include "state/player/player_repository.h"
 #include "support/test_composition.h"
@@ -60,8 +59,8 @@ private:
     std::unique_ptr<TestComposition> m_app;
     std::unique_ptr<LocaleSwitcher> m_locale;
     std::unique_ptr<EpisodeStore> m_store;
-    std::unique_ptr<ContentBloc> m_contentBloc;
-    QList<ContentProcessStatus> m_contentPublished;
+    std::unique_ptr<ContentStore> m_contentStore;
+    QStringList m_contentPublished; // ids of the content records replaced
 
     StorageRepository& storage() { return m_app->services().storage; }
     PanelSession& panelSession() { return m_app->services().panel; }
@@ -72,8 +71,8 @@ private:
 
     void record() {
         m_contentPublished.clear();
-        connect(m_contentBloc.get(), &BlocBase::changed, this,
-                [this] { m_contentPublished.append(m_contentBloc->state().status); });
+        connect(m_contentStore.get(), &ContentStore::recordReplaced, this,
+                [this](ContentsType, const QString& id) { m_contentPublished.append(id); });
     }
 
 private Q_SLOTS:
@@ -88,14 +87,14 @@ private Q_SLOTS:
         m_app = std::make_unique<TestComposition>();
         QCoro::waitFor(storage().initDataStorage(QStringLiteral("P1")));
         const AppServices services = m_app->services();
-        m_contentBloc = std::make_unique<ContentBloc>(services.contents, services.player, services.storage);
-        m_store =
-            std::make_unique<EpisodeStore>(*m_contentBloc, services.storage, services.player, services.panel);
+        m_contentStore = std::make_unique<ContentStore>(services.contents, services.player, services.storage);
+        m_store = std::make_unique<EpisodeStore>(*m_contentStore, services.storage, services.player,
+                                                 services.panel);
     }
 
     void cleanup() {
         m_store.reset();
-        m_contentBloc.reset();
+        m_contentStore.reset();
         m_app.reset();
     }
 
@@ -232,8 +231,8 @@ private Q_SLOTS:
         PanelApi::install(server);
         QVERIFY(server.listen() != 0);
         useDemoPanel(server);
-        QCoro::waitFor(m_contentBloc->loadContents());
-        const ContentList& allSeries = m_contentBloc->state().series;
+        QCoro::waitFor(m_contentStore->load());
+        const ContentList& allSeries = m_contentStore->series();
         const auto found = std::find_if(allSeries.begin(), allSeries.end(),
                                         [&](const auto& s) { return s->id == seriesId; });
         QVERIFY(found != allSeries.end());
@@ -265,8 +264,8 @@ private Q_SLOTS:
         PanelApi::install(server);
         QVERIFY(server.listen() != 0);
         useDemoPanel(server);
-        QCoro::waitFor(m_contentBloc->loadContents());
-        const auto series = m_contentBloc->state().series.first();
+        QCoro::waitFor(m_contentStore->load());
+        const auto series = m_contentStore->series().first();
         QCOMPARE(series->id, QStringLiteral("1"));
         QVERIFY(!series->watched);
         m_store->loadEpisodes(
@@ -287,17 +286,17 @@ private Q_SLOTS:
         QCOMPARE(m_store->episodes()[1], published[1]);
         // A published record is never changed: the mark is on its replacement.
         QVERIFY(!published[0]->watched);
-        QVERIFY(series->watched);
+        QVERIFY(!series->watched);
+        QVERIFY(m_contentStore->item(ContentsType::series, series->id)->watched);
         QCOMPARE(storage().getStringData(StorageKeys::watchedSeries), QStringLiteral("1,"));
         QCOMPARE(storage().getStringData(StorageKeys::watchedEpisodes), QStringLiteral("1-100,10-1"));
-        QCOMPARE(m_contentPublished,
-                 (QList<ContentProcessStatus>{ContentProcessStatus::WATCH, ContentProcessStatus::WATCHED}));
+        QCOMPARE(m_contentPublished, QStringList{series->id});
 
         // Clearing the series history forgets the series, yet its watched episode still counts.
         storage().saveStringData(StorageKeys::watchedSeries, QString());
         QCoro::waitFor(m_store->markWatched(QStringLiteral("1-101")));
         QVERIFY(m_store->episodes()[1]->watched);
-        QCOMPARE(m_contentPublished.size(), 2);
+        QCOMPARE(m_contentPublished.size(), 1);
         QCOMPARE(storage().getStringData(StorageKeys::watchedEpisodes), QStringLiteral("1-101,1-100,10-1"));
     }
 

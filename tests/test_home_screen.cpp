@@ -68,25 +68,25 @@ private Q_SLOTS:
         QCOMPARE(home->contentPage(), QStringLiteral("LatestScreen"));
         QSignalSpy account(home.get(), &HomeScreenController::accountRequested);
 
-        QCoro::waitFor(home->choose(HomeMenu::Series));
+        home->choose(HomeMenu::Series);
         QCOMPARE(home->contentPage(), QStringLiteral("ContentsScreen"));
         QCOMPARE(home->contentType(), ContentsType::series);
         home->setCoverImage(QStringLiteral("http://127.0.0.1:1/cover.png"));
         QCOMPARE(home->backdrop(), QStringLiteral("http://127.0.0.1:1/cover.png"));
 
         // The account dialog keeps the pane, the chosen entry and the backdrop.
-        QCoro::waitFor(home->choose(HomeMenu::Account));
+        home->choose(HomeMenu::Account);
         QCOMPARE(account.size(), 1);
         QCOMPARE(home->selectedIndex(), HomeMenu::Series);
         QCOMPARE(home->contentPage(), QStringLiteral("ContentsScreen"));
         QCOMPARE(home->backdrop(), QStringLiteral("http://127.0.0.1:1/cover.png"));
 
-        QCoro::waitFor(home->choose(HomeMenu::Playlists));
+        home->choose(HomeMenu::Playlists);
         QCOMPARE(home->contentPage(), QStringLiteral("PlaylistScreen"));
         QCOMPARE(home->backgroundAsset(), QStringLiteral("bg_playlist.svg"));
         QVERIFY(home->backdrop().isEmpty());
 
-        QCoro::waitFor(home->choose(HomeMenu::Movies));
+        home->choose(HomeMenu::Movies);
         QCOMPARE(home->contentType(), ContentsType::movie);
         QCOMPARE(home->backgroundAsset(), QStringLiteral("bg_settings.svg"));
         QCOMPARE(account.size(), 1);
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QFETCH(int, area);
         QFETCH(bool, follows);
         auto home = newHome();
-        QCoro::waitFor(home->choose(area));
+        home->choose(area);
         QStringList shown;
         connect(home.get(), &HomeScreenController::stateChanged, home.get(), [&] {
             if (shown.isEmpty() || shown.last() != home->backdrop())
@@ -205,7 +205,7 @@ private Q_SLOTS:
         storage.saveStringData(StorageKeys::savedM3uData, QStringLiteral("#EXTM3U"));
         auto home = newHome();
         QSignalSpy splash(m_app, &AppShell::splashScreenRequested);
-        QCoro::waitFor(home->choose(HomeMenu::Reload));
+        home->choose(HomeMenu::Reload);
         QCOMPARE(splash.size(), 1);
         QVERIFY(storage.getStringData(StorageKeys::savedMovies).isEmpty());
         QVERIFY(storage.getStringData(StorageKeys::savedM3uData).isEmpty());

@@ -4,7 +4,7 @@
 #include "data/portal/playlist_repository.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "support/hostile_http_server.h"
 #include "support/test_composition.h"
 
@@ -34,13 +34,29 @@ constexpr qint64 kLongestGapMs = 200;
 // Peak memory growth allowed while a 2 GiB answer is refused.
 constexpr qint64 kHugeBodyGrowthKb = 64 * 1024;
 
-enum class Kind { Portal, PanelLogin, Categories, Movies, Channels, Programs, MovieDetails, SeriesDetails, M3u, TmdbCredits };
+enum class Kind {
+    Portal,
+    PanelLogin,
+    Categories,
+    Movies,
+    Channels,
+    Programs,
+    MovieDetails,
+    SeriesDetails,
+    M3u,
+    TmdbCredits
+};
 
-const QList<QPair<Kind, const char*>> kKinds{
-    {Kind::Portal, "portal"},      {Kind::PanelLogin, "panel login"},     {Kind::Categories, "categories"},
-    {Kind::Movies, "movies"},      {Kind::Channels, "channels"},          {Kind::Programs, "EPG"},
-    {Kind::MovieDetails, "movie details"}, {Kind::SeriesDetails, "series details"}, {Kind::M3u, "M3U"},
-    {Kind::TmdbCredits, "TMDB credits"}};
+const QList<QPair<Kind, const char*>> kKinds{{Kind::Portal, "portal"},
+                                             {Kind::PanelLogin, "panel login"},
+                                             {Kind::Categories, "categories"},
+                                             {Kind::Movies, "movies"},
+                                             {Kind::Channels, "channels"},
+                                             {Kind::Programs, "EPG"},
+                                             {Kind::MovieDetails, "movie details"},
+                                             {Kind::SeriesDetails, "series details"},
+                                             {Kind::M3u, "M3U"},
+                                             {Kind::TmdbCredits, "TMDB credits"}};
 
 // How the server misbehaves in a row.
 struct Hostility {
@@ -60,8 +76,7 @@ const QList<Hostility>& hostilities() {
         {Mode::WrongTypes, "wrong JSON types"},
         {Mode::RedirectLoop, "redirect loop"},
         // A real category list, should the redirect be followed.
-        {Mode::Redirect, "redirect to a file",
-         "file://" VEXORA_FIXTURES_DIR "/hostile/live_categories.json"},
+        {Mode::Redirect, "redirect to a file", "file://" VEXORA_FIXTURES_DIR "/hostile/live_categories.json"},
         {Mode::CloseMidBody, "closed mid-body"}};
     return list;
 }
@@ -121,13 +136,11 @@ std::function<QCoro::Task<>(Outcome*)> awaiting(std::function<QCoro::Task<T>()> 
     return [call, isEmpty](Outcome* outcome) { return finish<T>(call(), isEmpty, outcome); };
 }
 
-template <typename T>
-bool noValue(const std::optional<T>& value) {
+template <typename T> bool noValue(const std::optional<T>& value) {
     return !value.has_value();
 }
 
-template <typename List>
-bool emptyList(const List& list) {
+template <typename List> bool emptyList(const List& list) {
     return list.isEmpty();
 }
 
@@ -135,9 +148,12 @@ bool emptyList(const List& list) {
 QHash<QString, QByteArray> cachedLists() {
     const QByteArray categories = R"([{"category_id":"1","category_name":"Cached"}])";
     const QByteArray items = R"([{"stream_id":1,"series_id":1,"name":"Cached","category_id":"1"}])";
-    return {{StorageKeys::savedMovieCategories, categories}, {StorageKeys::savedSeriesCategories, categories},
-            {StorageKeys::savedChannelCategories, categories}, {StorageKeys::savedMovies, items},
-            {StorageKeys::savedSeries, items}, {StorageKeys::savedChannels, items}};
+    return {{StorageKeys::savedMovieCategories, categories},
+            {StorageKeys::savedSeriesCategories, categories},
+            {StorageKeys::savedChannelCategories, categories},
+            {StorageKeys::savedMovies, items},
+            {StorageKeys::savedSeries, items},
+            {StorageKeys::savedChannels, items}};
 }
 
 const QString kStoredPlaylists = QString::fromLatin1(
@@ -179,8 +195,8 @@ private:
         storage().saveCoreData(StorageKeys::playlists, kStoredPlaylists);
         m_contents = std::make_unique<ContentRepository>(services.storage, services.panel, services.device,
                                                          services.configuration, kTimeoutMs);
-        m_playlists = std::make_unique<PlaylistRepository>(services.storage, m_encoder, services.configuration,
-                                                           services.device, kTimeoutMs, kTimeoutMs);
+        m_playlists = std::make_unique<PlaylistRepository>(
+            services.storage, m_encoder, services.configuration, services.device, kTimeoutMs, kTimeoutMs);
     }
 
     std::function<QCoro::Task<>(Outcome*)> request(Kind kind) {
@@ -193,7 +209,9 @@ private:
                                                          noValue<PortalAnswer>);
         case Kind::PanelLogin:
             return awaiting<std::optional<PanelLogin>>(
-                [playlists, base] { return playlists->login({base, QStringLiteral("u"), QStringLiteral("p")}); },
+                [playlists, base] {
+                    return playlists->login({base, QStringLiteral("u"), QStringLiteral("p")});
+                },
                 noValue<PanelLogin>);
         case Kind::Categories:
             return awaiting<QList<std::shared_ptr<CategoryModel>>>(
@@ -204,26 +222,32 @@ private:
                 [contents] { return contents->getContents(ContentsType::movie); },
                 emptyList<QList<std::shared_ptr<ContentModel>>>);
         case Kind::Channels:
-            return awaiting<QList<std::shared_ptr<ChannelModel>>>([contents] { return contents->getChannels(); },
-                                                                  emptyList<QList<std::shared_ptr<ChannelModel>>>);
+            return awaiting<QList<std::shared_ptr<ChannelModel>>>(
+                [contents] { return contents->getChannels(); },
+                emptyList<QList<std::shared_ptr<ChannelModel>>>);
         case Kind::Programs:
-            return awaiting<ChannelPrograms>([contents] { return contents->getPrograms(QStringLiteral("1")); },
-                                             [](const ChannelPrograms& programs) {
-                                                 return programs.programs.isEmpty() && !programs.currentProgram;
-                                             });
+            return awaiting<ChannelPrograms>(
+                [contents] { return contents->getPrograms(QStringLiteral("1")); },
+                [](const ChannelPrograms& programs) {
+                    return programs.programs.isEmpty() && !programs.currentProgram;
+                });
         case Kind::MovieDetails:
         case Kind::SeriesDetails: {
             const ContentsType type = kind == Kind::MovieDetails ? ContentsType::movie : ContentsType::series;
-            return awaiting<QJsonObject>([contents, type] { return contents->getDetails(type, QStringLiteral("1")); },
-                                         emptyList<QJsonObject>);
+            return awaiting<QJsonObject>(
+                [contents, type] { return contents->getDetails(type, QStringLiteral("1")); },
+                emptyList<QJsonObject>);
         }
         case Kind::M3u:
             return awaiting<M3uContents>(
-                [contents, base] { return contents->parseM3U(base + QStringLiteral("/get.php?username=u&password=p")); },
+                [contents, base] {
+                    return contents->parseM3U(base + QStringLiteral("/get.php?username=u&password=p"));
+                },
                 [](const M3uContents& lists) { return lists.isEmpty(); });
         case Kind::TmdbCredits:
-            return awaiting<QList<std::shared_ptr<CastModel>>>([contents] { return contents->getCasts(QStringLiteral("550")); },
-                                                               emptyList<QList<std::shared_ptr<CastModel>>>);
+            return awaiting<QList<std::shared_ptr<CastModel>>>(
+                [contents] { return contents->getCasts(QStringLiteral("550")); },
+                emptyList<QList<std::shared_ptr<CastModel>>>);
         }
         return {};
     }
@@ -298,7 +322,8 @@ private Q_SLOTS:
 
         const Outcome outcome = measure(request(Kind(kind)));
 
-        QVERIFY2(outcome.ended, qPrintable(QStringLiteral("still running after %1 ms").arg(outcome.elapsedMs)));
+        QVERIFY2(outcome.ended,
+                 qPrintable(QStringLiteral("still running after %1 ms").arg(outcome.elapsedMs)));
         QVERIFY(m_server->requests() >= 1);
         QVERIFY(outcome.empty);
         QVERIFY2(outcome.longestGapMs < kLongestGapMs,
@@ -333,23 +358,23 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         const AppServices services = m_app->services();
-        ContentBloc bloc(*m_contents, services.player, services.storage);
-        QList<ContentProcessStatus> published;
-        connect(&bloc, &BlocBase::changed, this, [&] { published.append(bloc.state().status); });
+        ContentStore store(*m_contents, services.player, services.storage);
+        QList<ContentStore::Status> published;
+        connect(&store, &ContentStore::statusChanged, this, [&] { published.append(store.status()); });
         // Nothing cached: every list goes to the server.
         m_contents->clearLocalContentsData();
         const QString address = m3u ? m_server->baseUrl() + QStringLiteral("/list.m3u") : QString();
 
         QElapsedTimer clock;
         clock.start();
-        QCoro::waitFor(bloc.loadContents(address));
+        QCoro::waitFor(store.load(address));
 
         QVERIFY(clock.elapsed() < 6 * kEndBoundMs);
-        QCOMPARE(published, (QList<ContentProcessStatus>{ContentProcessStatus::LOADING, ContentProcessStatus::LOADED}));
-        const ContentState& state = bloc.state();
-        QVERIFY(state.movieCategories.isEmpty() && state.seriesCategories.isEmpty() &&
-                state.channelCategories.isEmpty());
-        QVERIFY(state.movies.isEmpty() && state.series.isEmpty() && state.channels.isEmpty());
+        QCOMPARE(published,
+                 (QList<ContentStore::Status>{ContentStore::Status::Loading, ContentStore::Status::Loaded}));
+        for (const ContentsType kind : {ContentsType::movie, ContentsType::series, ContentsType::channel})
+            QVERIFY(store.categories(kind).isEmpty());
+        QVERIFY(store.movies().isEmpty() && store.series().isEmpty() && store.channels().isEmpty());
     }
 };
 

@@ -171,8 +171,8 @@ private Q_SLOTS:
     void episodesOfSeason_data();
     void episodesOfSeason();
     void seasonsAndProgrammes();
-    void refreshRecordRepaintsOneRow_data();
-    void refreshRecordRepaintsOneRow();
+    void replaceRecordRepaintsOneRow_data();
+    void replaceRecordRepaintsOneRow();
     void marksShowAfterRefilterOnly();
     void unchangedRowsKeepTheView();
     void replacingRecordsKeepsChoices();
@@ -651,8 +651,8 @@ void TestListModels::seasonsAndProgrammes() {
     QCOMPARE(valueAt(programmes, 1, "archived").toBool(), false);
 }
 
-// A state holder changed a record in place: the row showing it (if any) is repainted, alone.
-void TestListModels::refreshRecordRepaintsOneRow_data() {
+// A store replaced a record by a marked copy: the row showing it (if any) is repainted, alone.
+void TestListModels::replaceRecordRepaintsOneRow_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("id");
     QTest::addColumn<int>("expectedRow");
@@ -673,17 +673,15 @@ void TestListModels::refreshRecordRepaintsOneRow_data() {
                                                   << "21" << 1;
     QTest::newRow("episode of another season") << "episode"
                                                << "11" << -1;
-    QTest::newRow("programme") << "program"
-                               << "p2" << 1;
 }
 
-void TestListModels::refreshRecordRepaintsOneRow() {
+void TestListModels::replaceRecordRepaintsOneRow() {
     QFETCH(QString, kind);
     QFETCH(QString, id);
     QFETCH(int, expectedRow);
 
     std::unique_ptr<RecordListModel> model;
-    // Changes a record in place as a state holder would, and reads the changed value back.
+    // Replaces the record with a marked copy as a store would.
     std::function<void()> mark;
     QByteArray markedRole;
     QVariant markedValue;
@@ -693,11 +691,14 @@ void TestListModels::refreshRecordRepaintsOneRow() {
         channelModel->setRecords(records);
         channelModel->setSort(ChannelListModel::Sort::TitleAscending);
         channelModel->setCategoryId("news");
-        mark = [records, id] {
-            for (const auto& channel : records) {
-                if (channel->id == id)
-                    channel->liked = !channel->liked;
-            }
+        mark = [model = channelModel.get(), records, id] {
+            const auto found = std::find_if(records.begin(), records.end(),
+                                            [&id](const auto& channel) { return channel->id == id; });
+            auto copy = found == records.end() ? std::make_shared<ChannelModel>()
+                                               : std::make_shared<ChannelModel>(**found);
+            copy->id = id;
+            copy->liked = true;
+            model->replaceRecord(copy);
         };
         markedRole = "liked";
         markedValue = true; // c4 was not liked
@@ -713,13 +714,12 @@ void TestListModels::refreshRecordRepaintsOneRow() {
             contentModel->setCategoryId("a"); // Alpha, Gamma
             contentModel->setSearchText("A");
         }
-        mark = [records, id] {
-            for (const auto& item : records) {
-                if (item->id == id) {
-                    item->progress = 0.75;
-                    return;
-                }
-            }
+        mark = [model = contentModel.get(), records, id] {
+            const auto found = std::find_if(records.begin(), records.end(),
+                                            [&id](const auto& item) { return item->id == id; });
+            auto copy = std::make_shared<ContentModel>(**found);
+            copy->progress = 0.75;
+            model->replaceRecord(copy);
         };
         markedRole = "progress";
         markedValue = 0.75;
@@ -727,29 +727,21 @@ void TestListModels::refreshRecordRepaintsOneRow() {
     } else if (kind == "episode") {
         auto episodeModel = std::make_unique<EpisodeListModel>();
         const EpisodeList records{episode("11", "Pilot", "1"), episode("22", "Return", "2"),
-                                 episode("21", "Begin", "2")};
+                                  episode("21", "Begin", "2")};
         episodeModel->setRecords(records);
         episodeModel->setSeasonNumber("2");
-        mark = [records, id] {
-            for (const auto& record : records) {
-                if (record->id == id)
-                    record->watched = true;
+        mark = [model = episodeModel.get(), records, id] {
+            for (int record = 0; record < records.size(); ++record) {
+                if (records[record]->id == id) {
+                    auto copy = std::make_shared<EpisodeModel>(*records[record]);
+                    copy->watched = true;
+                    model->replaceRecord(record, copy);
+                }
             }
         };
         markedRole = "watched";
         markedValue = true;
         model = std::move(episodeModel);
-    } else {
-        auto programModel = std::make_unique<ProgramListModel>();
-        auto first = std::make_shared<ProgramModel>();
-        first->id = "p1";
-        auto second = std::make_shared<ProgramModel>();
-        second->id = "p2";
-        programModel->setRecords({first, second});
-        mark = [second] { second->hasArchive = true; };
-        markedRole = "archived";
-        markedValue = true;
-        model = std::move(programModel);
     }
     Tester tester(model.get(), Tester::FailureReportingMode::Fatal);
     const QStringList idsBefore = column(*model, "id");
@@ -758,7 +750,6 @@ void TestListModels::refreshRecordRepaintsOneRow() {
     StructureSpies structure(model.get());
 
     mark();
-    model->refreshRecord(id);
 
     QVERIFY(structure.quiet());
     QVERIFY(counted.isEmpty());
@@ -790,8 +781,9 @@ void TestListModels::marksShowAfterRefilterOnly() {
 
     StructureSpies structure(&model);
     QSignalSpy counted(&model, &RecordListModel::countChanged);
-    records[1]->liked = false; // m2
-    model.refreshRecord("m2");
+    auto unliked = std::make_shared<ContentModel>(*records[1]); // m2
+    unliked->liked = false;
+    model.replaceRecord(unliked);
     QVERIFY(structure.quiet());
     QCOMPARE(valueAt(model, 0, "liked").toBool(), false);
 
@@ -867,13 +859,13 @@ void TestListModels::replacingRecordsKeepsChoices() {
     model.setRecords({});
     QCOMPARE(model.count(), 0);
     QCOMPARE(model.rowOf("n1"), -1);
-    model.refreshRecord("n1");
+    model.replaceRecord(replaced.first());
     QVERIFY(changed.isEmpty());
     QCOMPARE(model.categoryCounts().value("all"), 0);
 }
 
 // A delegate as the screens write them (required properties, the id through the model object,
-// since "id" names no property in QML) sees the rows, the marks changed in place and the
+// since "id" names no property in QML) sees the rows, the marks of replaced records and the
 // choices QML makes; the sort entries are reachable by name.
 void TestListModels::usableFromQml() {
     QTest::failOnWarning(QRegularExpression(".*"));
@@ -934,8 +926,9 @@ Item {
     QCOMPARE(second->property("number").toInt(), 2);
     QCOMPARE(second->property("liked").toBool(), false);
 
-    records[3]->liked = true;
-    channels.refreshRecord("c4");
+    auto liked = std::make_shared<ChannelModel>(*records[3]);
+    liked->liked = true;
+    channels.replaceRecord(liked);
     QCOMPARE(second->property("liked").toBool(), true);
     QCOMPARE(rowItem(1), second);
 

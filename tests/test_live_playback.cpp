@@ -5,7 +5,7 @@
 #include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "player/media_engine.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/player/player_repository.h"
 #include "stream_fault.h"
 #include "support/media_portal.h"
@@ -113,8 +113,8 @@ private:
     }
 
     void loadPanel() {
-        QCoro::waitFor(services().contentBloc.loadContents());
-        QCOMPARE(services().contentBloc.state().status, ContentProcessStatus::LOADED);
+        QCoro::waitFor(services().contentStore.load());
+        QCOMPARE(services().contentStore.status(), ContentStore::Status::Loaded);
     }
 
     // The live screen and its player wired as the page wires them.
@@ -604,9 +604,9 @@ private Q_SLOTS:
                 firstWithout = i;
         }
         QVERIFY(firstWithout >= 2);
-        ContentBloc& bloc = services().contentBloc;
-        QCoro::waitFor(bloc.updatePrograms(list));
-        QCoro::waitFor(bloc.selectProgram(firstWithout - 1));
+        ContentStore& store = services().contentStore;
+        store.setPrograms(list);
+        store.selectProgram(firstWithout - 1);
 
         MediaEngine engine(MediaEngine::Configuration::headless());
         ChannelPlayerController player;
@@ -629,20 +629,20 @@ private Q_SLOTS:
         QCOMPARE(opensDuring(engine, [&] { player.onProgramSkip(true); }), 0);
         QCOMPARE(toastsShown, 1);
         QCOMPARE(dialogs.toastText(), QStringLiteral("Unavailable to play the program"));
-        QCOMPARE(bloc.state().selectedProgramIndex, firstWithout - 1);
+        QCOMPARE(store.selectedProgram(), firstWithout - 1);
 
         QCOMPARE(opensDuring(engine, [&] { player.onProgramSkip(false); }), 1);
-        QCOMPARE(bloc.state().selectedProgramIndex, firstWithout - 2);
+        QCOMPARE(store.selectedProgram(), firstWithout - 2);
         const QString earlier =
             services().player.getProgramPlayUrl(QStringLiteral("1"), *list[firstWithout - 2]);
         QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{earlier}, kWaitMs);
 
-        QCoro::waitFor(bloc.selectProgram(0));
+        store.selectProgram(0);
         QCOMPARE(opensDuring(engine, [&] { player.onProgramSkip(false); }), 0);
-        QCOMPARE(bloc.state().selectedProgramIndex, 0);
-        QCoro::waitFor(bloc.selectProgram(int(list.size()) - 1));
+        QCOMPARE(store.selectedProgram(), 0);
+        store.selectProgram(int(list.size()) - 1);
         QCOMPARE(opensDuring(engine, [&] { player.onProgramSkip(true); }), 0);
-        QCOMPARE(bloc.state().selectedProgramIndex, int(list.size()) - 1);
+        QCOMPARE(store.selectedProgram(), int(list.size()) - 1);
         QCOMPARE(toastsShown, 1);
     }
 
@@ -651,8 +651,8 @@ private Q_SLOTS:
         services().panel.setIsM3u(true);
         auto channel = channelRecord(QStringLiteral("7"));
         channel->m3uUrl = liveAddress(QStringLiteral("7"));
-        QCoro::waitFor(services().contentBloc.updatePrograms(programs(QStringLiteral("100-200,200-300"))));
-        QCoro::waitFor(services().contentBloc.selectProgram(1));
+        services().contentStore.setPrograms(programs(QStringLiteral("100-200,200-300")));
+        services().contentStore.selectProgram(1);
         MediaEngine engine(MediaEngine::Configuration::headless());
         ChannelPlayerController player;
         player.setAppShell(app());

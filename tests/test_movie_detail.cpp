@@ -2,7 +2,7 @@
 #include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/models/content_lists.h"
 #include "support/test_composition.h"
 #include "ui/controls/dialog_service.h"
@@ -128,13 +128,13 @@ private:
     }
 
     void loadPanel() {
-        QCoro::waitFor(services().contentBloc.loadContents());
-        QCOMPARE(services().contentBloc.state().status, ContentProcessStatus::LOADED);
+        QCoro::waitFor(services().contentStore.load());
+        QCOMPARE(services().contentStore.status(), ContentStore::Status::Loaded);
     }
 
     // The demo panel's movie at `index` (its tmdb id: a number, a text, then none, in turn).
     std::shared_ptr<ContentModel> demoMovie(int index) {
-        const ContentList& movies = services().contentBloc.state().movies;
+        const ContentList& movies = services().contentStore.movies();
         return index < movies.size() ? movies.at(index) : nullptr;
     }
 
@@ -399,16 +399,19 @@ private Q_SLOTS:
         QCOMPARE(pushes.at(0).at(1).toString(), QStringLiteral("PlayerScreen"));
     }
 
-    // Liking shows the toast above the bottom edge, marks the shared record, and reaches the
-    // browsers' lists.
+    // Liking shows the toast above the bottom edge, replaces the store's record with a liked
+    // copy, and reaches the browsers' lists.
     void likeAndUnlike() {
         loadPanel();
         const auto movie = demoMovie(2);
         QVERIFY(!movie->liked);
-        ContentLists browser(services().contentBloc, {ContentsType::movie});
+        ContentLists browser(services().contentStore, {ContentsType::movie});
         const auto screen = openDetail(movie);
         QTRY_VERIFY_WITH_TIMEOUT(!screen->loading(), kWaitMs);
         DialogService& dialogs = services().dialogs;
+        const auto likedInStore = [&] {
+            return services().contentStore.item(ContentsType::movie, movie->id)->liked;
+        };
         const auto likedInBrowser = [&] {
             const int row = browser.movies()->rowOf(movie->id);
             return browser.movies()->data(browser.movies()->index(row), ContentListModel::LikedRole).toBool();
@@ -418,7 +421,7 @@ private Q_SLOTS:
         QVERIFY(screen->liked());
         QCOMPARE(dialogs.toastText(), QStringLiteral("Added to favorite"));
         QCOMPARE(dialogs.toastBottomPadding(), 50.0);
-        QTRY_VERIFY_WITH_TIMEOUT(movie->liked, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(likedInStore(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(likedInBrowser(), kWaitMs);
         QVERIFY(services().storage.getFavoriteContents(ContentsType::movie).contains(movie->id));
 
@@ -426,7 +429,8 @@ private Q_SLOTS:
         QVERIFY(!screen->liked());
         QCOMPARE(dialogs.toastText(), QStringLiteral("Removed from favorite"));
         QCOMPARE(dialogs.toastBottomPadding(), 50.0);
-        QTRY_VERIFY_WITH_TIMEOUT(!movie->liked, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!likedInStore(), kWaitMs);
+        QVERIFY(!movie->liked);
         QTRY_VERIFY_WITH_TIMEOUT(!likedInBrowser(), kWaitMs);
         QVERIFY(!services().storage.getFavoriteContents(ContentsType::movie).contains(movie->id));
     }
@@ -539,7 +543,7 @@ private Q_SLOTS:
     // its own text: the state's search is neither used nor changed.
     void searchPageResults() {
         loadPanel();
-        const ContentState& state = services().contentBloc.state();
+        const ContentStore& store = services().contentStore;
         const QString noun = demoMovie(1)->title.section(QLatin1Char(' '), -1);
         const QString text = noun.toUpper();
         const auto contains = [&text](const ContentList& list) {
@@ -563,18 +567,18 @@ private Q_SLOTS:
         page.setAppShell(app());
         page.setSearchText(text);
         page.componentComplete();
-        QVERIFY(!contains(state.movies).isEmpty());
-        QCOMPARE(shown(page.movies()), contains(state.movies));
-        QCOMPARE(shown(page.series()), contains(state.series));
-        QVERIFY(shown(page.movies()).size() < state.movies.size());
+        QVERIFY(!contains(store.movies()).isEmpty());
+        QCOMPARE(shown(page.movies()), contains(store.movies()));
+        QCOMPARE(shown(page.series()), contains(store.series()));
+        QVERIFY(shown(page.movies()).size() < store.movies().size());
 
-        QCoro::waitFor(services().contentBloc.searchTitle(true, QStringLiteral("zzz")));
-        QCOMPARE(shown(page.movies()), contains(state.movies));
-        QCOMPARE(state.searchTitle, QStringLiteral("zzz"));
+        services().contentStore.setSearchText(QStringLiteral("zzz"));
+        QCOMPARE(shown(page.movies()), contains(store.movies()));
+        QCOMPARE(store.searchText(), QStringLiteral("zzz"));
 
         page.setSearchText(QString());
-        QCOMPARE(page.movies()->count(), int(state.movies.size()));
-        QCOMPARE(page.series()->count(), int(state.series.size()));
+        QCOMPARE(page.movies()->count(), int(store.movies().size()));
+        QCOMPARE(page.series()->count(), int(store.series().size()));
         page.setSearchText(QStringLiteral("no title has this"));
         QCOMPARE(page.movies()->count(), 0);
         QCOMPARE(page.series()->count(), 0);
@@ -608,7 +612,7 @@ private Q_SLOTS:
 
         // A series of a harmless category, found by its id among all.
         page.setSearchText(QString());
-        const auto series = services().contentBloc.state().series.at(1);
+        const auto series = services().contentStore.series().at(1);
         const int row = page.series()->rowOf(series->id);
         QVERIFY(row >= 0);
         page.tapItem(true, row);

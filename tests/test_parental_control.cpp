@@ -3,7 +3,7 @@
 #include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/models/lock_category_list_model.h"
 #include "state/preferences/parental_control.h"
 #include "support/test_composition.h"
@@ -88,14 +88,6 @@ QQuickItem* findItem(QQuickItem* item, const QString& name) {
             return found;
     }
     return nullptr;
-}
-
-const CategoryList& categoriesOf(const ContentState& state, ContentsType kind) {
-    if (kind == ContentsType::movie)
-        return state.movieCategories;
-    if (kind == ContentsType::series)
-        return state.seriesCategories;
-    return state.channelCategories;
 }
 
 } // namespace
@@ -312,8 +304,8 @@ private Q_SLOTS:
         QFETCH(QString, title);
         services().panel.setAccount(
             {m_panel->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
-        QCoro::waitFor(services().contentBloc.loadContents());
-        const QStringList offered = ids(categoriesOf(services().contentBloc.state(), kind));
+        QCoro::waitFor(services().contentStore.load());
+        const QStringList offered = ids(services().contentStore.categories(kind));
         QVERIFY2(offered.contains("all") && offered.contains("favorites"), qPrintable(offered.join(',')));
         QStringList real;
         for (const QString& id : offered) {
@@ -370,7 +362,7 @@ private Q_SLOTS:
     void hiddenCategoryRowsByKeyboard() {
         services().panel.setAccount(
             {m_panel->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
-        QCoro::waitFor(services().contentBloc.loadContents());
+        QCoro::waitFor(services().contentStore.load());
         LockCategoryListController list;
         list.setAppShell(&m_root->app());
         list.setKind(ContentsType::channel);

@@ -328,7 +328,7 @@ private Q_SLOTS:
                  PlayListModel{"2", panel.base + "/lists/two.m3u", "Two"},
                  PlayListModel{"3", panel.base + "/playlist/user1/pass1/m3u", "Three"}});
         storage().saveCoreData(StorageKeys::recentPlaylistId, recentId);
-        QSignalSpy contents(&m_root->services().contentBloc, &ContentBloc::contentsRequested);
+        QSignalSpy contents(&m_root->services().contentStore, &ContentStore::contentsRequested);
 
         QCoro::waitFor(flow().select(requestedId, true));
 
@@ -354,7 +354,7 @@ private Q_SLOTS:
         QCoro::waitFor(flow().select(QString(), true));
         QTRY_COMPARE(m_homeShown, 1);
 
-        QSignalSpy contents(&m_root->services().contentBloc, &ContentBloc::contentsRequested);
+        QSignalSpy contents(&m_root->services().contentStore, &ContentStore::contentsRequested);
         QSignalSpy agents(&panelSession(), &PanelSession::userAgentChanged);
         storage().saveStringData(StorageKeys::userAgent, QStringLiteral("one-agent"));
         QCoro::waitFor(flow().selectPlaylist(QStringLiteral("2")));

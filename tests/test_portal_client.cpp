@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(PortalApi::install(server));
         QVERIFY(server.listen() != 0);
         build(server.baseUrl() + QStringLiteral("api/"));
-        QSignalSpy contents(&m_root->services().contentBloc, &ContentBloc::contentsRequested);
+        QSignalSpy contents(&m_root->services().contentStore, &ContentStore::contentsRequested);
 
         runLoad();
 

@@ -2,12 +2,12 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
 #include "panel_images.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "support/test_composition.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/series/series_detail_screen_controller.h"
@@ -99,8 +99,8 @@ private:
     }
 
     std::shared_ptr<ContentModel> demoSeries(const QString& id) {
-        QCoro::waitFor(services().contentBloc.loadContents());
-        for (const auto& series : services().contentBloc.state().series) {
+        QCoro::waitFor(services().contentStore.load());
+        for (const auto& series : services().contentStore.series()) {
             if (series->id == id)
                 return series;
         }

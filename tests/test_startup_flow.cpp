@@ -7,7 +7,7 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/player/player_repository.h"
 #include "state/playlist/playlist_store.h"
 #include "state/preferences/parental_control.h"
@@ -107,7 +107,7 @@ private:
     std::unique_ptr<EmptyContents> m_contents;
     std::unique_ptr<PlayerRepository> m_player;
     std::unique_ptr<PlaylistStore> m_playlistStore;
-    std::unique_ptr<ContentBloc> m_contentBloc;
+    std::unique_ptr<ContentStore> m_contentStore;
     std::unique_ptr<StartupFlow> m_flow;
     QList<Stage> m_stages;
     int m_home = 0;
@@ -137,9 +137,9 @@ private Q_SLOTS:
         m_contents = std::make_unique<EmptyContents>(*m_storage, *m_panel, *m_device, *m_configuration);
         m_player = std::make_unique<PlayerRepository>(*m_storage, *m_panel);
         m_playlistStore = std::make_unique<PlaylistStore>();
-        m_contentBloc = std::make_unique<ContentBloc>(*m_contents, *m_player, *m_storage);
+        m_contentStore = std::make_unique<ContentStore>(*m_contents, *m_player, *m_storage);
         m_flow = std::make_unique<StartupFlow>(*m_playlists, *m_storage, *m_parental, *m_device, *m_panel,
-                                               *m_preferences, *m_playlistStore, *m_contentBloc);
+                                               *m_preferences, *m_playlistStore, *m_contentStore);
         m_stages.clear();
         m_home = 0;
         m_noConnection = 0;
@@ -150,7 +150,7 @@ private Q_SLOTS:
 
     void cleanup() {
         m_flow.reset();
-        m_contentBloc.reset();
+        m_contentStore.reset();
         m_boxes->closeAll();
         QDir(m_dir.filePath(QStringLiteral("localData"))).removeRecursively();
     }
@@ -174,7 +174,7 @@ private Q_SLOTS:
         QVERIFY(!m_panel->isM3u());
         QCOMPARE(m_panel->expireAt(), QStringLiteral("1798804800"));
         QCOMPARE(m_playlistStore->selectedPlaylistId(), QStringLiteral("7"));
-        QCOMPARE(m_contentBloc->state().status, ContentProcessStatus::LOADED);
+        QCOMPARE(m_contentStore->status(), ContentStore::Status::Loaded);
         QCOMPARE(m_playlists->pins, 0);
         QVERIFY(m_contents->m3uAddresses.isEmpty());
     }

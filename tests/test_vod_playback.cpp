@@ -2,7 +2,7 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "dev_portal_server.h"
 #include "player/media_engine.h"
@@ -10,7 +10,7 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/player/player_repository.h"
 #include "support/media_portal.h"
 #include "ui/controls/dialog_service.h"
@@ -58,16 +58,16 @@ private:
     AppServices services() { return m_root->services(); }
 
     void loadPanel() {
-        QCoro::waitFor(services().contentBloc.loadContents());
-        QCOMPARE(services().contentBloc.state().status, ContentProcessStatus::LOADED);
+        QCoro::waitFor(services().contentStore.load());
+        QCOMPARE(services().contentStore.status(), ContentStore::Status::Loaded);
     }
 
     // The movies of the first category holding at least three.
     ContentList movieCategory() {
         QHash<QString, ContentList> byCategory;
-        for (const auto& movie : services().contentBloc.state().movies)
+        for (const auto& movie : services().contentStore.movies())
             byCategory[movie->categoryId].append(movie);
-        for (const auto& movie : services().contentBloc.state().movies) {
+        for (const auto& movie : services().contentStore.movies()) {
             if (byCategory.value(movie->categoryId).size() >= 3)
                 return byCategory.value(movie->categoryId);
         }
@@ -76,7 +76,7 @@ private:
 
     // The first season of a demo series, loaded as the series page loads it.
     EpisodeList loadSeason() {
-        const auto series = services().contentBloc.state().series.value(0);
+        const auto series = services().contentStore.series().value(0);
         const QJsonObject details = QCoro::waitFor(services().contents.getDetails(ContentsType::series, series->id));
         EpisodeStore& store = services().episodeStore;
         store.loadEpisodes(series, details);
@@ -305,7 +305,7 @@ private Q_SLOTS:
     void strip() {
         QFETCH(int, selected);
         QFETCH(int, firstShown);
-        const auto series = services().contentBloc.state().series.value(0);
+        const auto series = services().contentStore.series().value(0);
         services().episodeStore.loadEpisodes(series, longSeason(10));
         services().episodeStore.selectSeason(0);
         if (selected >= 0)

@@ -9,7 +9,7 @@
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "state/localization/locale_switcher.h"
 #include "state/localization/localization_store.h"
@@ -64,7 +64,7 @@ private:
     PlayerRepository m_player;
     LocalizationStore m_localization;
     PlaylistStore m_playlistStore;
-    ContentBloc m_contentBloc;
+    ContentStore m_contentStore;
     EpisodeStore m_episodeStore;
     ParentalControl m_parental;
     StartupFlow m_startupFlow;

@@ -5,7 +5,7 @@
 #include "data/portal/playlist_repository.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/playlist/playlist_store.h"
 #include "state/preferences/parental_control.h"
 #include "state/preferences/view_preferences.h"
@@ -15,9 +15,9 @@
 
 StartupFlow::StartupFlow(PlaylistRepository& playlists, StorageRepository& storage, const ParentalControl& parental,
                          DeviceSession& device, PanelSession& panel, ViewPreferences& preferences,
-                         PlaylistStore& playlistStore, ContentBloc& contentBloc, QObject* parent)
+                         PlaylistStore& playlistStore, ContentStore& contentStore, QObject* parent)
     : QObject(parent), m_playlists(playlists), m_storage(storage), m_parental(parental), m_device(device),
-      m_panel(panel), m_preferences(preferences), m_playlistStore(playlistStore), m_contentBloc(contentBloc) {
+      m_panel(panel), m_preferences(preferences), m_playlistStore(playlistStore), m_contentStore(contentStore) {
     m_homePause.setSingleShot(true);
     m_homePause.setInterval(homePauseMs);
     connect(&m_homePause, &QTimer::timeout, this, [this] {
@@ -160,7 +160,7 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     m_panel.setIsM3u(!login);
 
     setStage(Stage::Content);
-    auto contents = login ? m_contentBloc.loadContents() : m_contentBloc.loadContents(chosen.url);
+    auto contents = login ? m_contentStore.load() : m_contentStore.load(chosen.url);
     co_await contents;
     if (!self)
         co_return;

@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
-class ContentBloc;
+class ContentStore;
 class DeviceSession;
 class PanelSession;
 class PlaylistRepository;
@@ -44,7 +44,7 @@ public:
 
     StartupFlow(PlaylistRepository& playlists, StorageRepository& storage, const ParentalControl& parental,
                 DeviceSession& device, PanelSession& panel, ViewPreferences& preferences,
-                PlaylistStore& playlistStore, ContentBloc& contentBloc, QObject* parent = nullptr);
+                PlaylistStore& playlistStore, ContentStore& contentStore, QObject* parent = nullptr);
 
     Stage stage() const { return m_stage; }
     bool isRunning() const;
@@ -80,7 +80,7 @@ private:
     PanelSession& m_panel;
     ViewPreferences& m_preferences;
     PlaylistStore& m_playlistStore;
-    ContentBloc& m_contentBloc;
+    ContentStore& m_contentStore;
     Stage m_stage = Stage::Idle;
     QTimer m_homePause;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -12,3 +13,5 @@ struct CategoryModel {
     // nullptr when a field has the wrong type.
     static std::shared_ptr<CategoryModel> fromJson(const QJsonObject& json);
 };
+using CategoryList = QList<std::shared_ptr<CategoryModel>>;
+

@@ -25,3 +25,5 @@ struct ChannelModel {
     static std::shared_ptr<ChannelModel> fromJson(const QJsonObject& json);
     static std::shared_ptr<ChannelModel> fromJson(const JsonFields& json);
 };
+using ChannelList = QList<std::shared_ptr<ChannelModel>>;
+

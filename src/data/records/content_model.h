@@ -28,3 +28,5 @@ struct ContentModel {
 
     static std::shared_ptr<ContentModel> fromJson(const QJsonObject& json);
 };
+using ContentList = QList<std::shared_ptr<ContentModel>>;
+

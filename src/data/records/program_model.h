@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -20,3 +21,5 @@ struct ProgramModel {
     // On air strictly between start and stop.
     bool onAirAt(qint64 now) const { return startSeconds() < now && now < stopSeconds(); }
 };
+using ProgramList = QList<std::shared_ptr<ProgramModel>>;
+

@@ -1,6 +1,6 @@
 #include "state/episodes/episode_store.h"
 
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "data/content/series_episodes.h"
 #include "data/records/episode_keys.h"
 #include "state/player/player_repository.h"
@@ -12,9 +12,9 @@
 
 #include <algorithm>
 
-EpisodeStore::EpisodeStore(ContentBloc& contentBloc, const StorageRepository& storage,
+EpisodeStore::EpisodeStore(ContentStore& contentStore, const StorageRepository& storage,
                            PlayerRepository& player, const PanelSession& panel, QObject* parent)
-    : QObject(parent), m_contentBloc(contentBloc), m_storage(storage), m_player(player), m_panel(panel) {}
+    : QObject(parent), m_contentStore(contentStore), m_storage(storage), m_player(player), m_panel(panel) {}
 
 void EpisodeStore::loadEpisodes(const std::shared_ptr<ContentModel>& series, const QJsonObject& details) {
     m_m3uSeries.reset();
@@ -110,7 +110,7 @@ QCoro::Task<> EpisodeStore::markWatched(QString key) {
         });
     if (!seriesSeen) {
         // Sent, not awaited: the series becomes watched with its first watched episode.
-        QCoro::Task<> marking = m_contentBloc.watched(ContentsType::series, seriesId);
+        QCoro::Task<> marking = m_contentStore.markWatched(ContentsType::series, seriesId);
     }
 
     auto storing = m_player.watched(ContentsType::episode, key);

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class ContentBloc;
+class ContentStore;
 class PanelSession;
 class PlayerRepository;
 class StorageRepository;
@@ -30,7 +30,7 @@ class EpisodeStore : public QObject {
     Q_PROPERTY(int selectedEpisodeIndex READ selectedEpisodeIndex NOTIFY selectedEpisodeIndexChanged)
     Q_PROPERTY(QString searchTitle READ searchTitle NOTIFY searchTitleChanged)
 public:
-    EpisodeStore(ContentBloc& contentBloc, const StorageRepository& storage, PlayerRepository& player,
+    EpisodeStore(ContentStore& contentStore, const StorageRepository& storage, PlayerRepository& player,
                  const PanelSession& panel, QObject* parent = nullptr);
 
     const SeasonList& seasons() const { return m_seasons; }
@@ -75,7 +75,7 @@ private:
     // Replaces the loaded episode with this id by a changed copy; nothing when it is not loaded.
     void replaceEpisode(const QString& id, const std::function<void(EpisodeModel&)>& change);
 
-    ContentBloc& m_contentBloc;
+    ContentStore& m_contentStore;
     const StorageRepository& m_storage;
     PlayerRepository& m_player;
     const PanelSession& m_panel;

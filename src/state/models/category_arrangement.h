@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/content/content_state.h"
+#include "data/records/category_model.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/util/contents_type.h"
-#include "state/content/content_state.h"
+#include "data/records/category_model.h"
 #include "state/models/category_arrangement.h"
 
 #include <QStringList>

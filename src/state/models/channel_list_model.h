@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/content/content_state.h"
+#include "data/records/channel_model.h"
 #include "state/models/categorized_list_model.h"
 
 #include <QStringList>
@@ -36,6 +36,10 @@ public:
     explicit ChannelListModel(QObject* parent = nullptr);
 
     void setRecords(const ChannelList& records);
+    // Puts a newly marked copy in place of the record with its id and repaints its row.
+    void replaceRecord(const std::shared_ptr<ChannelModel>& replacement) {
+        replaceById(m_records, replacement);
+    }
     // The watched channel ids, latest first, as the store keeps them.
     void setRecentIds(const QStringList& ids);
     Sort sort() const { return m_sort; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/content/content_state.h"
+#include "data/records/content_model.h"
 #include "state/models/categorized_list_model.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -42,6 +42,10 @@ public:
     explicit ContentListModel(QObject* parent = nullptr);
 
     void setRecords(const ContentList& records);
+    // Puts a newly marked copy in place of the record with its id and repaints its row.
+    void replaceRecord(const std::shared_ptr<ContentModel>& replacement) {
+        replaceById(m_records, replacement);
+    }
     Sort sort() const { return m_sort; }
     void setSort(Sort sort) { setChoice(m_sort, sort, &ContentListModel::sortChanged); }
     // The movie (or series) of the first continue-watching entry; empty for none.

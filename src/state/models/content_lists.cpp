@@ -1,59 +1,49 @@
 #include "state/models/content_lists.h"
 
 #include "data/records/pseudo_category.h"
-#include "state/content/content_bloc.h"
-#include "state/models/same_list.h"
+#include "state/content/content_store.h"
 
-ContentLists::ContentLists(ContentBloc& bloc, QList<ContentsType> kinds, QObject* parent)
-    : QObject(parent), m_bloc(bloc), m_kinds(std::move(kinds)) {
-    connect(&bloc, &BlocBase::changed, this, &ContentLists::follow);
-    connect(&bloc, &ContentBloc::recordMarked, this, &ContentLists::repaint);
-    follow();
+ContentLists::ContentLists(const ContentStore& store, QList<ContentsType> kinds, QObject* parent)
+    : QObject(parent), m_store(store), m_kinds(std::move(kinds)) {
+    connect(&store, &ContentStore::contentsChanged, this, &ContentLists::feedLists);
+    connect(&store, &ContentStore::programsChanged, this, &ContentLists::feedPrograms);
+    connect(&store, &ContentStore::searchTextChanged, this, &ContentLists::followSearchText);
+    connect(&store, &ContentStore::categorySearchTextChanged, this, &ContentLists::followCategorySearchText);
+    connect(&store, &ContentStore::recordReplaced, this, &ContentLists::replaceRecord);
+    feedLists();
+    feedPrograms();
+    followSearchText();
+    followCategorySearchText();
 }
 
-void ContentLists::follow() {
-    const ContentState& state = m_bloc.state();
-    // Clearing the history changes the marks of many records in place: show them all again.
-    const bool first = !m_fedOnce || state.status == ContentProcessStatus::CLEARED;
-    m_fedOnce = true;
-    if (feeds(ContentsType::movie) && (first || !isSameList(state.movies, m_fed.movies))) {
-        m_movies.setRecords(state.movies);
-        m_fed.movies = state.movies;
-    }
-    if (feeds(ContentsType::series) && (first || !isSameList(state.series, m_fed.series))) {
-        m_series.setRecords(state.series);
-        m_fed.series = state.series;
-    }
-    if (feeds(ContentsType::channel) && (first || !isSameList(state.channels, m_fed.channels))) {
-        m_channels.setRecords(state.channels);
-        m_fed.channels = state.channels;
-    }
-    if (feeds(ContentsType::movie) && (first || !isSameList(state.movieCategories, m_fed.movieCategories))) {
-        m_fed.movieCategories = state.movieCategories;
-        feedCategories(ContentsType::movie);
-    }
-    if (feeds(ContentsType::series) &&
-        (first || !isSameList(state.seriesCategories, m_fed.seriesCategories))) {
-        m_fed.seriesCategories = state.seriesCategories;
-        feedCategories(ContentsType::series);
-    }
-    if (feeds(ContentsType::channel) &&
-        (first || !isSameList(state.channelCategories, m_fed.channelCategories))) {
-        m_fed.channelCategories = state.channelCategories;
-        feedCategories(ContentsType::channel);
-    }
-    const ProgramList programs = state.programs.value_or(ProgramList());
-    if (first || !isSameList(programs, m_fed.programs.value_or(ProgramList()))) {
-        m_programs.setRecords(programs);
-        m_fed.programs = programs;
-    }
-    const QString itemSearch = m_ownItemSearch.value_or(state.searchTitle);
-    m_movies.setSearchText(itemSearch);
-    m_series.setSearchText(itemSearch);
-    m_channels.setSearchText(itemSearch);
-    m_movieCategories.setSearchText(state.secondSearchTitle);
-    m_seriesCategories.setSearchText(state.secondSearchTitle);
-    m_channelCategories.setSearchText(state.secondSearchTitle);
+void ContentLists::feedLists() {
+    if (feeds(ContentsType::movie))
+        m_movies.setRecords(m_store.movies());
+    if (feeds(ContentsType::series))
+        m_series.setRecords(m_store.series());
+    if (feeds(ContentsType::channel))
+        m_channels.setRecords(m_store.channels());
+    for (const ContentsType type : m_kinds)
+        feedCategories(type);
+}
+
+void ContentLists::feedPrograms() {
+    m_programs.setRecords(m_store.programs().value_or(ProgramList()));
+}
+
+void ContentLists::followSearchText() {
+    if (m_ownItemSearch)
+        return;
+    m_movies.setSearchText(m_store.searchText());
+    m_series.setSearchText(m_store.searchText());
+    m_channels.setSearchText(m_store.searchText());
+}
+
+void ContentLists::followCategorySearchText() {
+    const QString text = m_store.categorySearchText();
+    m_movieCategories.setSearchText(text);
+    m_seriesCategories.setSearchText(text);
+    m_channelCategories.setSearchText(text);
 }
 
 void ContentLists::setOwnItemSearch(const QString& text) {
@@ -65,7 +55,7 @@ void ContentLists::setOwnItemSearch(const QString& text) {
 
 void ContentLists::setArrangement(ContentsType type, const CategoryArrangement& arrangement) {
     m_arrangements.insert(type, arrangement);
-    if (feeds(type) && m_fedOnce)
+    if (feeds(type))
         feedCategories(type);
 }
 
@@ -73,13 +63,13 @@ void ContentLists::feedCategories(ContentsType type) {
     const CategoryArrangement arrangement = m_arrangements.value(type);
     switch (type) {
     case ContentsType::movie:
-        m_movieCategories.setRecords(arrangement.apply(m_fed.movieCategories), m_movies.categoryCounts());
+        m_movieCategories.setRecords(arrangement.apply(m_store.categories(type)), m_movies.categoryCounts());
         break;
     case ContentsType::series:
-        m_seriesCategories.setRecords(arrangement.apply(m_fed.seriesCategories), m_series.categoryCounts());
+        m_seriesCategories.setRecords(arrangement.apply(m_store.categories(type)), m_series.categoryCounts());
         break;
     case ContentsType::channel:
-        m_channelCategories.setRecords(arrangement.apply(m_fed.channelCategories),
+        m_channelCategories.setRecords(arrangement.apply(m_store.categories(type)),
                                        m_channels.categoryCounts());
         break;
     default:
@@ -87,24 +77,27 @@ void ContentLists::feedCategories(ContentsType type) {
     }
 }
 
-void ContentLists::repaint(ContentsType type, const QString& id) {
+void ContentLists::replaceRecord(ContentsType type, const QString& id) {
     // Favourites, recent and started may gain or lose the record: filter those again.
-    const auto follow = [&id](CategorizedListModel& items, CategoryListModel& categories, auto counts) {
+    const auto follow = [](CategorizedListModel& items, CategoryListModel& categories, auto counts) {
         const PseudoCategory::Kind kind = PseudoCategory::of(items.categoryId());
         if (kind != PseudoCategory::None && kind != PseudoCategory::All)
             items.refilter();
-        else
-            items.refreshRecord(id);
         categories.setCounts(counts());
     };
+    if (!feeds(type))
+        return;
     switch (type) {
     case ContentsType::movie:
+        m_movies.replaceRecord(m_store.item(type, id));
         follow(m_movies, m_movieCategories, [this] { return m_movies.categoryCounts(); });
         break;
     case ContentsType::series:
+        m_series.replaceRecord(m_store.item(type, id));
         follow(m_series, m_seriesCategories, [this] { return m_series.categoryCounts(); });
         break;
     case ContentsType::channel:
+        m_channels.replaceRecord(m_store.channel(id));
         follow(m_channels, m_channelCategories, [this] { return m_channels.categoryCounts(); });
         break;
     default:

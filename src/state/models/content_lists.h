@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/util/contents_type.h"
-#include "state/content/content_state.h"
+#include "data/records/category_model.h"
 #include "state/models/category_arrangement.h"
 #include "state/models/category_list_model.h"
 #include "state/models/channel_list_model.h"
@@ -13,11 +13,12 @@
 #include <QtQml/qqmlregistration.h>
 #include <optional>
 
-class ContentBloc;
+class ContentStore;
 
-// A screen's view of the content state as list models: new lists when the state's lists are
-// replaced, the state's search texts (items and categories), and one repainted row when a
-// record's mark changes. Each screen keeps its own, so its category and sort choices are its own.
+// A screen's view of the content store as list models: new lists when the store's lists are
+// replaced, the store's search texts (items and categories), and one repainted row when a
+// record is replaced by a newly marked copy. Each screen keeps its own, so its category and sort choices are
+// its own.
 class ContentLists : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -31,14 +32,14 @@ class ContentLists : public QObject {
     Q_PROPERTY(ProgramListModel* programs READ programs CONSTANT)
 public:
     // Only the kinds given are fed; a screen that shows channels does not pay for 100k movies.
-    explicit ContentLists(ContentBloc& bloc,
+    explicit ContentLists(const ContentStore& store,
                           QList<ContentsType> kinds = {ContentsType::movie, ContentsType::series,
                                                        ContentsType::channel},
                           QObject* parent = nullptr);
     // The user's order and hidden categories of a kind; applied at once and to later lists.
     void setArrangement(ContentsType type, const CategoryArrangement& arrangement);
     // For a screen with a search box of its own: the item lists follow `text` from now on, not
-    // the state's item search.
+    // the store's item search.
     void setOwnItemSearch(const QString& text);
 
     CategoryListModel* movieCategories() { return &m_movieCategories; }
@@ -50,17 +51,17 @@ public:
     ProgramListModel* programs() { return &m_programs; }
 
 private:
-    void follow();
-    void repaint(ContentsType type, const QString& id);
+    void feedLists();
+    void feedPrograms();
+    void followSearchText();
+    void followCategorySearchText();
+    void replaceRecord(ContentsType type, const QString& id);
     void feedCategories(ContentsType type);
     bool feeds(ContentsType type) const { return m_kinds.contains(type); }
 
-    const ContentBloc& m_bloc;
+    const ContentStore& m_store;
     const QList<ContentsType> m_kinds;
     QMap<ContentsType, CategoryArrangement> m_arrangements;
-    // The lists last handed to the models: a republished list must not reset the views.
-    ContentState m_fed;
-    bool m_fedOnce = false;
     std::optional<QString> m_ownItemSearch;
     CategoryListModel m_movieCategories;
     CategoryListModel m_seriesCategories;

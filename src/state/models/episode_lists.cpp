@@ -1,7 +1,6 @@
 #include "state/models/episode_lists.h"
 
 #include "state/episodes/episode_store.h"
-#include "state/models/same_list.h"
 
 EpisodeLists::EpisodeLists(const EpisodeStore& store, QObject* parent) : QObject(parent), m_store(store) {
     connect(&store, &EpisodeStore::seasonsChanged, this, [this] {

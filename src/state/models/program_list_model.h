@@ -1,6 +1,6 @@
 #pragma once
 
-#include "state/content/content_state.h"
+#include "data/records/program_model.h"
 #include "state/models/record_list_model.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -18,14 +18,6 @@ int RecordListModel::rowOf(const QString& id) const {
     return record < 0 ? -1 : m_rowOfRecord[record];
 }
 
-void RecordListModel::refreshRecord(const QString& id) {
-    const int row = rowOf(id);
-    if (row < 0)
-        return;
-    const QModelIndex at = index(row);
-    Q_EMIT dataChanged(at, at, markRoles());
-}
-
 void RecordListModel::repaintRecord(int record) {
     const int row = record >= 0 && record < int(m_rowOfRecord.size()) ? m_rowOfRecord[record] : -1;
     if (row < 0)

@@ -10,7 +10,7 @@
 
 // What every list of records on a screen shares. The rows on display are positions into the
 // record list the feeder gave; a record keeps its row number in a table, and each id its first
-// record, so a record changed in place repaints its one row without a search. The id table is
+// record, so a record replaced by a marked copy repaints its one row without a search. The id table is
 // built on first use: a catalogue loads without it, and most lists never need it.
 class RecordListModel : public QAbstractListModel {
     Q_OBJECT
@@ -22,12 +22,9 @@ public:
 
     // Empty past the end.
     Q_INVOKABLE QString idAt(int row) const;
-    // The row showing the first record with this id (the one state holders change); -1 when
-    // that record is not shown.
+    // The row showing the first record with this id (the one stores replace); -1 when that
+    // record is not shown.
     Q_INVOKABLE int rowOf(const QString& id) const;
-    // The record with this id was changed in place: its row, when shown, is repainted. The rows
-    // stay as they are even when the change would now keep the record out.
-    Q_INVOKABLE void refreshRecord(const QString& id);
     // Chooses the rows again from the records as they are now, e.g. after an unlike while the
     // favourites are shown; the view is reset only when the rows differ.
     Q_INVOKABLE void refilter();
@@ -63,8 +60,17 @@ protected:
     }
     int firstRecordOf(const QString& id) const;
     // The record was replaced by one that differs only in its marks: its row, when shown, is
-    // repainted.
+    // repainted. The rows stay as they are even when the change would now keep the record out.
     void repaintRecord(int record);
+    // Puts `replacement` in place of the first record with its id and repaints that record.
+    template <typename Record>
+    void replaceById(QList<std::shared_ptr<Record>>& records, const std::shared_ptr<Record>& replacement) {
+        const int record = replacement ? firstRecordOf(replacement->id) : -1;
+        if (record < 0)
+            return;
+        records[record] = replacement;
+        repaintRecord(record);
+    }
     int rowOfRecord(int record) const { return m_rowOfRecord[record]; }
     // Every record in the feeder's order.
     static QList<int> inOrder(qsizetype records);

@@ -6,7 +6,7 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "state/preferences/parental_control.h"
 #include "ui/controls/window_layout.h"
@@ -45,7 +45,8 @@ void ContentScreenController::setAppShell(AppShell* app) {
 }
 
 void ContentScreenController::setContentType(int type) {
-    const ContentsType kind = ContentsType(type) == ContentsType::series ? ContentsType::series : ContentsType::movie;
+    const ContentsType kind =
+        ContentsType(type) == ContentsType::series ? ContentsType::series : ContentsType::movie;
     if (kind == m_kind)
         return;
     m_kind = kind;
@@ -71,12 +72,19 @@ void ContentScreenController::makeLists() {
     if (!m_appShell)
         return;
     const AppServices& services = m_appShell->services();
-    ContentBloc& bloc = services.contentBloc;
+    ContentStore& store = services.contentStore;
     // Only the kind shown is fed: the other may hold another 100k records.
-    m_lists = std::make_unique<ContentLists>(bloc, QList<ContentsType>{m_kind});
-    // Connected after the lists, which must have followed the holder when the selection does.
-    m_connections << connect(&bloc, &BlocBase::changed, this, &ContentScreenController::follow);
-    m_connections << connect(&bloc, &ContentBloc::recordMarked, this, &ContentScreenController::refreshLastContinued);
+    m_lists = std::make_unique<ContentLists>(store, QList<ContentsType>{m_kind});
+    // Connected after the lists, which must have followed the store when the selection does.
+    m_connections << connect(&store, &ContentStore::statusChanged, this,
+                             &ContentScreenController::loadingChanged);
+    m_connections << connect(&store, &ContentStore::contentsChanged, this, &ContentScreenController::follow);
+    m_connections << connect(&store, &ContentStore::searchTextChanged, this,
+                             &ContentScreenController::follow);
+    m_connections << connect(&store, &ContentStore::categorySearchTextChanged, this,
+                             &ContentScreenController::follow);
+    m_connections << connect(&store, &ContentStore::recordReplaced, this,
+                             &ContentScreenController::refreshLastContinued);
     m_categoryOrder = std::make_unique<CategoryOrder>(services.storage, m_kind);
     items()->setSort(m_sort);
     if (m_completed) {
@@ -98,7 +106,7 @@ ContentListModel* ContentScreenController::items() const {
 }
 
 bool ContentScreenController::loading() const {
-    return m_appShell && m_appShell->services().contentBloc.state().status == ContentProcessStatus::LOADING;
+    return m_appShell && m_appShell->services().contentStore.loading();
 }
 
 QString ContentScreenController::selectedCategoryTitle() const {
@@ -122,11 +130,11 @@ void ContentScreenController::setSortIndex(int index) {
 }
 
 QString ContentScreenController::categorySearch() const {
-    return m_appShell ? m_appShell->services().contentBloc.state().secondSearchTitle : QString();
+    return m_appShell ? m_appShell->services().contentStore.categorySearchText() : QString();
 }
 
 QString ContentScreenController::itemSearch() const {
-    return m_appShell ? m_appShell->services().contentBloc.state().searchTitle : QString();
+    return m_appShell ? m_appShell->services().contentStore.searchText() : QString();
 }
 
 void ContentScreenController::setWindowSize(QSizeF size) {
@@ -160,7 +168,6 @@ void ContentScreenController::componentComplete() {
 void ContentScreenController::follow() {
     if (!m_appShell)
         return;
-    Q_EMIT loadingChanged();
     Q_EMIT searchChanged();
     if (m_completed)
         applySelection();
@@ -173,7 +180,8 @@ void ContentScreenController::refreshLastContinued() {
     QString id;
     if (isSeries()) {
         // Episode entries are filed as "<series>:<episode>-<fraction>".
-        const auto first = ResumeEntry::parse(storage.getListData(StorageKeys::continueWatchEpisodes).value(0));
+        const auto first =
+            ResumeEntry::parse(storage.getListData(StorageKeys::continueWatchEpisodes).value(0));
         id = first ? first->id.section(QLatin1Char(':'), 0, 0) : QString();
     } else {
         const auto first = ResumeEntry::parse(storage.getListData(StorageKeys::continueWatchMovies).value(0));
@@ -325,7 +333,8 @@ QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> 
     if (series && services.panel.isM3u())
         services.episodeStore.loadEpisodes(item, QJsonObject());
     Navigator& navigator = services.navigator;
-    const QString page = series ? QStringLiteral("SeriesDetailScreen") : QStringLiteral("ContentDetailScreen");
+    const QString page =
+        series ? QStringLiteral("SeriesDetailScreen") : QStringLiteral("ContentDetailScreen");
     qCInfo(lcShell).noquote() << "browser: open" << page << item->id;
     const int token = navigator.push(page, {{QStringLiteral("content"), QVariant::fromValue(item)}});
     if (!navigator.isOpen(token)) {
@@ -346,20 +355,12 @@ QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> 
 void ContentScreenController::searchCategories(const QString& text) {
     if (!m_appShell)
         return;
-    QPointer<ContentScreenController> self(this);
-    m_appShell->services().contentBloc.searchTitle(false, text).then([self] {
-        // The category search text alone publishes no new state.
-        if (self && self->m_lists) {
-            self->categories()->setSearchText(self->categorySearch());
-            self->applySelection();
-            Q_EMIT self->searchChanged();
-        }
-    });
+    m_appShell->services().contentStore.setCategorySearchText(text);
 }
 
 void ContentScreenController::searchItems(const QString& text) {
     if (m_appShell)
-        m_appShell->services().contentBloc.searchTitle(true, text);
+        m_appShell->services().contentStore.setSearchText(text);
 }
 
 void ContentScreenController::moveCategory(int from, int to) {
@@ -369,8 +370,7 @@ void ContentScreenController::moveCategory(int from, int to) {
     const auto target = categories()->recordAt(to);
     if (!moved || !target)
         return;
-    const ContentState& state = m_appShell->services().contentBloc.state();
-    const CategoryList& all = isSeries() ? state.seriesCategories : state.movieCategories;
+    const CategoryList& all = m_appShell->services().contentStore.categories(m_kind);
     m_lists->setArrangement(m_kind, m_categoryOrder->move(all, moved->id, target->id, to > from));
     selectCategory(to);
 }

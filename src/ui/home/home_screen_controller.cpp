@@ -6,7 +6,7 @@
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
 #include "player/mpv_library.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/localization/app_localizations.h"
 #include "state/localization/localization_store.h"
 #include "ui/controls/dialog_service.h"
@@ -139,17 +139,12 @@ void HomeScreenController::onClick(int index) {
     choose(index);
 }
 
-QCoro::Task<> HomeScreenController::choose(int index) {
+void HomeScreenController::choose(int index) {
     if (index != HomeMenu::Account) {
         if (m_appShell) {
             // The next pane opens on cleared searches.
-            QPointer<HomeScreenController> self(this);
-            auto clearingSecond = m_appShell->services().contentBloc.clearSearch(false);
-            auto clearingFirst = m_appShell->services().contentBloc.clearSearch(true);
-            co_await clearingSecond;
-            co_await clearingFirst;
-            if (!self)
-                co_return;
+            m_appShell->services().contentStore.setCategorySearchText({});
+            m_appShell->services().contentStore.clearSearchText();
         }
         m_selectedIndex = index;
         m_backdrop.clear();

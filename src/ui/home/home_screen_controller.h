@@ -60,7 +60,7 @@ public:
     // Start-up prompts once the page is on screen: the update offer.
     Q_INVOKABLE void afterFirstLayout();
     Q_INVOKABLE void onClick(int index);
-    QCoro::Task<> choose(int index);
+    void choose(int index);
     // Downloads and runs the announced version, telling the user how it went.
     QCoro::Task<> installUpdate();
     // Called by the browsing areas with the cover under the pointer or focus; the backdrop

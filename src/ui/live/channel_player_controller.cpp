@@ -3,7 +3,7 @@
 #include "core/log/playback_log.h"
 #include "data/session/panel_session.h"
 #include "player/media_engine.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/player/player_repository.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/shell/app_services.h"
@@ -120,12 +120,8 @@ QString ChannelPlayerController::playAddress() const {
     if (services.panel.isM3u())
         return m_channel->m3uUrl;
     if (m_contentType == ContentsType::program) {
-        const ContentState& state = services.contentBloc.state();
-        const ProgramList programs = state.programs.value_or(ProgramList());
-        const int index = state.selectedProgramIndex;
-        if (index < 0 || index >= programs.size() || !programs.at(index))
-            return {};
-        return services.player.getProgramPlayUrl(m_channel->id, *programs.at(index));
+        const auto program = services.contentStore.selectedProgramRecord();
+        return program ? services.player.getProgramPlayUrl(m_channel->id, *program) : QString();
     }
     return services.player.getPlayUrl(QStringLiteral("live"), m_channel->id, m_channel->extension);
 }
@@ -189,28 +185,25 @@ void ChannelPlayerController::onReload() {
     build();
 }
 
-QCoro::Task<> ChannelPlayerController::onProgramSkip(bool forward) {
+void ChannelPlayerController::onProgramSkip(bool forward) {
     if (!m_appShell)
-        co_return;
-    ContentBloc& bloc = m_appShell->services().contentBloc;
-    const ProgramList programs = bloc.state().programs.value_or(ProgramList());
-    int index = bloc.state().selectedProgramIndex;
+        return;
+    ContentStore& store = m_appShell->services().contentStore;
+    const ProgramList programs = store.programs().value_or(ProgramList());
+    int index = store.selectedProgram();
     if (forward) {
         if (index >= programs.size() - 1)
-            co_return;
+            return;
         ++index;
     } else {
         if (index < 1)
-            co_return;
+            return;
         --index;
     }
     if (!programs.at(index) || !programs.at(index)->hasArchive) {
         m_appShell->services().dialogs.showToast(QStringLiteral("Unavailable to play the program"));
-        co_return;
+        return;
     }
-    QPointer<ChannelPlayerController> self(this);
-    QCoro::Task<> selecting = bloc.selectProgram(index);
-    co_await std::move(selecting);
-    if (self)
-        self->build();
+    store.selectProgram(index);
+    build();
 }

@@ -82,7 +82,7 @@ public:
     Q_INVOKABLE void rearmBack() { m_backPending = true; }
     Q_INVOKABLE void onSkip(bool forward);
     Q_INVOKABLE void onReload();
-    QCoro::Task<> onProgramSkip(bool forward);
+    void onProgramSkip(bool forward);
 
     void classBegin() override {}
     void componentComplete() override;

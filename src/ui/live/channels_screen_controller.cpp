@@ -6,7 +6,7 @@
 #include "data/records/pseudo_category.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/preferences/parental_control.h"
 #include "state/preferences/time_format.h"
 #include "state/preferences/view_preferences.h"
@@ -47,12 +47,19 @@ void ChannelsScreenController::setAppShell(AppShell* app) {
     m_lists.reset();
     m_categoryOrder.reset();
     if (app) {
-        ContentBloc& bloc = app->services().contentBloc;
-        m_lists = std::make_unique<ContentLists>(bloc, QList<ContentsType>{ContentsType::channel});
+        ContentStore& store = app->services().contentStore;
+        m_lists = std::make_unique<ContentLists>(store, QList<ContentsType>{ContentsType::channel});
         m_categoryOrder = std::make_unique<CategoryOrder>(app->services().storage, ContentsType::channel);
-        m_connections << connect(&bloc, &BlocBase::changed, this, &ChannelsScreenController::follow);
-        m_connections << connect(&bloc, &ContentBloc::recordMarked, this,
-                                 &ChannelsScreenController::onRecordMarked);
+        m_connections << connect(&store, &ContentStore::statusChanged, this,
+                                 &ChannelsScreenController::loadingChanged);
+        m_connections << connect(&store, &ContentStore::contentsChanged, this,
+                                 &ChannelsScreenController::follow);
+        m_connections << connect(&store, &ContentStore::searchTextChanged, this,
+                                 &ChannelsScreenController::follow);
+        m_connections << connect(&store, &ContentStore::categorySearchTextChanged, this,
+                                 &ChannelsScreenController::follow);
+        m_connections << connect(&store, &ContentStore::recordReplaced, this,
+                                 &ChannelsScreenController::onRecordReplaced);
     }
     Q_EMIT appShellChanged();
 }
@@ -66,11 +73,11 @@ ChannelListModel* ChannelsScreenController::channels() const {
 }
 
 bool ChannelsScreenController::loading() const {
-    return m_appShell && m_appShell->services().contentBloc.state().status == ContentProcessStatus::LOADING;
+    return m_appShell && m_appShell->services().contentStore.loading();
 }
 
 int ChannelsScreenController::selectedChannelIndex() const {
-    return m_appShell ? m_appShell->services().contentBloc.state().selectedChannelIndex : -1;
+    return m_appShell ? m_appShell->services().contentStore.selectedChannel() : -1;
 }
 
 QString ChannelsScreenController::selectedCategoryTitle() const {
@@ -90,11 +97,11 @@ void ChannelsScreenController::setShouldPlay(bool play) {
 }
 
 QString ChannelsScreenController::categorySearch() const {
-    return m_appShell ? m_appShell->services().contentBloc.state().secondSearchTitle : QString();
+    return m_appShell ? m_appShell->services().contentStore.categorySearchText() : QString();
 }
 
 QString ChannelsScreenController::channelSearch() const {
-    return m_appShell ? m_appShell->services().contentBloc.state().searchTitle : QString();
+    return m_appShell ? m_appShell->services().contentStore.searchText() : QString();
 }
 
 void ChannelsScreenController::componentComplete() {
@@ -113,7 +120,6 @@ void ChannelsScreenController::componentComplete() {
 void ChannelsScreenController::follow() {
     if (!m_appShell)
         return;
-    Q_EMIT loadingChanged();
     Q_EMIT searchChanged();
     applySelection();
 }
@@ -121,9 +127,9 @@ void ChannelsScreenController::follow() {
 void ChannelsScreenController::applySelection() {
     if (!m_appShell || !m_lists)
         return;
-    const ContentState& state = m_appShell->services().contentBloc.state();
+    const ContentStore& store = m_appShell->services().contentStore;
     const int count = categories()->count();
-    int index = state.selectedChannelCategoryIndex;
+    int index = store.selectedChannelCategory();
     if (index == -1)
         index = categorySearch().isEmpty() && count >= 2 ? 1 : 0;
     if (index >= count || index < 0)
@@ -133,7 +139,7 @@ void ChannelsScreenController::applySelection() {
     channels()->setCategoryId(category ? category->id : QString());
     if (m_firstLoad && channels()->count() > 0) {
         m_firstLoad = false;
-        const int row = state.selectedChannelIndex >= 0 ? state.selectedChannelIndex : 0;
+        const int row = store.selectedChannel() >= 0 ? store.selectedChannel() : 0;
         showChannel(channels()->recordAt(row));
         getPrograms();
     }
@@ -150,8 +156,7 @@ void ChannelsScreenController::showChannel(const std::shared_ptr<ChannelModel>& 
 void ChannelsScreenController::selectCategory(int row) {
     if (!m_appShell)
         return;
-    // The state publishes nothing when only the category index changes; follow it here.
-    m_appShell->services().contentBloc.selectChannel(true, row);
+    m_appShell->services().contentStore.selectChannelCategory(row);
     applySelection();
 }
 
@@ -169,7 +174,7 @@ void ChannelsScreenController::selectChannel(int row) {
     }
     showChannel(channel);
     getPrograms();
-    m_appShell->services().contentBloc.selectChannel(false, row);
+    m_appShell->services().contentStore.selectChannel(row);
     Q_EMIT selectionChanged();
 }
 
@@ -204,7 +209,7 @@ void ChannelsScreenController::leaveFullScreen() {
 }
 
 std::shared_ptr<CategoryModel> ChannelsScreenController::ownCategory(const ChannelModel& channel) const {
-    for (const auto& category : m_appShell->services().contentBloc.state().channelCategories) {
+    for (const auto& category : m_appShell->services().contentStore.categories(ContentsType::channel)) {
         if (category->id == channel.categoryId)
             return category;
     }
@@ -227,7 +232,8 @@ void ChannelsScreenController::addToRecent() {
     if (!category || ParentalControl::anyAdult({selectedCategoryTitle(), category->title, m_channel->title}))
         return;
     QPointer<ChannelsScreenController> self(this);
-    QCoro::Task<> watching = m_appShell->services().contentBloc.watched(ContentsType::channel, m_channel->id);
+    QCoro::Task<> watching =
+        m_appShell->services().contentStore.markWatched(ContentsType::channel, m_channel->id);
     watching.then([self] {
         if (self)
             self->refreshRecent();
@@ -257,16 +263,15 @@ QCoro::Task<> ChannelsScreenController::onSkip(bool forward) {
     if (!channel)
         co_return;
     showChannel(channel);
-    ContentBloc& bloc = m_appShell->services().contentBloc;
-    QCoro::Task<> selecting = bloc.selectChannel(false, index);
+    ContentStore& store = m_appShell->services().contentStore;
+    store.selectChannel(index);
     QPointer<ChannelsScreenController> self(this);
     QCoro::Task<> programs = getPrograms();
     co_await std::move(programs);
-    co_await std::move(selecting);
     if (!self)
         co_return;
     Q_EMIT self->selectionChanged();
-    QCoro::Task<> watching = bloc.watched(ContentsType::channel, channel->id);
+    QCoro::Task<> watching = store.markWatched(ContentsType::channel, channel->id);
     co_await std::move(watching);
     if (self)
         self->refreshRecent();
@@ -320,31 +325,27 @@ void ChannelsScreenController::setProgramRows(const QList<std::shared_ptr<Progra
 
 void ChannelsScreenController::toggleFavorite() {
     if (m_channel && m_appShell)
-        m_appShell->services().contentBloc.liked(ContentsType::channel, m_channel->id, !m_channel->liked);
+        m_appShell->services().contentStore.setLiked(ContentsType::channel, m_channel->id, !m_channel->liked);
 }
 
-void ChannelsScreenController::onRecordMarked(ContentsType type, const QString& id) {
-    if (type == ContentsType::channel && m_channel && m_channel->id == id)
-        Q_EMIT channelChanged();
+void ChannelsScreenController::onRecordReplaced(ContentsType type, const QString& id) {
+    if (type != ContentsType::channel || !m_channel || m_channel->id != id || !m_appShell)
+        return;
+    // The shown channel now has a marked copy: show that one.
+    if (const auto replacement = m_appShell->services().contentStore.channel(id))
+        m_channel = replacement;
+    Q_EMIT channelChanged();
 }
 
 void ChannelsScreenController::searchCategories(const QString& text) {
     if (!m_appShell)
         return;
-    QPointer<ChannelsScreenController> self(this);
-    m_appShell->services().contentBloc.searchTitle(false, text).then([self] {
-        // The category search text alone publishes no new state.
-        if (self && self->m_lists) {
-            self->categories()->setSearchText(self->categorySearch());
-            self->applySelection();
-            Q_EMIT self->searchChanged();
-        }
-    });
+    m_appShell->services().contentStore.setCategorySearchText(text);
 }
 
 void ChannelsScreenController::searchChannels(const QString& text) {
     if (m_appShell)
-        m_appShell->services().contentBloc.searchTitle(true, text);
+        m_appShell->services().contentStore.setSearchText(text);
 }
 
 void ChannelsScreenController::moveCategory(int from, int to) {
@@ -354,8 +355,9 @@ void ChannelsScreenController::moveCategory(int from, int to) {
     if (!moved || to >= categories()->count())
         return;
     const auto target = categories()->recordAt(to);
-    m_lists->setArrangement(ContentsType::channel,
-                            m_categoryOrder->move(m_appShell->services().contentBloc.state().channelCategories,
-                                                 moved->id, target->id, to > from));
+    m_lists->setArrangement(
+        ContentsType::channel,
+        m_categoryOrder->move(m_appShell->services().contentStore.categories(ContentsType::channel),
+                              moved->id, target->id, to > from));
     selectCategory(to);
 }

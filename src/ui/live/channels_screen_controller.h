@@ -117,7 +117,7 @@ private:
     void addToRecent();
     void refreshRecent();
     void setProgramRows(const QList<std::shared_ptr<ProgramModel>>& programs);
-    void onRecordMarked(ContentsType type, const QString& id);
+    void onRecordReplaced(ContentsType type, const QString& id);
     // The channel's own panel category; null when the panel lists none with its id.
     std::shared_ptr<CategoryModel> ownCategory(const ChannelModel& channel) const;
 

@@ -5,7 +5,7 @@
 #include "core/util/untranslated_texts.h"
 #include "data/content/content_repository.h"
 #include "data/session/panel_session.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/youtube_link.h"
 #include "ui/focus/key_listener.h"
@@ -24,16 +24,29 @@ ContentDetailScreenController::ContentDetailScreenController(QObject* parent) : 
 
 ContentDetailScreenController::~ContentDetailScreenController() {
     disconnect(m_closedConnection);
+    disconnect(m_replacedConnection);
+}
+
+void ContentDetailScreenController::onRecordReplaced(ContentsType type, const QString& id) {
+    if (type != ContentsType::movie || !m_movie || m_movie->id != id || !m_appShell)
+        return;
+    // A resume position saved while the page was open belongs to what the player is handed next.
+    if (const auto replacement = m_appShell->services().contentStore.item(type, id))
+        m_movie = replacement;
 }
 
 void ContentDetailScreenController::setAppShell(AppShell* app) {
     if (m_appShell == app)
         return;
     disconnect(m_closedConnection);
+    disconnect(m_replacedConnection);
     m_appShell = app;
-    if (app)
+    if (app) {
         m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
                                      &ContentDetailScreenController::onPageClosed);
+        m_replacedConnection = connect(&app->services().contentStore, &ContentStore::recordReplaced, this,
+                                       &ContentDetailScreenController::onRecordReplaced);
+    }
     Q_EMIT appShellChanged();
 }
 
@@ -85,7 +98,7 @@ QCoro::Task<> ContentDetailScreenController::loadDetails() {
     if (panel) {
         auto request = contents.getDetails(ContentsType::movie, movie->id);
         const QJsonObject details = co_await request;
-        if (!self || self->m_movie != movie)
+        if (!self || !self->showsMovie(movie->id))
             co_return;
         applyDetails(details);
     }
@@ -94,7 +107,7 @@ QCoro::Task<> ContentDetailScreenController::loadDetails() {
     if (!movie->tmdb.isEmpty()) {
         auto request = contents.getCasts(movie->tmdb);
         const QList<std::shared_ptr<CastModel>> casts = co_await request;
-        if (!self || self->m_movie != movie)
+        if (!self || !self->showsMovie(movie->id))
             co_return;
         m_casts.setRecords(casts);
         qCInfo(lcShell) << "movie detail: cast of" << casts.size();
@@ -246,7 +259,7 @@ void ContentDetailScreenController::onLike() {
     m_liked = !m_liked;
     Q_EMIT likedChanged();
     const AppServices& services = m_appShell->services();
-    services.contentBloc.liked(ContentsType::movie, m_movie->id, m_liked);
+    services.contentStore.setLiked(ContentsType::movie, m_movie->id, m_liked);
     services.dialogs.showToast(m_liked ? UntranslatedTexts::addedToFavorite() : UntranslatedTexts::removedFromFavorite(),
                             likeToastBottom);
 }

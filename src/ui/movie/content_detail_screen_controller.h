@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/util/contents_type.h"
 #include "data/content/content_facts.h"
 #include "data/records/content_model.h"
 #include "state/models/cast_list_model.h"
@@ -98,6 +99,9 @@ private:
     // Pushes a page that holds the keys until it closes.
     void pushHoldingKeys(const QString& page, const QVariantMap& properties);
     void onPageClosed(int token);
+    void onRecordReplaced(ContentsType type, const QString& id);
+    // Whether the page still shows the movie an answer was asked for.
+    bool showsMovie(const QString& id) const { return m_movie && m_movie->id == id; }
     void failed();
 
     QPointer<AppShell> m_appShell;
@@ -115,4 +119,5 @@ private:
     ContentFacts m_facts;
     CastListModel m_casts;
     QMetaObject::Connection m_closedConnection;
+    QMetaObject::Connection m_replacedConnection;
 };

@@ -2,7 +2,7 @@
 
 #include "core/log/playback_log.h"
 #include "data/session/panel_session.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "state/player/player_repository.h"
 #include "ui/controls/dialog_service.h"
@@ -198,12 +198,12 @@ void PlayerScreenController::addToContinue() {
     if (duration - position > finishedWithinSeconds) {
         const double fraction = double(position) / double(duration);
         if (m_movie)
-            services.contentBloc.addToContinueMovies(m_movie->id, fraction);
+            services.contentStore.saveMovieProgress(m_movie->id, fraction);
         else
             services.episodeStore.saveResumePosition(m_episode->seriesId + QLatin1Char(':') + m_episode->id,
                                                      fraction);
     } else if (m_movie) {
-        services.contentBloc.removeFromContinueMovies(m_movie->id);
+        services.contentStore.forgetMovieProgress(m_movie->id);
     }
 }
 
@@ -228,7 +228,7 @@ void PlayerScreenController::onSkip(bool forward, int index) {
 
 void PlayerScreenController::skipMovie(bool forward) {
     const AppServices& services = m_appShell->services();
-    const ContentList& movies = services.contentBloc.state().movies;
+    const ContentList& movies = services.contentStore.movies();
     ContentList category;
     int position = -1;
     for (const auto& movie : movies) {
@@ -245,7 +245,7 @@ void PlayerScreenController::skipMovie(bool forward) {
         return;
     const std::shared_ptr<ContentModel> movie = category.at(next);
     m_playUrl = addressOf(*movie);
-    services.contentBloc.watched(ContentsType::movie, movie->id);
+    services.contentStore.markWatched(ContentsType::movie, movie->id);
     m_movie = movie;
     m_progress = movie->progress;
     m_resumeShown = false;

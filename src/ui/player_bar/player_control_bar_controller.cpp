@@ -2,10 +2,10 @@
 
 #include "core/codec/base64_text.h"
 #include "core/log/playback_log.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "player/media_engine.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/player/player_repository.h"
 #include "state/preferences/time_format.h"
 #include "ui/controls/dialog_service.h"
@@ -175,7 +175,7 @@ void PlayerControlBarController::start() {
         if (m_contentType == ContentsType::episode)
             services.episodeStore.markWatched(m_seriesId + QLatin1Char('-') + m_contentId);
         else if (m_contentType == ContentsType::movie)
-            services.contentBloc.watched(ContentsType::movie, m_contentId);
+            services.contentStore.markWatched(ContentsType::movie, m_contentId);
         m_subtitleSize = int(services.player.getSubtitleSize());
         const int corner = services.player.getPicturePosition();
         m_pipAlignment = corner >= 1 && corner <= 3 ? corner : 0;
@@ -289,9 +289,9 @@ void PlayerControlBarController::updatePrograms() {
         programs = m_programs;
         std::tie(current, next) = liveProgramIndexes(programs, m_now);
     } else if (m_contentType == ContentsType::program && m_appShell) {
-        const ContentState& state = m_appShell->services().contentBloc.state();
-        programs = state.programs.value_or(ProgramList());
-        const int selected = state.selectedProgramIndex;
+        const ContentStore& store = m_appShell->services().contentStore;
+        programs = store.programs().value_or(ProgramList());
+        const int selected = store.selectedProgram();
         if (selected >= 0 && selected < programs.size()) {
             current = selected;
             next = selected + 1 < programs.size() ? selected + 1 : -1;
@@ -329,7 +329,7 @@ void PlayerControlBarController::removeFromContinueWatch() {
     if (m_contentType != ContentsType::movie || m_removedFromContinue || !m_appShell)
         return;
     m_removedFromContinue = true;
-    m_appShell->services().contentBloc.removeFromContinueMovies(m_contentId);
+    m_appShell->services().contentStore.forgetMovieProgress(m_contentId);
 }
 
 void PlayerControlBarController::onHover() {

@@ -2,7 +2,7 @@
 
 #include "core/log/shell_log.h"
 #include "data/session/panel_session.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "state/preferences/parental_control.h"
 #include "ui/focus/key_listener.h"
@@ -24,7 +24,7 @@ void SearchScreenController::setAppShell(AppShell* app) {
     m_appShell = app;
     m_lists.reset();
     if (app) {
-        m_lists = std::make_unique<ContentLists>(app->services().contentBloc,
+        m_lists = std::make_unique<ContentLists>(app->services().contentStore,
                                                  QList<ContentsType>{ContentsType::movie, ContentsType::series});
         m_lists->setOwnItemSearch(m_searchText);
         m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
@@ -141,9 +141,8 @@ void SearchScreenController::onClickItem(int index) {
     const auto item = row ? row->recordAt(index) : nullptr;
     if (!item || !m_appShell)
         return;
-    const ContentState& state = m_appShell->services().contentBloc.state();
     const ContentsType type = m_area;
-    const CategoryList& categories = type == ContentsType::movie ? state.movieCategories : state.seriesCategories;
+    const CategoryList& categories = m_appShell->services().contentStore.categories(type);
     const auto category = std::find_if(categories.begin(), categories.end(),
                                        [&item](const auto& each) { return each->id == item->categoryId; });
     // An item whose category is not loaded cannot be opened.
@@ -191,8 +190,8 @@ void SearchScreenController::onPageClosed(int token) {
 void SearchScreenController::goBack() {
     if (!m_appShell)
         return;
-    ContentBloc& bloc = m_appShell->services().contentBloc;
-    bloc.selectChannel(true, -1);
-    bloc.selectChannel(false, -1);
+    ContentStore& store = m_appShell->services().contentStore;
+    store.selectChannelCategory(-1);
+    store.selectChannel(-1);
     m_appShell->services().navigator.pop(m_pageToken);
 }

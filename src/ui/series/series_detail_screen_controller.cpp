@@ -7,7 +7,7 @@
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/window_layout.h"
@@ -257,7 +257,7 @@ QCoro::Task<> SeriesDetailScreenController::onLike() {
     Q_EMIT likedChanged();
     services.dialogs.showToast(m_liked ? UntranslatedTexts::addedToFavorite() : UntranslatedTexts::removedFromFavorite(),
                             toastPadding);
-    auto storing = services.contentBloc.liked(ContentsType::series, m_series->id, m_liked);
+    auto storing = services.contentStore.setLiked(ContentsType::series, m_series->id, m_liked);
     co_await storing;
 }
 

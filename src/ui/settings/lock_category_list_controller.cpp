@@ -1,7 +1,7 @@
 #include "ui/settings/lock_category_list_controller.h"
 
 #include "data/records/pseudo_category.h"
-#include "state/content/content_bloc.h"
+#include "state/content/content_store.h"
 #include "state/preferences/parental_control.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/focus/key_listener.h"
@@ -32,14 +32,7 @@ void LockCategoryListController::reload() {
         m_rows.setRows({}, {});
         return;
     }
-    const ContentState& state = m_appShell->services().contentBloc.state();
-    CategoryList all;
-    if (m_kind == ContentsType::channel)
-        all = state.channelCategories;
-    else if (m_kind == ContentsType::movie)
-        all = state.movieCategories;
-    else if (m_kind == ContentsType::series)
-        all = state.seriesCategories;
+    const CategoryList& all = m_appShell->services().contentStore.categories(m_kind);
     CategoryList real;
     for (const auto& category : all) {
         if (category && PseudoCategory::of(category->id) == PseudoCategory::None)

@@ -1,7 +1,7 @@
 #pragma once
 
 class AppConfiguration;
-class ContentBloc;
+class ContentStore;
 class ContentRepository;
 class DeviceSession;
 class DialogService;
@@ -37,7 +37,7 @@ struct AppServices {
     ViewPreferences& preferences;
     LocalizationStore& localization;
     PlaylistStore& playlistStore;
-    ContentBloc& contentBloc;
+    ContentStore& contentStore;
     EpisodeStore& episodeStore;
     StartupFlow& startupFlow;
     ParentalControl& parental;
