@@ -46,6 +46,26 @@ QStringList colourLiterals(const QString& qml) {
     return found;
 }
 
+// Sizes given as a number other than a 0 or 1 pixel hairline, which belong in Theme.qml too.
+// Returns the offending lines, numbered.
+QStringList sizeLiterals(const QString& qml) {
+    static const QRegularExpression literal(QStringLiteral(
+        "\\b(width|height|implicitWidth|implicitHeight|spacing|rowSpacing|columnSpacing|radius|pixelSize|"
+        "pointSize|margins|[a-z]+Margin|padding|[a-z]+Padding|border\\.width)\\s*:\\s*-?(\\d+(\\.\\d+)?)\\s*("
+        ";|//|$)"));
+    QStringList found;
+    const QStringList lines = qml.split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        for (QRegularExpressionMatchIterator it = literal.globalMatch(lines[i]); it.hasNext();) {
+            if (it.next().captured(2).toDouble() > 1) {
+                found << QStringLiteral("%1: %2").arg(i + 1).arg(lines[i].trimmed());
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 // Every shared control, page and the dialog host, each created in an offscreen view over the
@@ -127,7 +147,8 @@ private Q_SLOTS:
             << "ContentFactsRow { facts: ({ isEmpty: false, year: '2019', duration: '2hr 5min', "
                "languageCount: '2', codec: 'h264', ratingBadge: '7.3' }) }";
         QTest::newRow("EpisodeItem selected, watched, no pictures")
-            << "EpisodeItem { width: 300; label: 'S1 E2'; title: 'x'.repeat(3000); overview: 'y '.repeat(3000); "
+            << "EpisodeItem { width: 300; label: 'S1 E2'; title: 'x'.repeat(3000); overview: 'y "
+               "'.repeat(3000); "
                "picture: ''; poster: '../../etc/poster.png'; minutes: 45; progress: 0.4; watched: true; "
                "selected: true }";
         QTest::newRow("EpisodeItem focused, picture not an address")
@@ -142,8 +163,10 @@ private Q_SLOTS:
             << "HomeMenuBtn { title: 'Live TV'; iconName: 'menu_live.svg'; selected: true; expanded: true }";
         QTest::newRow("HomeMenuBtn with notice")
             << "HomeMenuBtn { title: 'Settings'; iconName: 'menu_setting_with_noti.svg' }";
-        QTest::newRow("HomeMenuView") << "HomeMenuView { height: 750; expanded: true; hasUpdate: true; menu: HomeMenu {} }";
-        QTest::newRow("HomeMenuView low window") << "HomeMenuView { height: 500; selectedIndex: 9; menu: HomeMenu {} }";
+        QTest::newRow("HomeMenuView")
+            << "HomeMenuView { height: 750; expanded: true; hasUpdate: true; menu: HomeMenu {} }";
+        QTest::newRow("HomeMenuView low window")
+            << "HomeMenuView { height: 500; selectedIndex: 9; menu: HomeMenu {} }";
         QTest::newRow("NoConnectView") << "NoConnectView { visible: true }";
         QTest::newRow("AccountDialog")
             << "AccountDialog { visible: true; macAddress: '00:1a:2b:3c:4d:5e'; deviceKey: '482913'; "
@@ -158,7 +181,8 @@ private Q_SLOTS:
             << "ContentScreen { anchors.fill: parent; appShell: root.app; contentType: 2 }";
         QTest::newRow("OrderByBtn") << "OrderByBtn { currentIndex: 3 }";
         QTest::newRow("ContentItem started, liked, selected")
-            << "ContentItem { width: 200; height: 250; isSeries: false; contentId: '7'; title: 'x'.repeat(500); "
+            << "ContentItem { width: 200; height: 250; isSeries: false; contentId: '7'; title: "
+               "'x'.repeat(500); "
                "icon: 'not a url'; rating: 'n/a'; liked: true; progress: 0.45; selected: true; large: true }";
         QTest::newRow("ContentItem series, no picture")
             << "ContentItem { width: 200; height: 250; isSeries: true; contentId: ''; title: ''; icon: ''; "
@@ -206,10 +230,10 @@ private Q_SLOTS:
             << "Row { CastMovieItem { title: 'x'.repeat(3000); icon: ''; itemWidth: 150; itemHeight: 200; "
                "selected: true }\n"
                "CastMovieItem { title: 'Film'; icon: '../p.jpg'; large: true } }";
-        QTest::newRow("SearchItem")
-            << "Row { SearchItem { title: 'x'.repeat(3000); icon: '../../etc/p.png'; rating: 'n/a'; liked: true; "
-               "selected: true }\n"
-               "SearchItem { title: ''; icon: ''; rating: 7.5; liked: false } }";
+        QTest::newRow("SearchItem") << "Row { SearchItem { title: 'x'.repeat(3000); icon: '../../etc/p.png'; "
+                                       "rating: 'n/a'; liked: true; "
+                                       "selected: true }\n"
+                                       "SearchItem { title: ''; icon: ''; rating: 7.5; liked: false } }";
         QTest::newRow("SearchScreen own page")
             << "SearchScreen { anchors.fill: parent; appShell: root.app; ownPage: true; initialText: 'The' }";
     }
@@ -249,12 +273,16 @@ private Q_SLOTS:
         auto cast = std::make_shared<CastModel>();
         cast->id = QStringLiteral("11");
         cast->name = QStringLiteral("Ann Example");
-        QTest::newRow("ContentDetailScreen") << "ContentDetailScreen" << "content" << QVariant::fromValue(movie);
-        QTest::newRow("ContentDetailScreen hostile")
-            << "ContentDetailScreen" << "content" << QVariant::fromValue(hostile);
-        QTest::newRow("ContentDetailScreen without record") << "ContentDetailScreen" << "content" << QVariant();
-        QTest::newRow("CastMoviesScreen") << "CastMoviesScreen" << "cast" << QVariant::fromValue(cast);
-        QTest::newRow("CastMoviesScreen without record") << "CastMoviesScreen" << "cast" << QVariant();
+        QTest::newRow("ContentDetailScreen") << "ContentDetailScreen"
+                                             << "content" << QVariant::fromValue(movie);
+        QTest::newRow("ContentDetailScreen hostile") << "ContentDetailScreen"
+                                                     << "content" << QVariant::fromValue(hostile);
+        QTest::newRow("ContentDetailScreen without record") << "ContentDetailScreen"
+                                                            << "content" << QVariant();
+        QTest::newRow("CastMoviesScreen") << "CastMoviesScreen"
+                                          << "cast" << QVariant::fromValue(cast);
+        QTest::newRow("CastMoviesScreen without record") << "CastMoviesScreen"
+                                                         << "cast" << QVariant();
     }
     void recordPagesLoadWithoutWarnings() {
         QFETCH(QString, page);
@@ -531,9 +559,31 @@ private Q_SLOTS:
         QCOMPARE(!colourLiterals(line).isEmpty(), literal);
     }
 
-    // Every colour a screen shows is one of the Theme's roles, so a literal outside Theme.qml is a
-    // colour the theme does not know about.
-    void qmlColoursComeFromTheTheme() {
+    // Sizes written as numbers are found, hairlines and sizes computed from the Theme are not.
+    void sizeLiteralsAreFound_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("literal");
+        QTest::newRow("width") << "width: 120" << true;
+        QTest::newRow("font size") << "font.pixelSize: 14" << true;
+        QTest::newRow("margin") << "anchors.leftMargin: 24 // beside the logo" << true;
+        QTest::newRow("fraction") << "radius: 4.5" << true;
+        QTest::newRow("negative") << "anchors.topMargin: -8" << true;
+        QTest::newRow("one of several") << "padding: 0; spacing: 6" << true;
+        QTest::newRow("hairline") << "border.width: 1" << false;
+        QTest::newRow("nothing") << "anchors.margins: 0" << false;
+        QTest::newRow("theme") << "width: Theme.iconSize" << false;
+        QTest::newRow("computed") << "height: width * 9 / 16" << false;
+        QTest::newRow("not a size") << "opacity: 0.5" << false;
+    }
+    void sizeLiteralsAreFound() {
+        QFETCH(QString, line);
+        QFETCH(bool, literal);
+        QCOMPARE(!sizeLiterals(line).isEmpty(), literal);
+    }
+
+    // Every colour and size a screen shows is one of the Theme's, so a literal outside Theme.qml is
+    // one the theme does not know about.
+    void qmlLooksComeFromTheTheme() {
         QStringList offences;
         int files = 0;
         QDirIterator it(QStringLiteral(VEXORA_SOURCE_DIR "/src"), {QStringLiteral("*.qml")}, QDir::Files,
@@ -545,7 +595,8 @@ private Q_SLOTS:
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             ++files;
-            for (const QString& line : colourLiterals(QString::fromUtf8(file.readAll())))
+            const QString qml = QString::fromUtf8(file.readAll());
+            for (const QString& line : colourLiterals(qml) + sizeLiterals(qml))
                 offences << it.fileName() + QLatin1Char(':') + line;
         }
         QVERIFY(files > 0);
