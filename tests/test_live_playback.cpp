@@ -333,7 +333,7 @@ private Q_SLOTS:
         QFETCH(qint64, now);
         QFETCH(int, current);
         QFETCH(int, next);
-        const auto [onAir, following] = PlayerControlBarController::liveProgramIndexes(programs(list), now);
+        const auto [onAir, following] = ProgramStrip::liveIndexes(programs(list), now);
         QCOMPARE(onAir, current);
         QCOMPARE(following, next);
     }

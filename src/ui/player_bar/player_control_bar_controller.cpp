@@ -1,13 +1,11 @@
 #include "ui/player_bar/player_control_bar_controller.h"
 
-#include "core/codec/base64_text.h"
 #include "core/log/playback_log.h"
-#include "state/content/content_store.h"
-#include "state/episodes/episode_store.h"
+#include "core/util/network_address.h"
 #include "player/media_engine.h"
 #include "state/content/content_store.h"
+#include "state/episodes/episode_store.h"
 #include "state/player/player_repository.h"
-#include "state/preferences/time_format.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/window_layout.h"
 #include "ui/shell/app_services.h"
@@ -32,6 +30,10 @@ PlayerControlBarController::PlayerControlBarController(QObject* parent) : QObjec
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(controlsShownMs);
     connect(&m_hideTimer, &QTimer::timeout, this, &PlayerControlBarController::hideControls);
+    connect(&m_stallWatch, &StallWatch::statusChanged, this,
+            &PlayerControlBarController::playerStatusChanged);
+    connect(&m_stallWatch, &StallWatch::reloadRequested, this, &PlayerControlBarController::reloadRequested);
+    connect(&m_programStrip, &ProgramStrip::changed, this, &PlayerControlBarController::programsChanged);
     m_now = QDateTime::currentSecsSinceEpoch();
 }
 
@@ -58,7 +60,7 @@ void PlayerControlBarController::setEngine(MediaEngine* engine) {
             connect(engine, &MediaEngine::completedChanged, this, &PlayerControlBarController::onCompleted);
         m_bufferingConnection = connect(engine, &MediaEngine::bufferingChanged, this, [this] {
             if (m_engine && m_engine->buffering() && m_started)
-                setStatus(PlayerStatus::buffering);
+                m_stallWatch.buffering();
         });
     }
     Q_EMIT engineChanged();
@@ -122,9 +124,7 @@ void PlayerControlBarController::setChannel(const std::shared_ptr<ChannelModel>&
     m_channel = channel;
     if (other) {
         m_programs.clear();
-        // Another stream: the stall watch starts over.
-        resetStallCounters();
-        m_seenPlaying = false;
+        m_stallWatch.restart();
     }
     if (channel && !channel->programs.isEmpty())
         m_programs = channel->programs;
@@ -137,16 +137,11 @@ QString PlayerControlBarController::channelTitle() const {
 }
 
 QString PlayerControlBarController::channelIcon() const {
-    // Only network addresses: a panel's relative text would resolve inside the program.
-    const QString icon = m_channel ? m_channel->icon : QString();
-    return icon.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
-                   icon.startsWith(QLatin1String("https://"), Qt::CaseInsensitive)
-               ? icon
-               : QString();
+    return m_channel ? NetworkAddress::orEmpty(m_channel->icon) : QString();
 }
 
 bool PlayerControlBarController::noSignal() const {
-    return m_status == PlayerStatus::error && (!m_engine || m_engine->duration() < 1s);
+    return m_stallWatch.status() == PlayerStatus::error && (!m_engine || m_engine->duration() < 1s);
 }
 
 void PlayerControlBarController::setSidePanelOpen(bool open) {
@@ -158,8 +153,7 @@ void PlayerControlBarController::setSidePanelOpen(bool open) {
 }
 
 void PlayerControlBarController::resetStallCounters() {
-    m_bufferingTicks = 0;
-    m_reloadAttempts = 0;
+    m_stallWatch.resetCounters();
 }
 
 void PlayerControlBarController::componentComplete() {
@@ -202,16 +196,6 @@ void PlayerControlBarController::onCompleted() {
     }
 }
 
-void PlayerControlBarController::setStatus(PlayerStatus status) {
-    if (m_status == status)
-        return;
-    const PlayerStatus before = m_status;
-    m_status = status;
-    if (status == PlayerStatus::error && before != PlayerStatus::error)
-        qCInfo(lcPlayback).noquote() << "no signal" << logName();
-    Q_EMIT playerStatusChanged();
-}
-
 void PlayerControlBarController::setPaused(bool paused) {
     if (m_paused == paused)
         return;
@@ -219,41 +203,10 @@ void PlayerControlBarController::setPaused(bool paused) {
     Q_EMIT pausedChanged();
 }
 
-void PlayerControlBarController::bufferingStep() {
-    if (m_bufferingTicks == 0 && m_seenPlaying)
-        qCInfo(lcPlayback).noquote() << "stalled" << logName();
-    if (m_bufferingTicks <= maxBufferingTicks) {
-        ++m_bufferingTicks;
-        setStatus(PlayerStatus::buffering);
-    } else {
-        setStatus(PlayerStatus::error);
-    }
-}
-
 void PlayerControlBarController::onTick() {
     m_now = QDateTime::currentSecsSinceEpoch();
-    if (m_engine && !m_paused) {
-        if (m_engine->playing()) {
-            if (m_engine->duration() <= 100ms) {
-                bufferingStep();
-            } else {
-                resetStallCounters();
-                m_seenPlaying = true;
-                setStatus(PlayerStatus::playing);
-            }
-        } else if (m_engine->buffering()) {
-            bufferingStep();
-        } else if (m_status != PlayerStatus::error) {
-            if (m_reloadAttempts >= maxReloadAttempts) {
-                setStatus(PlayerStatus::error);
-            } else {
-                m_bufferingTicks = 0;
-                ++m_reloadAttempts;
-                qCInfo(lcPlayback).noquote() << "re-opened" << logName() << "attempt" << m_reloadAttempts;
-                Q_EMIT reloadRequested();
-            }
-        }
-    }
+    if (m_engine && !m_paused)
+        m_stallWatch.step(*m_engine, logName());
     if (m_engine) {
         const int width = m_engine->videoWidth();
         const int height = m_engine->videoHeight();
@@ -270,24 +223,13 @@ void PlayerControlBarController::onTick() {
     Q_EMIT tick();
 }
 
-std::pair<int, int>
-PlayerControlBarController::liveProgramIndexes(const QList<std::shared_ptr<ProgramModel>>& programs,
-                                               qint64 now) {
-    for (int i = 0; i < programs.size(); ++i) {
-        const auto& program = programs.at(i);
-        if (program && program->onAirAt(now))
-            return {i, i + 1 < programs.size() ? i + 1 : -1};
-    }
-    return {-1, programs.size() > 1 ? 1 : -1};
-}
-
 void PlayerControlBarController::updatePrograms() {
     QList<std::shared_ptr<ProgramModel>> programs;
     int current = -1;
     int next = -1;
     if (m_contentType == ContentsType::channel) {
         programs = m_programs;
-        std::tie(current, next) = liveProgramIndexes(programs, m_now);
+        std::tie(current, next) = ProgramStrip::liveIndexes(programs, m_now);
     } else if (m_contentType == ContentsType::program && m_appShell) {
         const ContentStore& store = m_appShell->services().contentStore;
         programs = store.programs().value_or(ProgramList());
@@ -297,32 +239,8 @@ void PlayerControlBarController::updatePrograms() {
             next = selected + 1 < programs.size() ? selected + 1 : -1;
         }
     }
-    const auto info = [&](int index) {
-        QVariantMap map;
-        if (index < 0 || index >= programs.size() || !programs.at(index))
-            return map;
-        const ProgramModel& program = *programs.at(index);
-        const qint64 start = program.startSeconds();
-        const qint64 stop = program.stopSeconds();
-        map.insert(QStringLiteral("title"), Base64Text::decode(program.title).value_or(QString()));
-        map.insert(QStringLiteral("start"),
-                   m_appShell ? m_appShell->services().timeFormat.format(QDateTime::fromSecsSinceEpoch(start))
-                           : QString());
-        map.insert(QStringLiteral("stop"),
-                   m_appShell ? m_appShell->services().timeFormat.format(QDateTime::fromSecsSinceEpoch(stop))
-                           : QString());
-        map.insert(QStringLiteral("startSeconds"), start);
-        map.insert(QStringLiteral("stopSeconds"), stop);
-        map.insert(QStringLiteral("onAir"), start < m_now && m_now < stop);
-        return map;
-    };
-    QVariantMap currentInfo = info(current);
-    QVariantMap nextInfo = info(next);
-    if (currentInfo != m_currentProgramInfo || nextInfo != m_nextProgramInfo) {
-        m_currentProgramInfo = std::move(currentInfo);
-        m_nextProgramInfo = std::move(nextInfo);
-        Q_EMIT programsChanged();
-    }
+    m_programStrip.show(programs, current, next, m_now,
+                        m_appShell ? &m_appShell->services().timeFormat : nullptr);
 }
 
 void PlayerControlBarController::removeFromContinueWatch() {
@@ -404,10 +322,11 @@ void PlayerControlBarController::goBack() {
     if (!m_appShell)
         return;
     QPointer<PlayerControlBarController> self(this);
-    m_appShell->services().dialogs.showYesNo(qtTrId("stop_playback"), qtTrId("playback_description"), 250, [self] {
-        if (self)
-            self->goBackAction();
-    });
+    m_appShell->services().dialogs.showYesNo(qtTrId("stop_playback"), qtTrId("playback_description"), 250,
+                                             [self] {
+                                                 if (self)
+                                                     self->goBackAction();
+                                             });
     qCInfo(lcPlayback).noquote() << "leave asked" << logName();
 }
 
@@ -421,10 +340,9 @@ void PlayerControlBarController::goBackAction() {
 }
 
 void PlayerControlBarController::onSkip(bool forward, int index) {
-    m_seenPlaying = false;
     setPaused(false);
-    setStatus(PlayerStatus::buffering);
-    resetStallCounters();
+    m_stallWatch.restart();
+    m_stallWatch.buffering();
     Q_EMIT skipRequested(forward, index);
 }
 

@@ -7,6 +7,8 @@
 #include "ui/controls/track_choice_model.h"
 #include "ui/player_bar/picture_in_picture.h"
 #include "ui/player_bar/player_status.h"
+#include "ui/player_bar/program_strip.h"
+#include "ui/player_bar/stall_watch.h"
 #include "ui/video/video_surface.h"
 
 #include <QObject>
@@ -23,9 +25,9 @@ Q_MOC_INCLUDE("ui/shell/app_shell.h")
 class MediaEngine;
 class AppShell;
 
-// State and rules of the control layer drawn over every player: the bars' contents, the
-// one-second watch that shows buffering or no signal and asks the owner to re-open a stalled
-// stream, the player keys, the side panel's choices, the track choosers and picture-in-picture.
+// State and rules of the control layer drawn over every player: the bars' contents, the player
+// keys, the side panel's choices and the track choosers. The one-second watch of the stream is a
+// StallWatch, the programme lines a ProgramStrip and the small window a PictureInPicture.
 // What leaving, skipping and re-opening mean is the owner's: it hears them as signals.
 class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_OBJECT
@@ -71,8 +73,8 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int trackDialogHeight READ trackDialogHeight NOTIFY trackDialogChanged)
 
 public:
-    static constexpr int maxBufferingTicks = 20;
-    static constexpr int maxReloadAttempts = 3;
+    static constexpr int maxBufferingTicks = StallWatch::maxBufferingTicks;
+    static constexpr int maxReloadAttempts = StallWatch::maxReloadAttempts;
     static constexpr int controlsShownMs = 7000;
     static constexpr double maxVolume = 200;
 
@@ -109,14 +111,14 @@ public:
     bool isProgram() const { return m_contentType == ContentsType::program; }
     bool isEpisode() const { return m_contentType == ContentsType::episode; }
     bool episodeStripOpen() const { return m_episodeStripOpen; }
-    bool showsSpinner() const { return m_status == PlayerStatus::buffering; }
+    bool showsSpinner() const { return m_stallWatch.status() == PlayerStatus::buffering; }
     QString channelTitle() const;
     QString channelIcon() const;
-    // title (decoded), start (clock text), startSeconds, stopSeconds, onAir; empty when absent.
-    QVariantMap currentProgram() const { return m_currentProgramInfo; }
-    QVariantMap nextProgram() const { return m_nextProgramInfo; }
+    // As ProgramStrip gives them; empty when absent.
+    QVariantMap currentProgram() const { return m_programStrip.current(); }
+    QVariantMap nextProgram() const { return m_programStrip.next(); }
     qint64 nowSeconds() const { return m_now; }
-    PlayerStatus playerStatus() const { return m_status; }
+    PlayerStatus playerStatus() const { return m_stallWatch.status(); }
     // The no-signal picture: an error while nothing of known length plays.
     bool noSignal() const;
     QString resolution() const { return m_resolution; }
@@ -136,17 +138,12 @@ public:
     int trackDialogHeight() const { return m_trackDialogHeight; }
 
     // The stall counters; owners reset them when they open another stream.
-    int bufferingTicks() const { return m_bufferingTicks; }
-    int reloadAttempts() const { return m_reloadAttempts; }
+    int bufferingTicks() const { return m_stallWatch.bufferingTicks(); }
+    int reloadAttempts() const { return m_stallWatch.reloadAttempts(); }
     Q_INVOKABLE void resetStallCounters();
 
     // The one-second watch; public so tests can step it without waiting.
     void onTick();
-
-    // Which of `programs` is on air at `now` (start < now < stop) and which follows it; with none
-    // on air the second entry is next. Indexes are -1 when absent.
-    static std::pair<int, int> liveProgramIndexes(const QList<std::shared_ptr<ProgramModel>>& programs,
-                                                  qint64 now);
 
     Q_INVOKABLE void onHover();
     Q_INVOKABLE void hideControls();
@@ -209,8 +206,6 @@ Q_SIGNALS:
 private:
     void start();
     void onCompleted();
-    void bufferingStep();
-    void setStatus(PlayerStatus status);
     void setPaused(bool paused);
     void updatePrograms();
     void goBackAction();
@@ -232,12 +227,9 @@ private:
     bool m_started = false;
     std::shared_ptr<ChannelModel> m_channel;
     QList<std::shared_ptr<ProgramModel>> m_programs;
-    QVariantMap m_currentProgramInfo;
-    QVariantMap m_nextProgramInfo;
+    ProgramStrip m_programStrip;
     qint64 m_now = 0;
-    PlayerStatus m_status = PlayerStatus::none;
-    int m_bufferingTicks = 0;
-    int m_reloadAttempts = 0;
+    StallWatch m_stallWatch;
     QString m_resolution;
     int m_pipAlignment = 0;
     int m_aspectMode = 0;
@@ -249,8 +241,6 @@ private:
     bool m_controlsVisible = false;
     bool m_sidePanelOpen = false;
     bool m_removedFromContinue = false;
-    // The stream has played since it was opened: buffering now is a stall, not the start.
-    bool m_seenPlaying = false;
     TrackChoiceModel m_trackChoices;
     bool m_trackDialogOpen = false;
     bool m_episodeStripOpen = false;
