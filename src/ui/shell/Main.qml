@@ -98,6 +98,9 @@ Window {
                 builtHome.destroy()
             tokens = []
             root.app.navigator.onStackCleared()
+            // The page that comes up has the keys (the home page's Escape asks whether to leave).
+            if (currentItem)
+                currentItem.forceActiveFocus()
         }
 
         // Pages change after the key event that asked for it has been delivered: otherwise the
