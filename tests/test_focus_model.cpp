@@ -1,21 +1,20 @@
 #include "ui/focus/focus_list.h"
 #include "ui/focus/item_selection.h"
-#include "ui/focus/key_listener.h"
 
 #include <QCoroTask>
-#include <QKeyEvent>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
 
-// A window with a key listener holding four focusable entries and one item outside it.
+// A window with a screen holding four focusable entries and one item outside it.
 class FocusFixture {
 public:
     FocusFixture() {
-        listener = new KeyListener(window.contentItem());
+        screen = new QQuickItem(window.contentItem());
+        screen->setFlag(QQuickItem::ItemIsFocusScope);
         outside = new QQuickItem(window.contentItem());
         for (int i = 0; i < 4; ++i) {
-            auto* entry = new QQuickItem(listener);
+            auto* entry = new QQuickItem(screen);
             entry->setFlag(QQuickItem::ItemIsFocusScope);
             focusList.setEntry(i, entry);
             entries << entry;
@@ -29,7 +28,7 @@ public:
     int focusedEntry() const { return focusList.entryHoldingFocus(); }
 
     QQuickWindow window;
-    KeyListener* listener;
+    QQuickItem* screen;
     QQuickItem* outside;
     QList<QQuickItem*> entries;
     FocusList focusList;
@@ -86,7 +85,7 @@ private Q_SLOTS:
         QCOMPARE(f.focusedEntry(), -1);
         f.focusList.setEntry(4, f.entries[0]);
         QCOMPARE(f.focusedEntry(), -1);
-        auto* late = new QQuickItem(f.listener);
+        auto* late = new QQuickItem(f.screen);
         late->setFlag(QQuickItem::ItemIsFocusScope);
         f.focusList.setEntry(5, late);
         QCOMPARE(f.focusedEntry(), 5);
@@ -158,35 +157,6 @@ private Q_SLOTS:
         QVERIFY(f.focusList.activateFocused());
         QCOMPARE(activated.size(), 1);
         QCOMPARE(activated.first().first().toInt(), 2);
-    }
-
-    void keyListenerIgnoresRepeatsAndReleases() {
-        FocusFixture f;
-        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        QSignalSpy pressed(f.listener, &KeyListener::keyPressed);
-        f.entries[1]->forceActiveFocus();
-
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Down, Qt::NoModifier);
-        QCoreApplication::sendEvent(&f.window, &press);
-        for (int i = 0; i < 5; ++i) {
-            QKeyEvent held(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier, QString(), true);
-            QCoreApplication::sendEvent(&f.window, &held);
-        }
-        QCoreApplication::sendEvent(&f.window, &release);
-        QCOMPARE(pressed.size(), 1);
-        QCOMPARE(pressed.first().first().toInt(), int(Qt::Key_Down));
-
-        // Focus outside the listener: its screen is not the one being driven.
-        f.loseFocus();
-        QTest::keyClick(&f.window, Qt::Key_Escape);
-        QCOMPARE(pressed.size(), 1);
-        f.listener->setWindowWide(true);
-        QTest::keyClick(&f.window, Qt::Key_Return);
-        QCOMPARE(pressed.size(), 2);
-        QVERIFY(KeyListener::isEnter(pressed.last().first().toInt()));
-        QVERIFY(KeyListener::isEnter(Qt::Key_Enter));
-        QVERIFY(!KeyListener::isEnter(Qt::Key_Space));
     }
 
     void itemSelection() {

@@ -155,48 +155,23 @@ private Q_SLOTS:
         device.announceUpdate(QString(), QString(), QString());
     }
 
-    void exitPromptEndsWithItsDialog_data() {
-        QTest::addColumn<bool>("clickOutside");
-        QTest::newRow("No") << false;
-        QTest::newRow("click outside") << true;
+    // Going back from the home page asks whether to leave; from a pane playing full screen it is
+    // the player's to leave, and nothing is asked. What the question answers to is the dialog's.
+    void goingBackAsksToLeave_data() {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("menu shown") << false;
+        QTest::newRow("pane full screen") << true;
     }
-    void exitPromptEndsWithItsDialog() {
-        QFETCH(bool, clickOutside);
+    void goingBackAsksToLeave() {
+        QFETCH(bool, fullScreen);
         auto home = newHome();
-        home->handleKeyboard(Qt::Key_Escape);
-        QVERIFY(home->exitPromptOpen());
-        QVERIFY(m_dialogs->yesNoVisible());
-        QCOMPARE(m_dialogs->yesNoHeight(), 250.0);
-        if (clickOutside)
-            m_dialogs->dismissYesNo();
-        else
-            m_dialogs->answerNo();
-        // Otherwise a later Enter would end the program without asking.
-        QVERIFY(!home->exitPromptOpen());
-    }
-
-    void secondEscapeClosesTheExitPrompt() {
-        auto home = newHome();
-        home->handleKeyboard(Qt::Key_Escape);
-        QVERIFY(home->exitPromptOpen());
-        home->handleKeyboard(Qt::Key_Escape);
-        QVERIFY(!home->exitPromptOpen());
-        QVERIFY(!m_dialogs->yesNoVisible());
-        home->handleKeyboard(Qt::Key_Escape);
-        QVERIFY(home->exitPromptOpen());
+        home->setPaneFullScreen(fullScreen);
+        home->goBack();
+        QCOMPARE(m_dialogs->yesNoVisible(), !fullScreen);
+        if (!fullScreen)
+            QCOMPARE(m_dialogs->yesNoHeight(), 250.0);
         m_dialogs->answerNo();
-    }
-
-    void escapeInAnOpenDialogIsTheDialogs() {
-        auto home = newHome();
-        m_root->services().dialogs.showAlert(QUrl("qrc:/Vexora/PinCodeWidget.qml"), "PIN", 350, 400, {});
-        home->handleKeyboard(Qt::Key_Escape);
-        QVERIFY(!home->exitPromptOpen());
         QVERIFY(!m_dialogs->yesNoVisible());
-        m_dialogs->dismissAlert();
-        home->handleKeyboard(Qt::Key_Escape);
-        QVERIFY(home->exitPromptOpen());
-        m_dialogs->answerNo();
     }
 
     void reloadClearsTheCacheAndStartsOver() {

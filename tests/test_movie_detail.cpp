@@ -177,12 +177,12 @@ private:
     }
 
     static void press(QObject& screen, const QString& keys) {
-        static const QHash<QString, int> names{{"Down", Qt::Key_Down},   {"Up", Qt::Key_Up},
-                                               {"Left", Qt::Key_Left},   {"Right", Qt::Key_Right},
-                                               {"Tab", Qt::Key_Tab},     {"Enter", Qt::Key_Return},
-                                               {"Escape", Qt::Key_Escape}};
+        // The intents each key of the page's Keys handler calls.
+        static const QHash<QString, const char*> intents{
+            {"Down", "moveDown"},  {"Up", "moveUp"},      {"Left", "moveLeft"}, {"Right", "moveRight"},
+            {"Tab", "switchArea"}, {"Enter", "activate"}, {"Escape", "goBack"}};
         for (const QString& name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            QMetaObject::invokeMethod(&screen, "handleKeyboard", Q_ARG(int, names.value(name)));
+            QVERIFY(QMetaObject::invokeMethod(&screen, intents.value(name)));
     }
 
 private Q_SLOTS:
@@ -677,7 +677,7 @@ private Q_SLOTS:
         auto* controller = detail->findChild<ContentDetailScreenController*>("detailController");
         controller->onLike();
         QVERIFY(child(detail.get(), "likedMark")->isVisible());
-        // Keys reach the controller through the page's listener.
+        // Keys reach the controller through the page's Keys handler.
         QSignalSpy pushes(&services().navigator, &Navigator::pushRequested);
         QTest::keyClick(&view, Qt::Key_Down);
         QTest::keyClick(&view, Qt::Key_Right);

@@ -1,5 +1,6 @@
 #include "data/records/cast_model.h"
 #include "data/records/content_model.h"
+#include "state/preferences/parental_control.h"
 #include "support/test_composition.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/track_choice_model.h"
@@ -373,6 +374,82 @@ private Q_SLOTS:
         dialogs.closeProgressing();
         QTest::qWait(100);
         QCOMPARE(yes, 1);
+        QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
+    }
+
+    // A dialog opened over a screen takes the keys while it is open (the screen sees none of them,
+    // not even the one that answers it) and gives them back to the item that had them.
+    void dialogTakesTheKeysAndGivesThemBack_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("yes");
+        QTest::addColumn<int>("no");
+        QTest::addColumn<int>("unlocked");
+        QTest::newRow("question: Enter takes yes") << "question" << QList<int>{Qt::Key_Return} << 1 << 0 << 0;
+        QTest::newRow("question: keypad Enter") << "question" << QList<int>{Qt::Key_Enter} << 1 << 0 << 0;
+        QTest::newRow("question: Right then Enter says no")
+            << "question" << QList<int>{Qt::Key_Right, Qt::Key_Return} << 0 << 1 << 0;
+        QTest::newRow("question: Right, Left, Enter says yes")
+            << "question" << QList<int>{Qt::Key_Right, Qt::Key_Left, Qt::Key_Return} << 1 << 0 << 0;
+        QTest::newRow("question: Escape says no") << "question" << QList<int>{Qt::Key_Escape} << 0 << 1 << 0;
+        QTest::newRow("PIN prompt: Escape") << "pin" << QList<int>{Qt::Key_Escape} << 0 << 0 << 0;
+        QTest::newRow("PIN prompt: the right code") << "pin" << QList<int>{} << 0 << 0 << 1;
+    }
+    void dialogTakesTheKeysAndGivesThemBack() {
+        QFETCH(QString, dialog);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, yes);
+        QFETCH(int, no);
+        QFETCH(int, unlocked);
+        messages().clear();
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.resize(1300, 1000);
+        std::unique_ptr<QObject> object =
+            create(view, "property int screenKeys: 0\n"
+                         "FocusScope { anchors.fill: parent; focus: true; Keys.onPressed: root.screenKeys++\n"
+                         "  Item { objectName: 'previous'; focus: true } }\n"
+                         "DialogHost { dialogs: root.app.dialogs }");
+        QVERIFY(object);
+        qobject_cast<QQuickItem*>(object.get())->setParentItem(view.contentItem());
+        view.show();
+        view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        auto* previous = object->findChild<QQuickItem*>("previous");
+        QVERIFY(previous);
+        previous->forceActiveFocus();
+        QVERIFY(previous->hasActiveFocus());
+        DialogService& dialogs = m_root->services().dialogs;
+        ParentalControl& parental = m_root->services().parental;
+
+        int answeredYes = 0;
+        int answeredNo = 0;
+        int unlocks = 0;
+        if (dialog == "question") {
+            dialogs.showYesNo(
+                "Exit", "Do you want to exit?", 250, [&] { ++answeredYes; }, [&] { ++answeredNo; });
+        } else {
+            parental.askPin(std::function<void()>([&] { ++unlocks; }));
+            if (keys.isEmpty()) {
+                // The prompt puts the keys into its field once laid out.
+                QTRY_VERIFY(view.activeFocusItem() && view.activeFocusItem()->objectName() == "lockInput");
+                for (const QChar digit : parental.lockCode())
+                    QTest::keyClick(&view, digit.toLatin1());
+                keys = {Qt::Key_Return};
+            }
+        }
+        QVERIFY(dialogs.yesNoVisible() || dialogs.alertVisible());
+        QVERIFY(!previous->hasActiveFocus());
+        for (const int key : keys)
+            QTest::keyClick(&view, Qt::Key(key));
+        QVERIFY(!dialogs.yesNoVisible() && !dialogs.alertVisible());
+        QCOMPARE(answeredYes, yes);
+        QCOMPARE(answeredNo, no);
+        QCOMPARE(unlocks, unlocked);
+        QCOMPARE(object->property("screenKeys").toInt(), 0);
+        QVERIFY(previous->hasActiveFocus());
+        QTest::keyClick(&view, Qt::Key_Down);
+        QCOMPARE(object->property("screenKeys").toInt(), 1);
         QVERIFY2(messages().isEmpty(), qPrintable(messages().join('\n')));
     }
 

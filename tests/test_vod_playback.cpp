@@ -320,17 +320,17 @@ private Q_SLOTS:
         QCOMPARE(strip.index(), selected);
         QCOMPARE(scrolls.isEmpty() ? -1 : scrolls.last().at(0).toInt(), firstShown);
 
-        strip.handleKeyboard(Qt::Key_Left);
+        strip.moveLeft();
         QCOMPARE(strip.index(), selected > 0 ? selected - 1 : selected);
         strip.episodeScrollMove(9);
-        strip.handleKeyboard(Qt::Key_Right);
+        strip.moveRight();
         QCOMPARE(strip.index(), 9);
         strip.episodeScrollMove(0);
-        strip.handleKeyboard(Qt::Key_Left);
+        strip.moveLeft();
         QCOMPARE(strip.index(), 0);
-        strip.handleKeyboard(Qt::Key_Right);
-        strip.handleKeyboard(Qt::Key_Return);
-        strip.handleKeyboard(Qt::Key_Escape);
+        strip.moveRight();
+        strip.activate();
+        strip.goBack();
         strip.selectEpisode(4);
         QCOMPARE(reports.size(), 3);
         QCOMPARE(reports.at(0).at(0).toInt(), 1);

@@ -59,12 +59,7 @@ FocusScope {
     Keys.onPressed: (event) => { event.accepted = controller.handleKeyboard(event.key) }
 
     // The keys start on the category rows, as on the live TV pane.
-    Component.onCompleted: afterLayout.start()
-    Timer {
-        id: afterLayout
-        interval: 0
-        onTriggered: root.takeFocus()
-    }
+    Component.onCompleted: root.takeFocus()
 
     LoadingWidget {
         anchors.centerIn: parent

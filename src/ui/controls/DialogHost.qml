@@ -13,30 +13,26 @@ Item {
     component ServicePopup: Popup {
         required property bool shown
         signal dismissed()
+        // The item that had the keys when this opened; it has them again when this closes.
+        property Item focusBefore: null
         modal: true
+        // Qt 6.4: `modal` only blocks the pointer; keys go to a popup only with `focus`, and on
+        // close they go to the window's root item, not back to the item that had them.
+        focus: true
         closePolicy: Popup.CloseOnPressOutside
         onShownChanged: shown ? open() : close()
-        onClosed: if (shown) dismissed()
+        onAboutToShow: focusBefore = root.Window.window ? root.Window.window.activeFocusItem : null
+        onClosed: {
+            const window = root.Window.window
+            // Unless the answer already gave the keys to something else (a page it opened).
+            if (focusBefore && window && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
+                focusBefore.forceActiveFocus()
+            focusBefore = null
+            if (shown)
+                dismissed()
+        }
         background: null
         padding: 0
-    }
-
-    // Window-wide: the page under the question keeps the keyboard focus, so it has the keys
-    // again when the question goes.
-    KeyListener {
-        id: yesNoKeys
-        windowWide: true
-        visible: root.dialogs.yesNoVisible
-        onKeyPressed: (key) => {
-            if (!yesNo.armed)
-                return
-            if (key === Qt.Key_Left || key === Qt.Key_Right)
-                yesNo.yesPicked = key === Qt.Key_Left
-            else if (key === Qt.Key_Return || key === Qt.Key_Enter)
-                yesNo.yesPicked ? root.dialogs.answerYes() : root.dialogs.answerNo()
-            else if (key === Qt.Key_Escape)
-                root.dialogs.answerNo()
-        }
     }
 
     ServicePopup {
@@ -48,19 +44,27 @@ Item {
         width: Theme.dialogWidth
         height: root.dialogs.yesNoHeight
         Overlay.modal: Rectangle { color: Theme.scrim }
-        // Keys answer too (see `yesNoKeys`): Left and Right pick, Enter takes the picked answer,
-        // Escape says no. The key that asked the question must not answer it, so keys count only
-        // from the next event on.
         property bool yesPicked: true
-        property bool armed: false
-        onAboutToShow: {
-            yesPicked = true
-            armed = false
-            Qt.callLater(() => yesNo.armed = true)
-        }
+        onAboutToShow: yesPicked = true
 
         contentItem: Rectangle {
             LayoutMirroring.enabled: false
+            // Left and Right pick, Enter takes the picked answer, Escape says no.
+            focus: true
+            Keys.onPressed: (event) => {
+                // A held key answers nothing: the press that asked the question may still repeat.
+                if (event.isAutoRepeat)
+                    event.accepted = true
+                else if (event.key === Qt.Key_Left || event.key === Qt.Key_Right)
+                    yesNo.yesPicked = event.key === Qt.Key_Left
+                else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                    yesNo.yesPicked ? root.dialogs.answerYes() : root.dialogs.answerNo()
+                else if (event.key === Qt.Key_Escape)
+                    root.dialogs.answerNo()
+                else
+                    return
+                event.accepted = true
+            }
             color: Theme.surface
             radius: Theme.radiusL
             border.width: 1
@@ -120,8 +124,6 @@ Item {
     ServicePopup {
         id: alert
         shown: root.dialogs.alertVisible
-        // Keys go to the content while it is open, not to the page below.
-        focus: true
         onDismissed: root.dialogs.dismissAlert()
         x: (root.width - width) / 2
         y: Theme.spaceM
@@ -188,6 +190,8 @@ Item {
 
     ServicePopup {
         shown: root.dialogs.progressVisible
+        // The spinner is no question: the page keeps its keys under it.
+        focus: false
         onDismissed: root.dialogs.closeProgressing()
         anchors.centerIn: Overlay.overlay
         width: Theme.spinnerSize

@@ -13,6 +13,11 @@ BackgroundWidget {
     onCloseRequested: controller.onExit()
     // Built ahead of time while the splash is up: it starts when the window shows it.
     StackView.onActivated: controller.start()
+    // Escape that nothing below took asks whether to leave; a held key asks once.
+    Keys.onEscapePressed: (event) => {
+        if (!event.isAutoRepeat)
+            controller.goBack()
+    }
 
     // The window's close request while this page is shown.
     function requestExit() {
@@ -36,11 +41,9 @@ BackgroundWidget {
         onDone: controller.afterFirstLayout()
     }
 
-    KeyListener {
+    FocusScope {
         anchors.fill: parent
-        windowWide: true
         focus: true
-        onKeyPressed: (key) => controller.handleKeyboard(key)
 
         Item {
             id: contentArea

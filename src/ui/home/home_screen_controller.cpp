@@ -10,7 +10,6 @@
 #include "state/localization/app_localizations.h"
 #include "state/localization/localization_store.h"
 #include "ui/controls/dialog_service.h"
-#include "ui/focus/key_listener.h"
 #include "ui/shell/app_shell.h"
 
 #include <QCoreApplication>
@@ -205,32 +204,11 @@ void HomeScreenController::setPaneFullScreen(bool fullScreen) {
 void HomeScreenController::onExit() {
     if (!m_appShell)
         return;
-    // Any close of the dialog ends the prompt, also a click outside it: the flag must not outlive
-    // the dialog, or a later Enter would end the program unasked.
-    connect(&m_appShell->services().dialogs, &DialogService::yesNoChanged, this,
-            &HomeScreenController::endExitPromptWhenClosed, Qt::UniqueConnection);
-    m_exitPromptOpen = true;
-    Q_EMIT stateChanged();
     m_appShell->onExit();
     qCInfo(lcShell) << "exit prompt shown";
 }
 
-void HomeScreenController::endExitPromptWhenClosed() {
-    if (m_exitPromptOpen && !(m_appShell && m_appShell->services().dialogs.yesNoVisible())) {
-        m_exitPromptOpen = false;
-        Q_EMIT stateChanged();
-    }
-}
-
-void HomeScreenController::handleKeyboard(int key) {
-    // A full-screen player leaves on Escape and an open dialog (the PIN prompt, a settings panel)
-    // takes it as its own cancel: the exit question must not come with either.
-    if (!m_menuVisible || (key == Qt::Key_Escape && m_appShell && m_appShell->services().dialogs.alertVisible()))
-        return;
-    if (key == Qt::Key_Escape && m_exitPromptOpen && m_appShell)
-        m_appShell->services().dialogs.answerNo();
-    else if (key == Qt::Key_Escape)
+void HomeScreenController::goBack() {
+    if (m_menuVisible)
         onExit();
-    else if (KeyListener::isEnter(key) && m_exitPromptOpen && m_appShell)
-        m_appShell->exitApp();
 }

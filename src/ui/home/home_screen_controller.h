@@ -24,7 +24,6 @@ class HomeScreenController : public QObject {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY stateChanged)
     Q_PROPERTY(bool menuExpanded READ menuExpanded WRITE setMenuExpanded NOTIFY stateChanged)
     Q_PROPERTY(bool menuVisible READ menuVisible NOTIFY stateChanged)
-    Q_PROPERTY(bool exitPromptOpen READ exitPromptOpen NOTIFY stateChanged)
     Q_PROPERTY(QString contentPage READ contentPage NOTIFY contentPageChanged)
     Q_PROPERTY(ContentsType contentType READ contentType NOTIFY contentPageChanged)
     Q_PROPERTY(QString backgroundAsset READ backgroundAsset NOTIFY stateChanged)
@@ -42,7 +41,6 @@ public:
     bool menuExpanded() const { return m_menuExpanded; }
     void setMenuExpanded(bool expanded);
     bool menuVisible() const { return m_menuVisible; }
-    bool exitPromptOpen() const { return m_exitPromptOpen; }
     QString contentPage() const { return m_contentPage; }
     // What the movies and series pane shows.
     ContentsType contentType() const { return m_contentType; }
@@ -71,9 +69,9 @@ public:
     // The live TV area plays full screen: the menu hides and Escape belongs to the player.
     Q_INVOKABLE void setPaneFullScreen(bool fullScreen);
     Q_INVOKABLE void onExit();
-    // Escape asks whether to leave, or closes that question when it is open; Enter while it is
-    // open leaves. Escape in an open dialog is left to the dialog.
-    Q_INVOKABLE void handleKeyboard(int key);
+    // The user goes back from the home page: asks whether to leave, unless a pane plays full
+    // screen (leaving that is the player's).
+    Q_INVOKABLE void goBack();
 
 Q_SIGNALS:
     void appShellChanged();
@@ -85,7 +83,6 @@ Q_SIGNALS:
 
 private:
     void showPendingBackdrop();
-    void endExitPromptWhenClosed();
     void setContentPage(const QString& page, ContentsType type);
 
     QPointer<AppShell> m_appShell;
@@ -93,7 +90,6 @@ private:
     int m_selectedIndex = HomeMenu::Latest;
     bool m_menuExpanded = false;
     bool m_menuVisible = true;
-    bool m_exitPromptOpen = false;
     QString m_contentPage;
     ContentsType m_contentType = ContentsType::movie;
     QString m_backgroundAsset;

@@ -22,8 +22,6 @@ FocusScope {
             if (controller.isFullScreenPlayer) {
                 player.rearmBack()
                 playerView.takeKeys()
-            } else {
-                restoreFocus.start()
             }
         }
     }
@@ -41,17 +39,13 @@ FocusScope {
     }
 
     // After leaving full screen the keys go back to the playing channel's row.
-    Timer {
-        id: restoreFocus
-        interval: Theme.durationRelayout
-        onTriggered: {
-            if (controller.selectedChannelIndex >= 0) {
-                channelList.positionViewAtIndex(controller.selectedChannelIndex, ListView.Contain)
-                channelList.currentIndex = controller.selectedChannelIndex
-                channelList.forceActiveFocus()
-            } else {
-                categoryList.forceActiveFocus()
-            }
+    function restoreFocus() {
+        if (controller.selectedChannelIndex >= 0) {
+            channelList.positionViewAtIndex(controller.selectedChannelIndex, ListView.Contain)
+            channelList.currentIndex = controller.selectedChannelIndex
+            channelList.forceActiveFocus()
+        } else {
+            categoryList.forceActiveFocus()
         }
     }
 
@@ -76,24 +70,22 @@ FocusScope {
         })
     }
 
-    Component.onCompleted: afterLayout.start()
-    Timer {
-        id: afterLayout
-        interval: 0
-        onTriggered: {
-            const category = Math.max(0, controller.selectedCategoryIndex)
-            if (controller.selectedChannelIndex > 7)
-                channelList.positionViewAtIndex(controller.selectedChannelIndex - 3, ListView.Beginning)
-            if (category > 7)
-                categoryList.positionViewAtIndex(category - 3, ListView.Beginning)
-            categoryList.currentIndex = category
-            categoryList.forceActiveFocus()
-        }
+    Component.onCompleted: {
+        const category = Math.max(0, controller.selectedCategoryIndex)
+        if (controller.selectedChannelIndex > 7)
+            channelList.positionViewAtIndex(controller.selectedChannelIndex - 3, ListView.Beginning)
+        if (category > 7)
+            categoryList.positionViewAtIndex(category - 3, ListView.Beginning)
+        categoryList.currentIndex = category
+        categoryList.forceActiveFocus()
     }
 
     Row {
         anchors.fill: parent
         visible: !controller.isFullScreenPlayer
+        // Shown again once the full-screen player has gone: the lists are laid out and visible,
+        // so they can take the keys.
+        onVisibleChanged: if (visible) root.restoreFocus()
 
         // Left half: categories and channels.
         Column {

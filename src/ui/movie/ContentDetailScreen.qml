@@ -38,12 +38,30 @@ FocusScope {
         anchors.fill: parent
         backgroundAsset: "background.svg"
 
-        KeyListener {
+        FocusScope {
             id: keys
             objectName: "detailKeys"
             anchors.fill: parent
             focus: true
-            onKeyPressed: (key) => controller.handleKeyboard(key)
+            Keys.onPressed: (event) => {
+                const intents = {
+                    [Qt.Key_Up]: () => controller.moveUp(),
+                    [Qt.Key_Down]: () => controller.moveDown(),
+                    [Qt.Key_Left]: () => controller.moveLeft(),
+                    [Qt.Key_Right]: () => controller.moveRight(),
+                    [Qt.Key_Tab]: () => controller.switchArea(),
+                    [Qt.Key_Return]: () => controller.activate(),
+                    [Qt.Key_Enter]: () => controller.activate(),
+                    [Qt.Key_Escape]: () => controller.goBack()
+                }
+                const intent = intents[event.key]
+                if (!intent)
+                    return
+                event.accepted = true
+                // A held key acts once.
+                if (!event.isAutoRepeat)
+                    intent()
+            }
 
             Image {
                 anchors.fill: parent

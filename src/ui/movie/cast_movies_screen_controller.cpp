@@ -6,9 +6,10 @@
 #include "data/content/content_repository.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/youtube_link.h"
-#include "ui/focus/key_listener.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/app_shell.h"
+
+#include <algorithm>
 
 CastMoviesScreenController::CastMoviesScreenController(QObject* parent) : QObject(parent) {}
 
@@ -141,36 +142,32 @@ void CastMoviesScreenController::openYoutubeTrailer() {
         YoutubeLink::open(m_selected->key);
 }
 
-void CastMoviesScreenController::handleKeyboard(int key) {
-    if (!m_navigationAllowed)
+bool CastMoviesScreenController::canMove() const {
+    return m_navigationAllowed && m_movies.count() > 0;
+}
+
+void CastMoviesScreenController::moveToRow() {
+    if (canMove())
+        selectMovie(std::max(m_selectedIndex, 0), true);
+}
+
+void CastMoviesScreenController::moveLeft() {
+    if (!canMove())
         return;
-    if (key == Qt::Key_Escape) {
-        goBack();
+    if (const int index = m_selectedIndex < 0 ? 0 : m_selectedIndex - 1; index >= 0)
+        selectMovie(index, true);
+}
+
+void CastMoviesScreenController::moveRight() {
+    if (!canMove())
         return;
-    }
-    const int count = m_movies.count();
-    if (count == 0)
-        return;
-    const int selected = m_selectedIndex;
-    switch (key) {
-    case Qt::Key_Down:
-    case Qt::Key_Up:
-    case Qt::Key_Tab:
-        selectMovie(selected < 0 ? 0 : selected, true);
-        break;
-    case Qt::Key_Left:
-        if (const int index = selected < 0 ? 0 : selected - 1; index >= 0)
-            selectMovie(index, true);
-        break;
-    case Qt::Key_Right:
-        if (const int index = selected < 0 ? 0 : selected + 1; index < count)
-            selectMovie(index, true);
-        break;
-    default:
-        if (KeyListener::isEnter(key))
-            findMovie();
-        break;
-    }
+    if (const int index = m_selectedIndex < 0 ? 0 : m_selectedIndex + 1; index < m_movies.count())
+        selectMovie(index, true);
+}
+
+void CastMoviesScreenController::activate() {
+    if (canMove())
+        findMovie();
 }
 
 void CastMoviesScreenController::goBack() {

@@ -69,7 +69,14 @@ public:
     // Searches the playlist for the selected movie, or for the one at `index` when one is given.
     Q_INVOKABLE void findMovie(int index = -1);
     Q_INVOKABLE void openYoutubeTrailer();
-    Q_INVOKABLE void handleKeyboard(int key);
+    // What the user does with the keys: Up, Down and Tab come to the row of movies, Left and
+    // Right walk it, activating searches for the selected one. Ignored while the search is up.
+    Q_INVOKABLE void moveUp() { moveToRow(); }
+    Q_INVOKABLE void moveDown() { moveToRow(); }
+    Q_INVOKABLE void switchArea() { moveToRow(); }
+    Q_INVOKABLE void moveLeft();
+    Q_INVOKABLE void moveRight();
+    Q_INVOKABLE void activate();
     Q_INVOKABLE void goBack();
 
     void classBegin() override {}
@@ -86,6 +93,8 @@ Q_SIGNALS:
     void scrollRequested(int index);
 
 private:
+    bool canMove() const;
+    void moveToRow();
     void setLoading(bool loading);
     void setNavigationAllowed(bool allowed);
     void onPageClosed(int token);

@@ -8,11 +8,11 @@
 #include "state/content/content_store.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/youtube_link.h"
-#include "ui/focus/key_listener.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/app_shell.h"
 
 #include <QJsonArray>
+#include <algorithm>
 
 namespace {
 
@@ -156,50 +156,51 @@ void ContentDetailScreenController::setKeysEnabled(bool enabled) {
     Q_EMIT keysEnabledChanged();
 }
 
-void ContentDetailScreenController::handleKeyboard(int key) {
+bool ContentDetailScreenController::canMove() const {
+    return m_keysEnabled && m_casts.count() > 0;
+}
+
+// Keyboard moves always bring the member into sight; only the pointer selects in place.
+void ContentDetailScreenController::moveDown() {
+    if (canMove())
+        selectCast(std::max(m_selectedCastIndex, 0), true);
+}
+
+void ContentDetailScreenController::moveUp() {
+    if (canMove() && m_inCastRow)
+        leaveCastRow();
+}
+
+void ContentDetailScreenController::moveLeft() {
+    if (!canMove())
+        return;
+    if (const int index = m_selectedCastIndex < 0 ? 0 : m_selectedCastIndex - 1; index >= 0)
+        selectCast(index, true);
+}
+
+void ContentDetailScreenController::moveRight() {
+    if (!canMove())
+        return;
+    if (const int index = m_selectedCastIndex < 0 ? 0 : m_selectedCastIndex + 1; index < m_casts.count())
+        selectCast(index, true);
+}
+
+void ContentDetailScreenController::switchArea() {
+    if (!canMove())
+        return;
+    if (m_inCastRow)
+        leaveCastRow();
+    else
+        selectCast(std::max(m_selectedCastIndex, 0), true);
+}
+
+void ContentDetailScreenController::activate() {
     if (!m_keysEnabled)
         return;
-    const int count = m_casts.count();
-    const int selected = m_selectedCastIndex;
-    if (key == Qt::Key_Escape) {
-        goBack();
-        return;
-    }
-    if (KeyListener::isEnter(key)) {
-        if (m_inCastRow && selected >= 0)
-            onClickCast(selected);
-        else
-            goToNext();
-        return;
-    }
-    if (count == 0)
-        return;
-    // Keyboard moves always bring the member into sight; only the pointer selects in place.
-    switch (key) {
-    case Qt::Key_Down:
-        selectCast(selected < 0 ? 0 : selected, true);
-        break;
-    case Qt::Key_Up:
-        if (m_inCastRow)
-            leaveCastRow();
-        break;
-    case Qt::Key_Left:
-        if (const int index = selected < 0 ? 0 : selected - 1; index >= 0)
-            selectCast(index, true);
-        break;
-    case Qt::Key_Right:
-        if (const int index = selected < 0 ? 0 : selected + 1; index < count)
-            selectCast(index, true);
-        break;
-    case Qt::Key_Tab:
-        if (m_inCastRow)
-            leaveCastRow();
-        else
-            selectCast(selected < 0 ? 0 : selected, true);
-        break;
-    default:
-        break;
-    }
+    if (m_inCastRow && m_selectedCastIndex >= 0)
+        onClickCast(m_selectedCastIndex);
+    else
+        goToNext();
 }
 
 void ContentDetailScreenController::selectCast(int index, bool willScroll) {

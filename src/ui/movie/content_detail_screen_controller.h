@@ -68,7 +68,15 @@ public:
 
     // Done when the facts and the cast have arrived (or failed).
     QCoro::Task<> loadDetails();
-    Q_INVOKABLE void handleKeyboard(int key);
+    // What the user does with the keys: Down enters the cast row, Up leaves it, Left and Right
+    // walk it, Tab switches between the row and the buttons; activating plays (or opens the
+    // member in the row). Ignored while a page opened from here is up.
+    Q_INVOKABLE void moveUp();
+    Q_INVOKABLE void moveDown();
+    Q_INVOKABLE void moveLeft();
+    Q_INVOKABLE void moveRight();
+    Q_INVOKABLE void switchArea();
+    Q_INVOKABLE void activate();
     Q_INVOKABLE void selectCast(int index, bool willScroll = false);
     Q_INVOKABLE void onClickCast(int index);
     Q_INVOKABLE void goToNext();
@@ -92,6 +100,7 @@ Q_SIGNALS:
     void castScrollRequested(int index);
 
 private:
+    bool canMove() const;
     void applyDetails(const QJsonObject& details);
     void leaveCastRow();
     void setLoading(bool loading);

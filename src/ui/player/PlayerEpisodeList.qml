@@ -19,10 +19,22 @@ Rectangle {
     color: Theme.scrim
     focus: true
 
-    // Window-wide: the player under the sheet keeps the keyboard focus.
-    KeyListener {
-        windowWide: true
-        onKeyPressed: (key) => strip.handleKeyboard(key)
+    // The sheet holds the keys while it is open; the player under it sees none of them.
+    Keys.onPressed: (event) => {
+        const intents = {
+            [Qt.Key_Left]: () => strip.moveLeft(),
+            [Qt.Key_Right]: () => strip.moveRight(),
+            [Qt.Key_Return]: () => strip.activate(),
+            [Qt.Key_Enter]: () => strip.activate(),
+            [Qt.Key_Escape]: () => strip.goBack()
+        }
+        const intent = intents[event.key]
+        if (!intent)
+            return
+        event.accepted = true
+        // A held key acts once.
+        if (!event.isAutoRepeat)
+            intent()
     }
 
     PlayerEpisodeListController {

@@ -44,27 +44,23 @@ void PlayerEpisodeListController::afterFirstLayout() {
         Q_EMIT scrollRequested(m_index - tilesBefore, true);
 }
 
-bool PlayerEpisodeListController::handleKeyboard(int key) {
+void PlayerEpisodeListController::moveLeft() {
+    if (m_index > 0)
+        episodeScrollMove(m_index - 1);
+}
+
+void PlayerEpisodeListController::moveRight() {
     const int count = episodes() ? episodes()->rowCount() : 0;
-    switch (key) {
-    case Qt::Key_Escape:
-        Q_EMIT reported(-1);
-        return true;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        Q_EMIT reported(m_index);
-        return true;
-    case Qt::Key_Right:
-        if (m_index + 1 < count)
-            episodeScrollMove(m_index + 1);
-        return true;
-    case Qt::Key_Left:
-        if (m_index > 0)
-            episodeScrollMove(m_index - 1);
-        return true;
-    default:
-        return false;
-    }
+    if (m_index + 1 < count)
+        episodeScrollMove(m_index + 1);
+}
+
+void PlayerEpisodeListController::activate() {
+    Q_EMIT reported(m_index);
+}
+
+void PlayerEpisodeListController::goBack() {
+    Q_EMIT reported(-1);
 }
 
 void PlayerEpisodeListController::episodeScrollMove(int index) {

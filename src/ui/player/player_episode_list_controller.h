@@ -40,7 +40,12 @@ public:
 
     // After the first frame: the highlight starts on the selected episode.
     Q_INVOKABLE void afterFirstLayout();
-    Q_INVOKABLE bool handleKeyboard(int key);
+    // What the user does with the keys: Left and Right move the highlight, activating reports
+    // the highlighted episode, going back reports none.
+    Q_INVOKABLE void moveLeft();
+    Q_INVOKABLE void moveRight();
+    Q_INVOKABLE void activate();
+    Q_INVOKABLE void goBack();
     // Moves the highlight to `index` (or scrolls to the current one for -1 when focus returns).
     Q_INVOKABLE void episodeScrollMove(int index = -1);
     // A tap on a tile.

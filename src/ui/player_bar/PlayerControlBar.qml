@@ -35,11 +35,20 @@ Item {
         event.accepted = root.controller.handleKeyboard(event.key)
     }
 
+    // Whether a popup over the picture (a question, the episode strip, the track chooser) holds
+    // the keys: the bars going away must not take them from it.
+    function keysInPopup() {
+        for (let item = root.Window.activeFocusItem; item; item = item.parent)
+            if (item === root.Overlay.overlay)
+                return true
+        return false
+    }
+
     Connections {
         target: root.controller
         // Keys go back to the player itself once its buttons are gone.
         function onControlsVisibleChanged() {
-            if (!root.controller.controlsVisible && !root.controller.isPreview)
+            if (!root.controller.controlsVisible && !root.controller.isPreview && !root.keysInPopup())
                 root.forceActiveFocus()
         }
         function onSidePanelOpenChanged() {

@@ -268,9 +268,6 @@ void PlayerControlBarController::hideControls() {
 }
 
 bool PlayerControlBarController::handleKeyboard(int key) {
-    // The episode strip takes the keys while it is open.
-    if (m_episodeStripOpen)
-        return false;
     switch (key) {
     case Qt::Key_Escape:
         // Escape closes what is open over the picture before it leaves the player.

@@ -52,12 +52,30 @@ FocusScope {
             readonly property bool current: root.StackView.status === StackView.Active
             onCurrentChanged: if (current) keys.forceActiveFocus()
 
-            KeyListener {
+            // Keys the search box leaves alone reach the page.
+            FocusScope {
                 id: keys
                 objectName: "searchKeys"
                 anchors.fill: parent
                 focus: true
-                onKeyPressed: (key) => controller.handleKeyboard(key)
+                Keys.onPressed: (event) => {
+                    const intents = {
+                        [Qt.Key_Up]: () => controller.moveUp(),
+                        [Qt.Key_Down]: () => controller.moveDown(),
+                        [Qt.Key_Left]: () => controller.moveLeft(),
+                        [Qt.Key_Right]: () => controller.moveRight(),
+                        [Qt.Key_Return]: () => controller.activate(),
+                        [Qt.Key_Enter]: () => controller.activate(),
+                        [Qt.Key_Escape]: () => controller.goBack()
+                    }
+                    const intent = intents[event.key]
+                    if (!intent)
+                        return
+                    event.accepted = true
+                    // A held key acts once.
+                    if (!event.isAutoRepeat)
+                        intent()
+                }
 
                 Row {
                     id: header

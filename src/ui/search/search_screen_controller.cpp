@@ -5,7 +5,6 @@
 #include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "state/preferences/parental_control.h"
-#include "ui/focus/key_listener.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/app_shell.h"
 
@@ -89,51 +88,53 @@ void SearchScreenController::tapItem(bool isSeries, int index) {
     onClickItem(index);
 }
 
-void SearchScreenController::handleKeyboard(int key) {
-    if (!m_navigationAllowed || !m_lists)
+bool SearchScreenController::canMove() const {
+    return m_navigationAllowed && m_lists;
+}
+
+// In the search box only Down counts: it goes to the first movie.
+void SearchScreenController::moveDown() {
+    if (!canMove())
         return;
-    if (key == Qt::Key_Escape) {
-        goBack();
+    if (m_inputFocused)
+        selectItem(ContentsType::movie, 0, true);
+    else if (m_area != ContentsType::series)
+        selectItem(m_area == ContentsType::movie ? ContentsType::series : ContentsType::movie, 0, true);
+}
+
+void SearchScreenController::moveUp() {
+    if (!canMove() || m_inputFocused)
         return;
+    if (m_area == ContentsType::movie) {
+        selectItem(ContentsType::none, -1);
+        Q_EMIT searchBoxFocusRequested();
+    } else {
+        selectItem(ContentsType::movie, 0, true);
     }
-    if (m_inputFocused) {
-        if (key == Qt::Key_Down)
-            selectItem(ContentsType::movie, 0, true);
+}
+
+void SearchScreenController::moveLeft() {
+    if (!canMove() || m_inputFocused)
         return;
-    }
+    if (!rowOf(m_area))
+        selectItem(ContentsType::movie, 0, true);
+    else if (m_index > 0)
+        selectItem(m_area, m_index - 1, true);
+}
+
+void SearchScreenController::moveRight() {
+    if (!canMove() || m_inputFocused)
+        return;
     const ContentListModel* row = rowOf(m_area);
-    switch (key) {
-    case Qt::Key_Right:
-        if (!row)
-            selectItem(ContentsType::movie, 0, true);
-        else if (m_index + 1 < row->count())
-            selectItem(m_area, m_index + 1, true);
-        break;
-    case Qt::Key_Left:
-        if (!row)
-            selectItem(ContentsType::movie, 0, true);
-        else if (m_index > 0)
-            selectItem(m_area, m_index - 1, true);
-        break;
-    case Qt::Key_Down:
-        if (m_area != ContentsType::series)
-            selectItem(m_area == ContentsType::movie ? ContentsType::series : ContentsType::movie, 0, true);
-        break;
-    case Qt::Key_Up:
-        if (m_area == ContentsType::series) {
-            selectItem(ContentsType::movie, 0, true);
-        } else if (m_area == ContentsType::movie) {
-            selectItem(ContentsType::none, -1);
-            Q_EMIT searchBoxFocusRequested();
-        } else {
-            selectItem(ContentsType::movie, 0, true);
-        }
-        break;
-    default:
-        if (KeyListener::isEnter(key) && row)
-            onClickItem(m_index);
-        break;
-    }
+    if (!row)
+        selectItem(ContentsType::movie, 0, true);
+    else if (m_index + 1 < row->count())
+        selectItem(m_area, m_index + 1, true);
+}
+
+void SearchScreenController::activate() {
+    if (canMove() && !m_inputFocused && rowOf(m_area))
+        onClickItem(m_index);
 }
 
 void SearchScreenController::onClickItem(int index) {

@@ -54,7 +54,14 @@ public:
     bool inputFocused() const { return m_inputFocused; }
     void setInputFocused(bool focused);
 
-    Q_INVOKABLE void handleKeyboard(int key);
+    // What the user does with the keys: Left and Right walk a row, Up and Down go between the
+    // search box, the movies and the series; activating opens the selected result. Ignored
+    // while a page opened from here is up.
+    Q_INVOKABLE void moveUp();
+    Q_INVOKABLE void moveDown();
+    Q_INVOKABLE void moveLeft();
+    Q_INVOKABLE void moveRight();
+    Q_INVOKABLE void activate();
     void selectItem(ContentsType area, int index, bool willScroll = false);
     // Opens the result at `index` of the current row.
     Q_INVOKABLE void onClickItem(int index);
@@ -81,6 +88,7 @@ Q_SIGNALS:
     void searchBoxFocusRequested();
 
 private:
+    bool canMove() const;
     ContentListModel* rowOf(ContentsType area) const;
     void setNavigationAllowed(bool allowed);
     void onPageClosed(int token);

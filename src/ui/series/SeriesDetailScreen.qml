@@ -14,15 +14,9 @@ FocusScope {
     // The series record, as the opener passed it.
     required property var content
 
+    // The keys start on the play button: the window gives them to the page it pushes.
     focus: true
     Keys.onPressed: (event) => { event.accepted = controller.handleKeyboard(event.key) }
-    // Once the page is in the window: the keys start on the play button.
-    Component.onCompleted: takeKeys.start()
-    Timer {
-        id: takeKeys
-        interval: 0
-        onTriggered: root.forceActiveFocus()
-    }
 
     SeriesDetailScreenController {
         id: controller

@@ -27,14 +27,29 @@ Item {
         bottomInset: Theme.spaceXl
     }
 
-    KeyListener {
+    FocusScope {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.leftMargin: Theme.space4xl
         width: Math.min(parent.width - 2 * Theme.space4xl, root.large ? Theme.settingsListWidthLarge : Theme.settingsListWidth)
         height: tiles.height
         focus: true
-        onKeyPressed: (key) => controller.handleKeyboard(key)
+        // Up and Down walk the tiles; Tab goes to the next one and stops at the last. Enter is
+        // the focused tile's own.
+        Keys.onPressed: (event) => {
+            const intents = {
+                [Qt.Key_Up]: () => controller.moveUp(),
+                [Qt.Key_Down]: () => controller.moveDown(),
+                [Qt.Key_Tab]: () => controller.focusNext()
+            }
+            const intent = intents[event.key]
+            if (!intent)
+                return
+            event.accepted = true
+            // A held key acts once.
+            if (!event.isAutoRepeat)
+                intent()
+        }
 
         Column {
             id: tiles
@@ -61,8 +76,9 @@ Item {
                                          weight: AppFonts.titleMedium.weight, pixelSize: Theme.fontSizeMl })
                     tint: Theme.textPrimary
                     focused: controller.focus.focusedIndex === index
-                    // Tab is the screen's: it stops at the last tile.
-                    Keys.onTabPressed: (event) => event.accepted = true
+                    // Tab is the screen's: it stops at the last tile, so a tile does not walk the
+                    // window's tab chain itself.
+                    focusPolicy: Qt.ClickFocus
                     onHoverReported: (entered) => controller.changeFocus(entered ? index : -1)
                     onClicked: controller.onClick(index)
                     Component.onCompleted: controller.focus.setEntry(index, tile)

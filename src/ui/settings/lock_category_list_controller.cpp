@@ -4,7 +4,6 @@
 #include "state/content/content_store.h"
 #include "state/preferences/parental_control.h"
 #include "ui/controls/dialog_service.h"
-#include "ui/focus/key_listener.h"
 #include "ui/shell/app_shell.h"
 
 #include <algorithm>
@@ -52,7 +51,7 @@ void LockCategoryListController::selectItem(int index) {
 
 bool LockCategoryListController::handleKeyboard(int index, int key, bool autoRepeat) {
     const bool move = key == Qt::Key_Up || key == Qt::Key_Down;
-    const bool toggle = KeyListener::isEnter(key) || key == Qt::Key_Space;
+    const bool toggle = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (!move && !toggle)
         return false;
     if (autoRepeat)

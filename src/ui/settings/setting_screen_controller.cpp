@@ -22,20 +22,16 @@ void SettingScreenController::setAppShell(AppShell* app) {
     Q_EMIT appShellChanged();
 }
 
-void SettingScreenController::handleKeyboard(int key) {
-    switch (key) {
-    case Qt::Key_Down:
-        m_focus.moveInOrder(verticalOrder, 1);
-        break;
-    case Qt::Key_Up:
-        m_focus.moveInOrder(verticalOrder, -1);
-        break;
-    case Qt::Key_Tab:
-        m_focus.focusNext(true);
-        break;
-    default:
-        break;
-    }
+void SettingScreenController::moveDown() {
+    m_focus.moveInOrder(verticalOrder, 1);
+}
+
+void SettingScreenController::moveUp() {
+    m_focus.moveInOrder(verticalOrder, -1);
+}
+
+void SettingScreenController::focusNext() {
+    m_focus.focusNext(true);
 }
 
 void SettingScreenController::changeFocus(int index) {

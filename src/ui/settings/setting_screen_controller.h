@@ -31,7 +31,9 @@ public:
 
     // Up and Down move through the tiles (not past either end), Tab to the next one; the
     // first arrow after focus was lost only brings it back. Enter is the focused tile's own.
-    Q_INVOKABLE void handleKeyboard(int key);
+    Q_INVOKABLE void moveUp();
+    Q_INVOKABLE void moveDown();
+    Q_INVOKABLE void focusNext();
     // The tile under the pointer, or -1 when the pointer left it.
     Q_INVOKABLE void changeFocus(int index);
     Q_INVOKABLE void onClick(int index);

@@ -98,18 +98,17 @@ Window {
                 builtHome.destroy()
             tokens = []
             root.app.navigator.onStackCleared()
+            // The page that comes up has the keys (the home page's Escape asks whether to leave).
+            if (currentItem)
+                currentItem.forceActiveFocus()
         }
 
-        // Pages change after the key event that asked for it has been delivered: otherwise the
-        // page that comes up would take the same key (Escape closing two pages, Enter opening two).
+        // Pages change at once: the handler that asked for it has accepted its key, so the page
+        // that comes up never takes the same key.
         Connections {
             target: root.app.navigator
-            function onPushRequested(token, page, properties) {
-                Qt.callLater(() => pages.open(token, page, properties))
-            }
-            function onPopRequested(token) {
-                Qt.callLater(() => pages.close(token))
-            }
+            function onPushRequested(token, page, properties) { pages.open(token, page, properties) }
+            function onPopRequested(token) { pages.close(token) }
         }
 
         function open(token, page, properties) {

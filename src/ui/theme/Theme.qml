@@ -113,8 +113,6 @@ QtObject {
     readonly property int durationSpinnerTurn: 1200
     // The splash ring's step: ten a second.
     readonly property int durationRingStep: 100
-    // Long enough for a view that left full screen to lay its rows out again.
-    readonly property int durationRelayout: 20
     // Scrolling speed of a marquee text, in pixels per second.
     readonly property int marqueeSpeed: 50
 
