@@ -41,6 +41,42 @@ private Q_SLOTS:
         QCOMPARE(closed.size(), 3);
         QVERIFY(!navigator.isOpen(detail));
     }
+
+    // A page opened over another calls back once, when it goes; one the window could not open
+    // calls back never; a caller that is gone is not called.
+    void childPages() {
+        Navigator navigator;
+        // The window of this test cannot make "Broken" and reports it closed at once.
+        connect(&navigator, &Navigator::pushRequested, this, [&navigator](int token, const QString& page) {
+            if (page == QLatin1String("Broken"))
+                navigator.onPageRemoved(token);
+        });
+        int detailClosed = 0;
+        QObject caller;
+        QVERIFY(
+            navigator.openChild(QStringLiteral("ContentDetailScreen"), {}, &caller, [&] { ++detailClosed; }));
+        const int detail = navigator.depth();
+        int brokenClosed = 0;
+        QVERIFY(!navigator.openChild(QStringLiteral("Broken"), {}, &caller, [&] { ++brokenClosed; }));
+        QCOMPARE(navigator.depth(), detail);
+        const int player = navigator.push(QStringLiteral("PlayerScreen"));
+        navigator.onPageRemoved(player);
+        QCOMPARE(detailClosed, 0);
+        navigator.onStackCleared();
+        navigator.onStackCleared();
+        QCOMPARE(detailClosed, 1);
+        QCOMPARE(brokenClosed, 0);
+
+        int goneCalled = 0;
+        {
+            QObject gone;
+            QVERIFY(
+                navigator.openChild(QStringLiteral("CastMoviesScreen"), {}, &gone, [&] { ++goneCalled; }));
+        }
+        navigator.onStackCleared();
+        QCOMPARE(goneCalled, 0);
+        QCOMPARE(navigator.depth(), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestNavigator)

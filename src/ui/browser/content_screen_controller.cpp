@@ -326,7 +326,6 @@ QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> 
         co_return;
     m_navigationAllowed = false;
     Q_EMIT navigationAllowedChanged();
-    QPointer<ContentScreenController> self(this);
     const AppServices& services = m_appShell->services();
     const bool series = isSeries();
     // The series page of an M3U list reads its episodes from the store, filled from the list.
@@ -336,20 +335,13 @@ QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> 
     const QString page =
         series ? QStringLiteral("SeriesDetailScreen") : QStringLiteral("ContentDetailScreen");
     qCInfo(lcShell).noquote() << "browser: open" << page << item->id;
-    const int token = navigator.push(page, {{QStringLiteral("content"), QVariant::fromValue(item)}});
-    if (!navigator.isOpen(token)) {
+    const auto allowNavigation = [this] {
         m_navigationAllowed = true;
         Q_EMIT navigationAllowedChanged();
-        co_return;
-    }
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(&navigator, &Navigator::closed, this, [self, token, connection](int closed) {
-        if (closed != token || !self)
-            return;
-        disconnect(*connection);
-        self->m_navigationAllowed = true;
-        Q_EMIT self->navigationAllowedChanged();
-    });
+    };
+    if (!navigator.openChild(page, {{QStringLiteral("content"), QVariant::fromValue(item)}}, this,
+                             allowNavigation))
+        allowNavigation();
 }
 
 void ContentScreenController::searchCategories(const QString& text) {

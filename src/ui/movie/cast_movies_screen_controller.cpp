@@ -13,18 +13,10 @@
 
 CastMoviesScreenController::CastMoviesScreenController(QObject* parent) : QObject(parent) {}
 
-CastMoviesScreenController::~CastMoviesScreenController() {
-    disconnect(m_closedConnection);
-}
-
 void CastMoviesScreenController::setAppShell(AppShell* app) {
     if (m_appShell == app)
         return;
-    disconnect(m_closedConnection);
     m_appShell = app;
-    if (app)
-        m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
-                                     &CastMoviesScreenController::onPageClosed);
     Q_EMIT appShellChanged();
 }
 
@@ -121,20 +113,12 @@ void CastMoviesScreenController::findMovie(int index) {
         return;
     setNavigationAllowed(false);
     Navigator& navigator = m_appShell->services().navigator;
-    const int token = navigator.push(QStringLiteral("SearchScreen"), {{QStringLiteral("ownPage"), true},
-                                                                      {QStringLiteral("initialText"), m_selected->title}});
-    // A page the window could not open is already closed when push returns.
-    if (navigator.isOpen(token))
-        m_childToken = token;
-    else
-        setNavigationAllowed(true);
-}
-
-void CastMoviesScreenController::onPageClosed(int token) {
-    if (token != m_childToken)
-        return;
-    m_childToken = 0;
-    setNavigationAllowed(true);
+    const auto allowNavigation = [this] { setNavigationAllowed(true); };
+    if (!navigator.openChild(
+            QStringLiteral("SearchScreen"),
+            {{QStringLiteral("ownPage"), true}, {QStringLiteral("initialText"), m_selected->title}}, this,
+            allowNavigation))
+        allowNavigation();
 }
 
 void CastMoviesScreenController::openYoutubeTrailer() {

@@ -42,7 +42,6 @@ class CastMoviesScreenController : public QObject, public QQmlParserStatus {
 
 public:
     explicit CastMoviesScreenController(QObject* parent = nullptr);
-    ~CastMoviesScreenController() override;
 
     AppShell* appShell() const { return m_appShell; }
     void setAppShell(AppShell* app);
@@ -97,7 +96,6 @@ private:
     void moveToRow();
     void setLoading(bool loading);
     void setNavigationAllowed(bool allowed);
-    void onPageClosed(int token);
     void failed();
 
     QPointer<AppShell> m_appShell;
@@ -107,8 +105,6 @@ private:
     bool m_loading = true;
     bool m_navigationAllowed = true;
     int m_selectedIndex = -1;
-    int m_childToken = 0;
     std::shared_ptr<CastMovieModel> m_selected;
     CastMovieListModel m_movies;
-    QMetaObject::Connection m_closedConnection;
 };

@@ -23,7 +23,6 @@ constexpr qreal likeToastBottom = 50;
 ContentDetailScreenController::ContentDetailScreenController(QObject* parent) : QObject(parent) {}
 
 ContentDetailScreenController::~ContentDetailScreenController() {
-    disconnect(m_closedConnection);
     disconnect(m_replacedConnection);
 }
 
@@ -38,12 +37,9 @@ void ContentDetailScreenController::onRecordReplaced(ContentsType type, const QS
 void ContentDetailScreenController::setAppShell(AppShell* app) {
     if (m_appShell == app)
         return;
-    disconnect(m_closedConnection);
     disconnect(m_replacedConnection);
     m_appShell = app;
     if (app) {
-        m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
-                                     &ContentDetailScreenController::onPageClosed);
         m_replacedConnection = connect(&app->services().contentStore, &ContentStore::recordReplaced, this,
                                        &ContentDetailScreenController::onRecordReplaced);
     }
@@ -223,7 +219,8 @@ void ContentDetailScreenController::onClickCast(int index) {
     const auto cast = m_casts.recordAt(index);
     if (!m_keysEnabled || !cast)
         return;
-    pushHoldingKeys(QStringLiteral("CastMoviesScreen"), {{QStringLiteral("cast"), QVariant::fromValue(cast)}});
+    pushHoldingKeys(QStringLiteral("CastMoviesScreen"),
+                    {{QStringLiteral("cast"), QVariant::fromValue(cast)}});
 }
 
 void ContentDetailScreenController::goToNext() {
@@ -238,20 +235,9 @@ void ContentDetailScreenController::pushHoldingKeys(const QString& page, const Q
     if (!m_appShell)
         return;
     setKeysEnabled(false);
-    Navigator& navigator = m_appShell->services().navigator;
-    const int token = navigator.push(page, properties);
-    // A page the window could not open is already closed when push returns.
-    if (navigator.isOpen(token))
-        m_childToken = token;
-    else
-        setKeysEnabled(true);
-}
-
-void ContentDetailScreenController::onPageClosed(int token) {
-    if (token != m_childToken)
-        return;
-    m_childToken = 0;
-    setKeysEnabled(true);
+    const auto takeKeysBack = [this] { setKeysEnabled(true); };
+    if (!m_appShell->services().navigator.openChild(page, properties, this, takeKeysBack))
+        takeKeysBack();
 }
 
 void ContentDetailScreenController::onLike() {
@@ -261,8 +247,9 @@ void ContentDetailScreenController::onLike() {
     Q_EMIT likedChanged();
     const AppServices& services = m_appShell->services();
     services.contentStore.setLiked(ContentsType::movie, m_movie->id, m_liked);
-    services.dialogs.showToast(m_liked ? UntranslatedTexts::addedToFavorite() : UntranslatedTexts::removedFromFavorite(),
-                            likeToastBottom);
+    services.dialogs.showToast(m_liked ? UntranslatedTexts::addedToFavorite()
+                                       : UntranslatedTexts::removedFromFavorite(),
+                               likeToastBottom);
 }
 
 void ContentDetailScreenController::openYoutubeTrailer() {

@@ -107,7 +107,6 @@ private:
     void setKeysEnabled(bool enabled);
     // Pushes a page that holds the keys until it closes.
     void pushHoldingKeys(const QString& page, const QVariantMap& properties);
-    void onPageClosed(int token);
     void onRecordReplaced(ContentsType type, const QString& id);
     // Whether the page still shows the movie an answer was asked for.
     bool showsMovie(const QString& id) const { return m_movie && m_movie->id == id; }
@@ -122,11 +121,9 @@ private:
     bool m_keysEnabled = true;
     bool m_inCastRow = false;
     int m_selectedCastIndex = -1;
-    int m_childToken = 0;
     QString m_backdrop;
     QString m_trailerId;
     ContentFacts m_facts;
     CastListModel m_casts;
-    QMetaObject::Connection m_closedConnection;
     QMetaObject::Connection m_replacedConnection;
 };

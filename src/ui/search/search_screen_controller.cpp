@@ -12,22 +12,15 @@
 
 SearchScreenController::SearchScreenController(QObject* parent) : QObject(parent) {}
 
-SearchScreenController::~SearchScreenController() {
-    disconnect(m_closedConnection);
-}
-
 void SearchScreenController::setAppShell(AppShell* app) {
     if (m_appShell == app)
         return;
-    disconnect(m_closedConnection);
     m_appShell = app;
     m_lists.reset();
     if (app) {
-        m_lists = std::make_unique<ContentLists>(app->services().contentStore,
-                                                 QList<ContentsType>{ContentsType::movie, ContentsType::series});
+        m_lists = std::make_unique<ContentLists>(
+            app->services().contentStore, QList<ContentsType>{ContentsType::movie, ContentsType::series});
         m_lists->setOwnItemSearch(m_searchText);
-        m_closedConnection = connect(&app->services().navigator, &Navigator::closed, this,
-                                     &SearchScreenController::onPageClosed);
     }
     Q_EMIT appShellChanged();
 }
@@ -165,13 +158,10 @@ QCoro::Task<> SearchScreenController::goToDetail(std::shared_ptr<ContentModel> i
         services.episodeStore.loadEpisodes(item, {});
     const QString page = type == ContentsType::series ? QStringLiteral("SeriesDetailScreen")
                                                       : QStringLiteral("ContentDetailScreen");
-    Navigator& navigator = services.navigator;
-    const int token = navigator.push(page, {{QStringLiteral("content"), QVariant::fromValue(item)}});
-    // A page the window could not open is already closed when push returns.
-    if (navigator.isOpen(token))
-        m_childToken = token;
-    else
-        setNavigationAllowed(true);
+    const auto allowNavigation = [this] { setNavigationAllowed(true); };
+    if (!services.navigator.openChild(page, {{QStringLiteral("content"), QVariant::fromValue(item)}}, this,
+                                      allowNavigation))
+        allowNavigation();
 }
 
 void SearchScreenController::setNavigationAllowed(bool allowed) {
@@ -179,13 +169,6 @@ void SearchScreenController::setNavigationAllowed(bool allowed) {
         return;
     m_navigationAllowed = allowed;
     Q_EMIT navigationAllowedChanged();
-}
-
-void SearchScreenController::onPageClosed(int token) {
-    if (token != m_childToken)
-        return;
-    m_childToken = 0;
-    setNavigationAllowed(true);
 }
 
 void SearchScreenController::goBack() {

@@ -36,7 +36,6 @@ class SearchScreenController : public QObject, public QQmlParserStatus {
 
 public:
     explicit SearchScreenController(QObject* parent = nullptr);
-    ~SearchScreenController() override;
 
     AppShell* appShell() const { return m_appShell; }
     void setAppShell(AppShell* app);
@@ -91,7 +90,6 @@ private:
     bool canMove() const;
     ContentListModel* rowOf(ContentsType area) const;
     void setNavigationAllowed(bool allowed);
-    void onPageClosed(int token);
 
     QPointer<AppShell> m_appShell;
     std::unique_ptr<ContentLists> m_lists;
@@ -101,6 +99,4 @@ private:
     int m_index = -1;
     bool m_navigationAllowed = true;
     bool m_inputFocused = false;
-    int m_childToken = 0;
-    QMetaObject::Connection m_closedConnection;
 };

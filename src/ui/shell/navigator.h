@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <functional>
 
 // The stack of full pages over the home page (detail screens, players). Controllers ask for a
 // page by its QML name and hear `closed` with the token they were given when it goes, however it
@@ -23,6 +24,10 @@ public:
     // Opens `page` (a QML file of the module, without ".qml") over the current page, with
     // `properties` as its initial properties; the window adds `appShell`.
     Q_INVOKABLE int push(const QString& page, const QVariantMap& properties = {});
+    // Opens `page` as push does and runs `onClosed` once when that page goes, for as long as
+    // `context` lives. False, and nothing to wait for, when the window could not open the page.
+    bool openChild(const QString& page, const QVariantMap& properties, QObject* context,
+                   std::function<void()> onClosed);
     // Closes the top page, if it is the one of `token` (a page closes itself only once).
     Q_INVOKABLE void pop(int token);
     // The window took the page of `token` off its stack.
