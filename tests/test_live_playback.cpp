@@ -568,7 +568,9 @@ private Q_SLOTS:
         slow->m3uUrl = QStringLiteral("http://127.0.0.1:%1/11.ts").arg(m_silent.serverPort());
         QCOMPARE(opensDuring(engine, [&] { player.setChannel(slow); }), 1);
         QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{slow->m3uUrl}, kWaitMs);
-        QVERIFY(engine.buffering());
+        // The end of the channel before may still be on its way from libmpv and clear the
+        // loading mark for a moment; the new stream's start sets it again.
+        QTRY_VERIFY_WITH_TIMEOUT(engine.buffering(), kWaitMs);
         QCOMPARE(opensDuring(engine, [&] { player.setChannel(slow); }), 0);
     }
 
