@@ -218,17 +218,23 @@ private Q_SLOTS:
 
     // Streams that fail in the ways real panels fail, watched by the overlay's own one-second
     // timer and re-opened by the player: each ends in the no-signal picture, never in a hang.
+    // A past programme (catch-up) goes through the panel's timeshift route, which fails alike.
     void faultyStreamsEndInNoSignal_data() {
         QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("catchUp");
         QTest::addColumn<bool>("stopServerAfterFirstFrame");
         QTest::addColumn<int>("reloads");
-        QTest::newRow("403") << "403" << false << PlayerControlBarController::maxReloadAttempts;
-        QTest::newRow("garbage") << "garbage" << false << -1;
-        QTest::newRow("server gone mid-play")
-            << QString() << true << PlayerControlBarController::maxReloadAttempts;
+        const int all = PlayerControlBarController::maxReloadAttempts;
+        QTest::newRow("403") << "403" << false << false << all;
+        QTest::newRow("garbage") << "garbage" << false << false << -1;
+        QTest::newRow("server gone mid-play") << QString() << false << true << all;
+        QTest::newRow("catch-up 404") << "404" << true << false << all;
+        QTest::newRow("catch-up 500") << "500" << true << false << all;
+        QTest::newRow("catch-up garbage") << "garbage" << true << false << -1;
     }
     void faultyStreamsEndInNoSignal() {
         QFETCH(QString, fault);
+        QFETCH(bool, catchUp);
         QFETCH(bool, stopServerAfterFirstFrame);
         QFETCH(int, reloads);
         DevPortalOptions options;
@@ -242,6 +248,17 @@ private Q_SLOTS:
         ChannelPlayerController player;
         PlayerControlBarController overlay;
         wirePlayer(server->baseUrl() + QStringLiteral("live/demo/demo/7.ts"), engine, player, overlay);
+        if (catchUp) {
+            services().panel.setIsM3u(false);
+            services().panel.setAccount({server->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+            const qint64 now = QDateTime::currentSecsSinceEpoch();
+            ProgramList past = programs(QStringLiteral("%1-%2").arg(now - 7200).arg(now - 3600));
+            past.first()->hasArchive = true;
+            services().contentStore.setPrograms(past);
+            services().contentStore.selectProgram(0);
+            player.setContentType(ContentsType::program);
+            QVERIFY(player.playAddress().contains(QStringLiteral("/streaming/timeshift.php?")));
+        }
         QSignalSpy reloaded(&overlay, &PlayerControlBarController::reloadRequested);
         QSignalSpy restarted(&engine, &MediaEngine::playbackRestarted);
         player.componentComplete();
@@ -648,8 +665,9 @@ private Q_SLOTS:
         QCOMPARE(toastsShown, 1);
     }
 
-    // An M3U playlist has no timeshift address: a catch-up programme plays the channel's own.
-    void m3uCatchUpPlaysTheChannelAddress() {
+    // An M3U channel has no catch-up address yet: a past programme is not replaced by the live
+    // stream, nothing is opened.
+    void m3uCatchUpOpensNothing() {
         services().panel.setIsM3u(true);
         auto channel = channelRecord(QStringLiteral("7"));
         channel->m3uUrl = liveAddress(QStringLiteral("7"));
@@ -661,8 +679,8 @@ private Q_SLOTS:
         player.setEngine(&engine);
         player.setContentType(ContentsType::program);
         player.setChannel(channel);
-        player.componentComplete();
-        QTRY_COMPARE_WITH_TIMEOUT(engine.openedMedia(), QStringList{channel->m3uUrl}, kWaitMs);
+        QCOMPARE(opensDuring(engine, [&] { player.componentComplete(); }), 0);
+        QVERIFY(player.playAddress().isEmpty());
     }
 
     // With nothing selected the page opens on "all" and previews its first channel with its

@@ -564,6 +564,7 @@ private Q_SLOTS:
         };
 
         SearchScreenController page;
+        page.setOwnPage(true);
         page.setAppShell(app());
         page.setSearchText(text);
         page.componentComplete();
@@ -591,6 +592,7 @@ private Q_SLOTS:
         Navigator& navigator = services().navigator;
         const int ownToken = navigator.push(QStringLiteral("SearchScreen"));
         SearchScreenController page;
+        page.setOwnPage(true);
         page.setAppShell(app());
         page.setPageToken(ownToken);
         page.setSearchText(demoMovie(1)->title.toLower());
@@ -615,7 +617,7 @@ private Q_SLOTS:
         const auto series = services().contentStore.series().at(1);
         const int row = page.series()->rowOf(series->id);
         QVERIFY(row >= 0);
-        page.tapItem(true, row);
+        page.tapItem(QStringLiteral("series"), row);
         QCOMPARE(page.selectedSeriesIndex(), row);
         QCOMPARE(page.selectedMovieIndex(), -1);
         QCOMPARE(pushes.size(), 2);

@@ -235,6 +235,22 @@ private Q_SLOTS:
                                        "rating: 'n/a'; liked: true; "
                                        "selected: true }\n"
                                        "SearchItem { title: ''; icon: ''; rating: 7.5; liked: false } }";
+        QTest::newRow("SearchChannelItem")
+            << "Row { SearchChannelItem { title: '\u0642\u0646\u0627\u0629 '.repeat(800); icon: '../x.png'; "
+               "selected: true }\n"
+               "SearchChannelItem { title: ''; icon: '' } }";
+        QTest::newRow("LatestContentItem")
+            << "Row { LatestContentItem { width: 195; height: 260; title: 'x'.repeat(3000); icon: 'not a url'; "
+               "selected: true }\n"
+               "LatestContentItem { width: 195; height: 260; title: ''; icon: '' } }";
+        QTest::newRow("CatchUpProgramItem")
+            << "Row { CatchUpProgramItem { width: 300; height: 150; selected: true; tile: ({title: "
+               "'x'.repeat(3000), start: '2026-01-01 10:00', stop: '2026-01-01 11:00', duration: '1h ', "
+               "onAir: false}) }\n"
+               "CatchUpProgramItem { width: 300; height: 150; tile: ({}) } }";
+        QTest::newRow("CatchUpPlayer without a channel")
+            << "CatchUpPlayer { anchors.fill: parent; appShell: root.app; pageToken: 1; channel: null; "
+               "contentType: ContentsType.program }";
         QTest::newRow("SearchScreen own page")
             << "SearchScreen { anchors.fill: parent; appShell: root.app; ownPage: true; initialText: 'The' }";
     }

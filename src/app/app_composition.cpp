@@ -11,7 +11,7 @@ AppComposition::AppComposition(QHash<QString, QString> configurationValues, QStr
       m_timeFormat(m_storage), m_updates(m_configuration, m_device, &QDesktopServices::openUrl),
       m_playlists(m_storage, m_encoder, m_configuration, m_device),
       m_contents(m_storage, m_panel, m_device, m_configuration), m_player(m_storage, m_panel),
-      m_localization(m_storage), m_contentStore(m_contents, m_player, m_storage),
+      m_catchUp(m_panel, m_player),       m_localization(m_storage), m_contentStore(m_contents, m_player, m_storage),
       m_episodeStore(m_contentStore, m_storage, m_player, m_panel),
       m_parental(m_configuration, m_storage, m_playlists,
                  [this](std::function<void()> done, const QVariantMap& contentProperties) {
@@ -39,7 +39,7 @@ QCoro::Task<> AppComposition::openStore() {
 
 AppServices AppComposition::services() {
     return AppServices{m_configuration, m_storage,       m_timeFormat,     m_updates,     m_playlists,
-                       m_contents,      m_player,        m_dialogs,        m_localeSwitcher, m_device,
+                       m_contents,      m_player,        m_catchUp,        m_dialogs,        m_localeSwitcher, m_device,
                        m_panel,         m_preferences,   m_localization,   m_playlistStore, m_contentStore,
                        m_episodeStore,  m_startupFlow,   m_parental,       m_navigator};
 }

@@ -14,6 +14,7 @@
 #include "state/localization/locale_switcher.h"
 #include "state/localization/localization_store.h"
 #include "state/player/player_repository.h"
+#include "state/player/playlist_catch_up.h"
 #include "state/playlist/playlist_store.h"
 #include "state/preferences/parental_control.h"
 #include "state/preferences/time_format.h"
@@ -62,6 +63,7 @@ private:
     PlaylistRepository m_playlists;
     ContentRepository m_contents;
     PlayerRepository m_player;
+    PlaylistCatchUp m_catchUp;
     LocalizationStore m_localization;
     PlaylistStore m_playlistStore;
     ContentStore m_contentStore;

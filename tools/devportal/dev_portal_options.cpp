@@ -16,7 +16,7 @@ QString DevPortalOptions::usage() {
         "\n"
         "--stream-fault makes the live stream ID (live/USER/PASS/ID.ts, and timeshift.php with\n"
         "stream=ID) fail; KIND is one of\n"
-        "  404, 403   that status, no body\n"
+        "  404, 403, 500  that status, no body\n"
         "  garbage    200 and endless random bytes that are not MPEG-TS, at 2 Mbit/s\n"
         "  cut:N      N seconds of the live loop, then the connection closes\n"
         "  stall:N    N seconds of the live loop, then nothing more on an open connection\n");

@@ -5,6 +5,8 @@ std::optional<StreamFault> StreamFault::parse(const QString& text) {
         return StreamFault{Kind::notFound};
     if (text == QLatin1String("403"))
         return StreamFault{Kind::forbidden};
+    if (text == QLatin1String("500"))
+        return StreamFault{Kind::serverError};
     if (text == QLatin1String("garbage"))
         return StreamFault{Kind::garbage};
     const qsizetype colon = text.indexOf(QLatin1Char(':'));
@@ -24,6 +26,8 @@ QString StreamFault::text() const {
         return QStringLiteral("404");
     case Kind::forbidden:
         return QStringLiteral("403");
+    case Kind::serverError:
+        return QStringLiteral("500");
     case Kind::garbage:
         return QStringLiteral("garbage");
     case Kind::cut:

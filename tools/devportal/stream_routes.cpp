@@ -114,6 +114,8 @@ void answerLive(const DevPortalServer& server, const StreamFault* fault, const Q
         return refuse(request, responder, StatusCode::NotFound, fault);
     if (fault && fault->kind == StreamFault::Kind::forbidden)
         return refuse(request, responder, StatusCode::Forbidden, fault);
+    if (fault && fault->kind == StreamFault::Kind::serverError)
+        return refuse(request, responder, StatusCode::InternalServerError, fault);
     if (fault && fault->kind == StreamFault::Kind::garbage) {
         logLine(request, StatusCode::Ok, fault);
         return startLiveBody(responder, LiveStreamWriter::noise(kGarbageSeed), kGarbageBytesPerSecond, fault);

@@ -26,8 +26,22 @@ void RecordListModel::repaintRecord(int record) {
     Q_EMIT dataChanged(at, at, markRoles());
 }
 
-void RecordListModel::refilter() {
+void RecordListModel::setRowLimit(int limit) {
+    if (m_rowLimit == limit)
+        return;
+    m_rowLimit = limit;
+    refilter();
+}
+
+QList<int> RecordListModel::limitedRows() {
     QList<int> rows = visibleRecords();
+    if (m_rowLimit >= 0 && rows.size() > m_rowLimit)
+        rows.resize(m_rowLimit);
+    return rows;
+}
+
+void RecordListModel::refilter() {
+    QList<int> rows = limitedRows();
     // Two empty lists are compared apart: Qt 6.4 compares them with memcmp on null data.
     if (rows.isEmpty() ? m_rows.isEmpty() : rows == m_rows)
         return;
@@ -46,7 +60,7 @@ void RecordListModel::replaceRecords(const std::function<void()>& swap) {
     m_firstRecordOfId.clear();
     m_rows.clear();
     m_rowOfRecord.assign(recordCount(), -1);
-    takeRows(visibleRecords());
+    takeRows(limitedRows());
     endResetModel();
     if (before != m_rows.size())
         Q_EMIT countChanged();

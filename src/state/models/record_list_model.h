@@ -28,6 +28,8 @@ public:
     // Chooses the rows again from the records as they are now, e.g. after an unlike while the
     // favourites are shown; the view is reset only when the rows differ.
     Q_INVOKABLE void refilter();
+    // Shows only the first `limit` rows in display order; -1 shows all.
+    void setRowLimit(int limit);
 
 Q_SIGNALS:
     void countChanged();
@@ -87,8 +89,10 @@ protected:
 
 private:
     void takeRows(QList<int> rows);
+    QList<int> limitedRows();
 
     QList<int> m_rows;                             // row -> record
+    int m_rowLimit = -1;
     std::vector<int> m_rowOfRecord;                // record -> row, -1 when not shown
     mutable QHash<QString, int> m_firstRecordOfId; // empty until asked
 };

@@ -10,6 +10,7 @@
 #include "state/episodes/episode_store.h"
 #include "state/preferences/parental_control.h"
 #include "ui/controls/window_layout.h"
+#include "ui/content/detail_pages.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/navigator.h"
@@ -321,26 +322,16 @@ void ContentScreenController::onClickContent(int index) {
     m_appShell->services().parental.openIfAllowed(selectedCategoryTitle(), {item->title}, open);
 }
 
-QCoro::Task<> ContentScreenController::goToDetail(std::shared_ptr<ContentModel> item) {
+void ContentScreenController::goToDetail(const std::shared_ptr<ContentModel>& item) {
     if (!m_appShell || !item || !m_navigationAllowed)
-        co_return;
+        return;
     m_navigationAllowed = false;
     Q_EMIT navigationAllowedChanged();
-    const AppServices& services = m_appShell->services();
-    const bool series = isSeries();
-    // The series page of an M3U list reads its episodes from the store, filled from the list.
-    if (series && services.panel.isM3u())
-        services.episodeStore.loadEpisodes(item, QJsonObject());
-    Navigator& navigator = services.navigator;
-    const QString page =
-        series ? QStringLiteral("SeriesDetailScreen") : QStringLiteral("ContentDetailScreen");
-    qCInfo(lcShell).noquote() << "browser: open" << page << item->id;
     const auto allowNavigation = [this] {
         m_navigationAllowed = true;
         Q_EMIT navigationAllowedChanged();
     };
-    if (!navigator.openChild(page, {{QStringLiteral("content"), QVariant::fromValue(item)}}, this,
-                             allowNavigation))
+    if (!DetailPages::open(m_appShell->services(), item, m_kind, this, allowNavigation))
         allowNavigation();
 }
 

@@ -93,7 +93,7 @@ public:
     Q_INVOKABLE void selectContent(int index);
     QCoro::Task<> loadDetails(std::shared_ptr<ContentModel> item);
     Q_INVOKABLE void onClickContent(int index);
-    QCoro::Task<> goToDetail(std::shared_ptr<ContentModel> item);
+    void goToDetail(const std::shared_ptr<ContentModel>& item);
     Q_INVOKABLE void searchCategories(const QString& text);
     Q_INVOKABLE void searchItems(const QString& text);
     // Drops the category shown at row `from` on row `to`; the first rows do not move.

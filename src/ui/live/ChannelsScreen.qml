@@ -17,6 +17,7 @@ FocusScope {
         id: controller
         objectName: "channelsController"
         appShell: root.appShell
+        onCatchUpClosed: root.restoreFocus()
         onFullScreenChanged: {
             root.home.setPaneFullScreen(controller.isFullScreenPlayer)
             if (controller.isFullScreenPlayer) {
@@ -187,6 +188,7 @@ FocusScope {
                         keyNavigationEnabled: true
                         highlightMoveDuration: Theme.durationFast
                         KeyNavigation.left: categoryList
+                        KeyNavigation.right: epgButton
                         Keys.onUpPressed: (event) => {
                             if (currentIndex <= 0) channelSearch.forceActiveFocus()
                             else event.accepted = false
@@ -271,14 +273,18 @@ FocusScope {
                 Row {
                     spacing: Theme.spaceXl
                     NormalBtn {
+                        id: epgButton
                         objectName: "epgButton"
                         btnWidth: Theme.buttonWidth
                         btnHeight: Theme.controlHeight
-                        color: Theme.surfaceHigh
+                        color: activeFocus ? Theme.accentDim : Theme.surfaceHigh
+                        activeFocusOnTab: true
                         text: qsTrId("epg").toUpperCase()
-                        // The catch-up screen is not built yet: the button stays inactive.
-                        enabled: false
-                        opacity: 0.4
+                        onTapped: controller.openCatchUp()
+                        Keys.onReturnPressed: controller.openCatchUp()
+                        Keys.onEnterPressed: controller.openCatchUp()
+                        KeyNavigation.right: favoriteButton
+                        KeyNavigation.left: channelList
                     }
                     NormalBtn {
                         id: favoriteButton
@@ -291,6 +297,7 @@ FocusScope {
                         onTapped: controller.toggleFavorite()
                         Keys.onReturnPressed: controller.toggleFavorite()
                         Keys.onEnterPressed: controller.toggleFavorite()
+                        KeyNavigation.left: epgButton
                     }
                 }
             }

@@ -4,6 +4,7 @@
 #include "data/session/panel_session.h"
 #include "player/media_engine.h"
 #include "state/content/content_store.h"
+#include "state/player/catch_up_addresses.h"
 #include "state/player/player_repository.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/shell/app_services.h"
@@ -117,12 +118,12 @@ QString ChannelPlayerController::playAddress() const {
     if (!m_channel || !m_appShell)
         return {};
     const AppServices& services = m_appShell->services();
-    if (services.panel.isM3u())
-        return m_channel->m3uUrl;
     if (m_contentType == ContentsType::program) {
         const auto program = services.contentStore.selectedProgramRecord();
-        return program ? services.player.getProgramPlayUrl(m_channel->id, *program) : QString();
+        return program ? services.catchUp.programAddress(*m_channel, *program) : QString();
     }
+    if (services.panel.isM3u())
+        return m_channel->m3uUrl;
     return services.player.getPlayUrl(QStringLiteral("live"), m_channel->id, m_channel->extension);
 }
 

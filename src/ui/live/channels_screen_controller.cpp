@@ -12,6 +12,7 @@
 #include "state/preferences/view_preferences.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/app_shell.h"
+#include "ui/shell/navigator.h"
 
 #include <QDateTime>
 
@@ -360,4 +361,18 @@ void ChannelsScreenController::moveCategory(int from, int to) {
         m_categoryOrder->move(m_appShell->services().contentStore.categories(ContentsType::channel),
                               moved->id, target->id, to > from));
     selectCategory(to);
+}
+
+void ChannelsScreenController::openCatchUp() {
+    if (!m_appShell || !m_channel || m_fullScreen)
+        return;
+    setShouldPlay(false);
+    const auto resume = [this] {
+        setShouldPlay(true);
+        Q_EMIT catchUpClosed();
+    };
+    if (!m_appShell->services().navigator.openChild(
+            QStringLiteral("CatchUpScreen"), {{QStringLiteral("channel"), QVariant::fromValue(m_channel)}}, this,
+            resume))
+        resume();
 }

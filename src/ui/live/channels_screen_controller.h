@@ -92,6 +92,9 @@ public:
     Q_INVOKABLE bool channelNeedsPin(int row) const;
     QCoro::Task<> onSkip(bool forward);
     Q_INVOKABLE void skip(bool forward) { onSkip(forward); }
+    // The EPG button: the shown channel's past programmes on a page of their own; the preview
+    // pauses meanwhile.
+    Q_INVOKABLE void openCatchUp();
     // Done when the guide of the chosen channel has arrived (or failed).
     QCoro::Task<> getPrograms();
 
@@ -108,6 +111,8 @@ Q_SIGNALS:
     void shouldPlayChanged();
     void fullScreenChanged();
     void searchChanged();
+    // The catch-up page opened from here has gone: the keys come back.
+    void catchUpClosed();
 
 private:
     void follow();

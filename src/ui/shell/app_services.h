@@ -1,6 +1,7 @@
 #pragma once
 
 class AppConfiguration;
+class CatchUpAddresses;
 class ContentStore;
 class ContentRepository;
 class DeviceSession;
@@ -30,6 +31,7 @@ struct AppServices {
     PlaylistRepository& playlists;
     ContentRepository& contents;
     PlayerRepository& player;
+    const CatchUpAddresses& catchUp;
     DialogService& dialogs;
     LocaleSwitcher& localeSwitcher;
     DeviceSession& device;

@@ -215,7 +215,21 @@ QtObject {
     readonly property int castMovieListHeightLarge: 280
     readonly property int episodeProgressSpan: 250
 
+    // Latest additions.
+    readonly property int latestRowHeight: 260
+    readonly property int latestRowHeightLarge: 300
+    readonly property int latestInfoHeight: 210
+    readonly property int latestInfoHeightLarge: 240
+
+    // Catch-up.
+    readonly property int dayTabHeight: 44
+    readonly property int dayTabWidth: 130
+    readonly property int programTileHeight: 150
+    readonly property int programInfoHeight: 100
+
     // Search.
+    readonly property int searchChannelTileWidth: 250
+    readonly property int searchChannelTileHeight: 200
     readonly property int searchFieldWidth: 400
     readonly property int searchFieldWidthLarge: 500
     readonly property int searchRowHeight: 330
