@@ -9,30 +9,16 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "panel_catalogue.h"
+#include "support/bench_figures.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 namespace {
-
-// A field of /proc/self/status in MB. VmHWM, unlike getrusage's ru_maxrss, starts afresh at
-// exec, so the loading process does not inherit the generating parent's peak.
-long statusMb(const char* field) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(prefix))
-            return line.mid(prefix.size()).trimmed().split(' ').value(0).toLong() / 1024;
-    }
-    return -1;
-}
 
 // Writes the cache into a data box under `localData`.
 void buildCache(StorageRepository& storage, QTextStream& out) {
@@ -57,8 +43,8 @@ void buildCache(StorageRepository& storage, QTextStream& out) {
 }
 
 void load(ContentRepository& repo, QTextStream& out) {
-    out << "loading process, data box open, before loading: resident " << statusMb("VmRSS") << " MB, peak "
-        << statusMb("VmHWM") << " MB\n";
+    out << "loading process, data box open, before loading: resident " << BenchFigures::statusMb("VmRSS")
+        << " MB, peak " << BenchFigures::statusMb("VmHWM") << " MB\n";
     QElapsedTimer timer;
     timer.start();
     qint64 mark = 0;
@@ -84,9 +70,9 @@ void load(ContentRepository& repo, QTextStream& out) {
         << " channels (" << channelsMs << " ms), "
         << movieCategories.size() + seriesCategories.size() + channelCategories.size() << " categories ("
         << categoriesMs << " ms)\n";
-    out << "loading process, catalogue loaded: resident " << statusMb("VmRSS") << " MB (of which "
-        << statusMb("RssFile") << " MB mapped files, such as the data box), peak " << statusMb("VmHWM")
-        << " MB\n";
+    out << "loading process, catalogue loaded: resident " << BenchFigures::statusMb("VmRSS")
+        << " MB (of which " << BenchFigures::statusMb("RssFile")
+        << " MB mapped files, such as the data box), peak " << BenchFigures::statusMb("VmHWM") << " MB\n";
 }
 
 } // namespace

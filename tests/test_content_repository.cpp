@@ -3,6 +3,7 @@
 #include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "panel_api.h"
+#include "panel_catalogue.h"
 #include "support/test_composition.h"
 
 #include <QDateTime>
@@ -192,12 +193,56 @@ private Q_SLOTS:
         QVERIFY(show.value("episodes").isArray()); // this series sends its groups as an array
         QVERIFY(QCoro::waitFor(repo().getDetails(ContentsType::series, "1")).value("episodes").isObject());
 
+        // Channel 1 keeps three days of archive: those days, the programme on air and a day ahead.
         const ChannelPrograms programs = QCoro::waitFor(repo().getPrograms("1"));
-        QCOMPARE(programs.programs.size(), 96);
+        QCOMPARE(programs.programs.size(), 4 * 48);
         QVERIFY(programs.currentProgram);
         QVERIFY(programs.currentProgram->hasArchive);
         const ChannelPrograms replay = QCoro::waitFor(repo().getPrograms("1", true));
-        QVERIFY(replay.programs.size() > 40 && replay.programs.size() < 60);
+        QCOMPARE(replay.programs.size(), 3 * 48 + 1);
+    }
+
+    void simulatorGuideDays_data() {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<int>("archiveDays"); // 0: none
+        QTest::newRow("archive of 3 days") << "1" << 3;
+        QTest::newRow("archive of 5 days") << "4" << 5;
+        QTest::newRow("archive of 7 days") << "7" << 7;
+        QTest::newRow("no archive") << "2" << 0;
+    }
+    // Half-hour programmes over the channel's whole archive (a day without one) and a day ahead;
+    // those of the archive up to the one on air can be played again. The channel list names the
+    // same archive length.
+    void simulatorGuideDays() {
+        QFETCH(QString, channel);
+        QFETCH(int, archiveDays);
+        const PanelCatalogue catalogue = PanelCatalogue::demo();
+        constexpr qint64 slot = 30 * 60;
+        constexpr qint64 day = 24 * 3600;
+        const QDateTime onAir(QDate(2024, 5, 3), QTime(14, 0), Qt::UTC);
+        const QByteArray guide = catalogue.simpleDataTable(channel, onAir.addSecs(600));
+        const QJsonArray listings = QJsonDocument::fromJson(guide).object().value("epg_listings").toArray();
+        const int daysBack = archiveDays > 0 ? archiveDays : 1;
+        QCOMPARE(listings.size(), (daysBack + 1) * 48);
+        qint64 start = onAir.toSecsSinceEpoch() - daysBack * day;
+        // With an archive, the day before yesterday is there whole.
+        const QDateTime dayBeforeYesterday(QDate(2024, 5, 1), QTime(0, 0), Qt::UTC);
+        QVERIFY(archiveDays == 0 || start <= dayBeforeYesterday.toSecsSinceEpoch());
+        for (const QJsonValue& value : listings) {
+            const QJsonObject programme = value.toObject();
+            QCOMPARE(programme.value("start").toString(),
+                     QDateTime::fromSecsSinceEpoch(start, Qt::UTC).toString("yyyy-MM-dd HH:mm:ss"));
+            QCOMPARE(programme.value("stop_timestamp").toString().toLongLong(), start + slot);
+            QCOMPARE(programme.value("has_archive").toVariant().toInt(),
+                     archiveDays > 0 && start <= onAir.toSecsSinceEpoch() ? 1 : 0);
+            start += slot;
+        }
+        const QJsonObject listed = QJsonDocument::fromJson(catalogue.liveStreams("http://127.0.0.1:9/"))
+                                       .array()
+                                       .at(channel.toInt() - 1)
+                                       .toObject();
+        QCOMPARE(listed.value("tv_archive").toInt(), archiveDays > 0 ? 1 : 0);
+        QCOMPARE(listed.value("tv_archive_duration").toVariant().toInt(), archiveDays);
     }
 
     void simulatorRejectsWrongLogin() {

@@ -1,8 +1,10 @@
 #include "core/codec/data_encode_repository.h"
+#include "dev_portal_options.h"
 #include "portal_database.h"
 
 #include <QCoroNetworkReply>
 #include <QCoroTask>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +12,8 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrlQuery>
@@ -19,6 +23,7 @@ namespace {
 struct Answer {
     int status = 0;
     QByteArray body;
+    QByteArray contentType;
 };
 
 // The vexora-devportal program on an ephemeral loopback port.
@@ -26,10 +31,11 @@ class PortalProcess {
 public:
     static constexpr const char* tmdbKey = "tmdb-secret-key";
 
-    bool start(const QString& dataDir) {
+    bool start(const QString& dataDir, const QStringList& more = {}) {
         process.setProgram(QStringLiteral(VEXORA_DEVPORTAL));
-        process.setArguments({"--port", "0", "--data", dataDir, "--playlist",
-                              "Demo=http://127.0.0.1:9/demo.m3u", "--tmdb-key", tmdbKey});
+        process.setArguments(QStringList{"--port", "0", "--data", dataDir, "--playlist",
+                                         "Demo=http://127.0.0.1:9/demo.m3u", "--tmdb-key", tmdbKey} +
+                             more);
         process.start();
         if (!process.waitForStarted(10000))
             return false;
@@ -91,8 +97,8 @@ private:
         QNetworkReply* reply = body.isNull() ? m_http.get(request) : m_http.post(request, body);
         co_await reply;
         reply->deleteLater();
-        co_return Answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(),
-                         reply->readAll()};
+        co_return Answer{reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), reply->readAll(),
+                         reply->header(QNetworkRequest::ContentTypeHeader).toByteArray()};
     }
 
     QNetworkAccessManager m_http;
@@ -327,6 +333,78 @@ private Q_SLOTS:
         QCOMPARE(after.value("mac_address"), before.value("mac_address"));
         QCOMPARE(after.value("device_key"), before.value("device_key"));
         QCOMPARE(playlistNames(after), (QStringList{"Demo", "Kept"}));
+    }
+
+    // Pictures in the format asked for, at the size of their kind, named with its extension in
+    // every list; an id always gets the same picture, and not every id the same one.
+    void pictures_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("magic");
+        QTest::newRow("svg by default") << QStringList() << "svg" << QByteArray("image/svg+xml")
+                                        << QByteArray("<svg ");
+        QTest::newRow("jpeg") << QStringList{"--pictures", "jpeg"} << "jpg" << QByteArray("image/jpeg")
+                              << QByteArray("\xFF\xD8\xFF");
+        QTest::newRow("png") << QStringList{"--pictures", "png"} << "png" << QByteArray("image/png")
+                             << QByteArray("\x89PNG\r\n\x1A\n");
+    }
+    void pictures() {
+        QFETCH(QStringList, options);
+        QFETCH(QString, extension);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, magic);
+        PortalProcess portal;
+        QVERIFY(portal.start(m_dir.filePath(QStringLiteral("pictures-") + extension), options));
+        const auto stop = qScopeGuard([&portal] { portal.stop(); });
+        const QString panel = portal.base + "player_api.php?username=demo&password=demo&action=";
+
+        QStringList extensions;
+        for (const char* list : {"get_live_streams", "get_vod_streams", "get_series"}) {
+            const Answer answer = m_client.send(panel + list, QByteArray(), {});
+            QCOMPARE(answer.status, 200);
+            const QRegularExpression address(QStringLiteral("images/(\\w+)/(\\d+)\\.(\\w+)\""));
+            for (const QRegularExpressionMatch& match : address.globalMatch(QString::fromUtf8(answer.body)))
+                extensions.append(match.captured(3));
+        }
+        QVERIFY(extensions.size() > 60);
+        QCOMPARE(extensions.filter(QRegularExpression("^" + extension + "$")).size(), extensions.size());
+
+        const auto picture = [&](const QString& path) {
+            return m_client.send(portal.base + path, QByteArray(), {});
+        };
+        const QList<std::tuple<QString, QSize>> kinds{
+            {"poster", {300, 450}}, {"cover", {300, 450}}, {"backdrop", {640, 360}},
+            {"episode", {640, 360}}, {"logo", {256, 256}}};
+        for (const auto& [kind, size] : kinds) {
+            const Answer shown = picture("images/" + kind + "/1000001." + extension);
+            QCOMPARE(shown.status, 200);
+            QCOMPARE(shown.contentType, contentType);
+            QVERIFY2(shown.body.startsWith(magic), shown.body.left(16).toHex().constData());
+            if (extension != QLatin1String("svg"))
+                QCOMPARE(QImage::fromData(shown.body).size(), size);
+            QCOMPARE(picture("images/" + kind + "/1000001." + extension).body, shown.body);
+        }
+        QSet<QByteArray> posters;
+        for (int id = 1000001; id <= 1000008; ++id)
+            posters.insert(picture("images/poster/" + QString::number(id) + "." + extension).body);
+        QVERIFY(posters.size() > 1);
+
+        const QString other = extension == QLatin1String("png") ? "jpg" : "png";
+        const QStringList refused{"images/poster/1000001." + other, "images/poster/1000001.gif",
+                                  "images/poster/1000001", "images/post-er/1000001." + extension,
+                                  "images/poster/10_01." + extension};
+        for (const QString& path : refused)
+            QVERIFY2(picture(path).status == 404, qPrintable(path));
+    }
+
+    void unknownPictureFormatIsRefused() {
+        DevPortalOptions options;
+        QString error;
+        QVERIFY(!DevPortalOptions::parse({"--data", "d", "--pictures", "gif"}, options, error));
+        QVERIFY2(error.contains("--pictures"), qPrintable(error));
+        QVERIFY(DevPortalOptions::parse({"--data", "d", "--pictures", "png"}, options, error));
+        QCOMPARE(options.pictures, PanelImages::Format::png);
     }
 
     void logShowsRequestsButNoSecrets() {

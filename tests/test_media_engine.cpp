@@ -3,6 +3,7 @@
 #include "stream_routes.h"
 #include "support/media_portal.h"
 
+#include <QDateTime>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -295,6 +296,15 @@ void TestMediaEngine::streamRoutes_data() {
         << "streaming/timeshift.php?username=user&password=pass&stream=5&start=2024-05-01:"
            "20-30&duration=60"
         << QByteArray("bytes=0-187") << 206 << "live.ts" << 0LL << 188LL;
+    // Channel 7 keeps a week of archive: a programme of the day before yesterday plays from the
+    // same live loop, and only for the panel's own login.
+    const QString twoDaysBack =
+        "streaming/timeshift.php?username=%1&password=pass&stream=7&duration=30&start=" +
+        QDateTime::currentDateTimeUtc().addDays(-2).toString(QStringLiteral("yyyy-MM-dd:HH-00"));
+    QTest::newRow("timeshift, archive two days back")
+        << twoDaysBack.arg("user") << QByteArray("bytes=0-187") << 206 << "live.ts" << 0LL << 188LL;
+    QTest::newRow("timeshift, archive, wrong user")
+        << twoDaysBack.arg("other") << QByteArray() << 403 << "" << 0LL << 0LL;
     QTest::newRow("wrong user") << "movie/other/pass/9.mp4" << QByteArray() << 403 << "" << 0LL << 0LL;
     QTest::newRow("timeshift wrong password")
         << "streaming/timeshift.php?username=user&password=x&stream=5&start=2024-05-01:20-30&duration=60"

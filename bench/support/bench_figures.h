@@ -19,4 +19,8 @@ public:
     static void settle(int ms);
     // The peak resident memory of this process so far.
     static long peakRssMb();
+    // A field of /proc/self/status in MB ("VmRSS", "VmHWM", …); -1 when it cannot be read.
+    // VmHWM, unlike getrusage's ru_maxrss, starts afresh at exec, so a process started by
+    // another does not inherit its parent's peak.
+    static long statusMb(const char* field);
 };

@@ -5,10 +5,14 @@ QString DevPortalOptions::usage() {
         "usage: vexora-devportal --data DIR [--port P] [--listen ADDRESS]\n"
         "                        [--playlist NAME=URL]... [--panel-user U] [--panel-password P]\n"
         "                        [--catalogue demo] [--catalogue-size N|KIND=N,...] [--media DIR]\n"
+        "                        [--pictures svg|jpeg|png]\n"
         "                        [--tmdb-key KEY] [--stream-fault ID=KIND]...\n"
         "\n"
         "--catalogue-size generates N channels, movies and series, or per kind:\n"
         "movies=100000,series=20000,channels=30000 (kinds left out have none).\n"
+        "\n"
+        "--pictures is the format of the posters, covers and logos at /images/KIND/ID.EXT\n"
+        "(default svg); jpeg and png pictures are drawn once at start, a few dozen per shape.\n"
         "\n"
         "--tmdb-key is the api_key the TMDB routes (/3/movie/ID/credits,\n"
         "/3/person/ID/movie_credits) accept; default vexora-demo-tmdb-key. Pictures are at\n"
@@ -80,6 +84,10 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
             options.catalogue = value;
         } else if (name == QLatin1String("--catalogue-size")) {
             ok = parseSizes(value, options.catalogueSizes);
+        } else if (name == QLatin1String("--pictures")) {
+            const std::optional<PanelImages::Format> format = PanelImages::formatNamed(value);
+            ok = format.has_value();
+            options.pictures = format.value_or(PanelImages::Format::svg);
         } else if (name == QLatin1String("--media")) {
             options.mediaDir = value;
         } else if (name == QLatin1String("--tmdb-key")) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panel_catalogue.h"
+#include "panel_images.h"
 #include "stream_fault.h"
 
 #include <QHash>
@@ -22,6 +23,8 @@ struct DevPortalOptions {
     // --catalogue-size N (N of each kind) or KIND=N,… with KIND one of channels, movies, series;
     // all zero keeps the demo catalogue.
     PanelCatalogue::Sizes catalogueSizes;
+    // --pictures svg|jpeg|png: the format of every poster, cover and logo.
+    PanelImages::Format pictures = PanelImages::Format::svg;
     QString mediaDir;
     // The only api_key the simulated TMDB accepts.
     QString tmdbKey = QStringLiteral("vexora-demo-tmdb-key");

@@ -1,25 +1,40 @@
 #include "dev_portal_options.h"
 #include "dev_portal_server.h"
+#include "manage_page.h"
 #include "panel_api.h"
-#include "panel_lists.h"
 #include "panel_images.h"
+#include "panel_lists.h"
+#include "portal_api.h"
 #include "stream_routes.h"
 #include "tmdb_api.h"
-#include "manage_page.h"
-#include "portal_api.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
+#include <memory>
+
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     DevPortalOptions options;
     options.logRequests = true;
     QString error;
-    if (!DevPortalOptions::parse(QCoreApplication::arguments().mid(1), options, error)) {
+    if (!DevPortalOptions::parse(arguments, options, error)) {
         QTextStream(stderr) << "vexora-devportal: " << error << '\n' << DevPortalOptions::usage();
         return 64;
     }
+    // The labels of JPEG and PNG pictures need fonts, and fonts a GUI application; it never
+    // shows a window, so it needs no display either.
+    std::unique_ptr<QCoreApplication> application;
+    if (options.pictures == PanelImages::Format::svg) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    } else {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    }
+    QCoreApplication& app = *application;
 
     DevPortalServer server(options);
     const std::shared_ptr<PanelLists> lists = PanelApi::install(server);

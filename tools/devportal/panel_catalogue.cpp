@@ -37,10 +37,6 @@ QByteArray compact(const QJsonObject& object) {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
-QString picture(const QString& base, const QString& kind, qint64 id) {
-    return QStringLiteral("%1images/%2/%3.svg").arg(base, kind).arg(id);
-}
-
 // Real panels send some numbers as text; alternate by index so clients meet both.
 QJsonValue numberOrText(qint64 value, int index) {
     return index % 2 == 0 ? QJsonValue(value) : QJsonValue(QString::number(value));
@@ -63,24 +59,26 @@ int indexOf(const QString& id, qint64 first, int count) {
 
 std::shared_ptr<const PanelCatalogue> PanelCatalogue::shared(const DevPortalOptions& options) {
     static QMutex mutex;
-    static QMap<std::tuple<int, int, int>, std::shared_ptr<const PanelCatalogue>> catalogues;
+    static QMap<std::tuple<int, int, int, int>, std::shared_ptr<const PanelCatalogue>> catalogues;
     const QMutexLocker lock(&mutex);
     const Sizes sizes = options.catalogueSizes;
     const bool generated = sizes.channels > 0 || sizes.movies > 0 || sizes.series > 0;
-    auto& catalogue = catalogues[{sizes.channels, sizes.movies, sizes.series}];
+    auto& catalogue = catalogues[{sizes.channels, sizes.movies, sizes.series, int(options.pictures)}];
     if (!catalogue)
-        catalogue = generated ? std::make_shared<const PanelCatalogue>(sizes)
-                              : std::make_shared<const PanelCatalogue>(demo());
+        catalogue = generated ? std::make_shared<const PanelCatalogue>(sizes, options.pictures)
+                              : std::make_shared<const PanelCatalogue>(demo(options.pictures));
     return catalogue;
 }
 
-PanelCatalogue PanelCatalogue::demo() {
-    return PanelCatalogue(Sizes{24, 30, 12}, true);
+PanelCatalogue PanelCatalogue::demo(PanelImages::Format pictures) {
+    return PanelCatalogue(Sizes{24, 30, 12}, true, pictures);
 }
 
-PanelCatalogue::PanelCatalogue(Sizes sizes) : PanelCatalogue(sizes, false) {}
+PanelCatalogue::PanelCatalogue(Sizes sizes, PanelImages::Format pictures)
+    : PanelCatalogue(sizes, false, pictures) {}
 
-PanelCatalogue::PanelCatalogue(Sizes sizes, bool demo) : m_sizes(sizes), m_demo(demo) {
+PanelCatalogue::PanelCatalogue(Sizes sizes, bool demo, PanelImages::Format pictures)
+    : m_sizes(sizes), m_demo(demo), m_pictureExtension(PanelImages::extension(pictures)) {
     if (demo) {
         m_liveCategories = {{"1", "News"},  {"2", "Sports"},      {"3", "Kids"},
                             {"4", "Music"}, {"5", "Documentary"}, {"6", "Adult XXX"}};
@@ -106,6 +104,10 @@ QList<PanelCatalogue::Category> PanelCatalogue::generatedCategories(const QStrin
         result.append({QString::number(firstId + i), name});
     }
     return result;
+}
+
+QString PanelCatalogue::picture(const QString& base, const QString& kind, qint64 id) const {
+    return QStringLiteral("%1images/%2/%3.%4").arg(base, kind).arg(id).arg(m_pictureExtension);
 }
 
 QString PanelCatalogue::channelName(int index) const {
@@ -199,7 +201,7 @@ QByteArray PanelCatalogue::liveStreams(const QString& base) const {
             {"custom_sid", ""},
             {"tv_archive", archive ? 1 : 0},
             {"direct_source", ""},
-            {"tv_archive_duration", archive ? numberOrText(3, i / 3) : QJsonValue(0)},
+            {"tv_archive_duration", archive ? numberOrText(archiveDays(i), i / 3) : QJsonValue(0)},
             {"category_id", category.id},
             {"category_ids", QJsonArray{category.id.toInt()}},
             {"thumbnail", ""},
@@ -401,21 +403,25 @@ QByteArray PanelCatalogue::simpleDataTable(const QString& streamId, const QDateT
     const int index = indexOf(streamId, firstLiveId, m_sizes.channels);
     QJsonArray listings;
     if (index >= 0) {
-        const qint64 slot = 30 * 60;
-        const qint64 first = now.toSecsSinceEpoch() / slot * slot - 24 * 3600;
+        constexpr qint64 slot = 30 * 60;
+        constexpr qint64 day = 24 * 3600;
+        const qint64 nowSeconds = now.toSecsSinceEpoch();
         const bool archive = channelHasArchive(index);
+        const int daysBack = archive ? archiveDays(index) : 1;
+        const qint64 first = nowSeconds / slot * slot - daysBack * day;
+        const qint64 end = nowSeconds / slot * slot + day;
         const QString name = channelName(index);
-        for (int k = 0; k < 96; ++k) {
-            const qint64 start = first + k * slot;
+        for (qint64 start = first; start < end; start += slot) {
             const qint64 stop = start + slot;
-            const bool past = stop <= now.toSecsSinceEpoch();
-            const bool playing = start <= now.toSecsSinceEpoch() && !past;
+            const bool past = stop <= nowSeconds;
+            const bool playing = start <= nowSeconds && !past;
             const int hasArchive = archive && (past || playing) ? 1 : 0;
             const QString title =
                 QStringLiteral("%1 at %2")
                     .arg(name, QDateTime::fromSecsSinceEpoch(start, Qt::UTC).toString("HH:mm"));
             listings.append(QJsonObject{
-                {"id", QString::number(qint64(index) * 1000 + k)},
+                // The same programme keeps its id from one answer to the next.
+                {"id", QString::number(qint64(index + 1) * 10'000'000 + start / slot)},
                 {"epg_id", QString::number(index + 1)},
                 {"title", base64(title)},
                 {"lang", "en"},

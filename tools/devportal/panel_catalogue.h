@@ -1,5 +1,7 @@
 #pragma once
 
+#include "panel_images.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
@@ -27,8 +29,9 @@ public:
 
     // "--catalogue demo" gives the small hand-named catalogue; "--catalogue-size N" N per kind.
     static std::shared_ptr<const PanelCatalogue> shared(const DevPortalOptions& options);
-    static PanelCatalogue demo();
-    explicit PanelCatalogue(Sizes sizes);
+    static PanelCatalogue demo(PanelImages::Format pictures = PanelImages::Format::svg);
+    // `pictures` sets the extension of the picture addresses.
+    explicit PanelCatalogue(Sizes sizes, PanelImages::Format pictures = PanelImages::Format::svg);
 
     Sizes sizes() const { return m_sizes; }
 
@@ -41,7 +44,9 @@ public:
     QByteArray series(const QString& base) const;
     QByteArray vodInfo(const QString& base, const QString& vodId) const;
     QByteArray seriesInfo(const QString& base, const QString& seriesId) const;
-    // Programmes from a day before `now` to a day after, times in the panel's wall clock (UTC).
+    // Half-hour programmes from a day before `now` to a day after, times in the panel's wall clock
+    // (UTC). A channel with archive lists its whole archive instead of the day before, and its
+    // programmes up to the one on air can be played again.
     QByteArray simpleDataTable(const QString& streamId, const QDateTime& now) const;
     // The whole catalogue as an M3U list with the panel's stream addresses.
     QByteArray m3u(const QString& base, const QString& user, const QString& password) const;
@@ -72,12 +77,15 @@ private:
         QString name;
     };
 
-    PanelCatalogue(Sizes sizes, bool demo);
+    PanelCatalogue(Sizes sizes, bool demo, PanelImages::Format pictures);
     static QList<Category> generatedCategories(const QStringList& names, int count, int firstId);
 
+    QString picture(const QString& base, const QString& kind, qint64 id) const;
     QString channelName(int index) const;
     QString seriesTitle(int index) const;
     bool channelHasArchive(int index) const { return index % 3 == 0; }
+    // Days of archive (tv_archive_duration) of a channel that has one: 3, 5 or 7.
+    int archiveDays(int index) const { return 3 + index / 3 % 3 * 2; }
     int seasonCount(int index) const { return (m_demo ? 2 : 1) + index % 3; }
     int episodeCount(int seriesIndex, int season) const { return 3 + (seriesIndex + season) % 4; }
     qint64 episodeId(int seriesIndex, int season, int episode) const;
@@ -90,6 +98,7 @@ private:
 
     Sizes m_sizes;
     bool m_demo = false;
+    QString m_pictureExtension;
     QList<Category> m_liveCategories;
     QList<Category> m_vodCategories;
     QList<Category> m_seriesCategories;
