@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>لا توجد مسارات صوتية أو لم يكتمل تحميلها بعد</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>لم يتم العثور على أفلام</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>لا توجد ترجمة أو لم يكتمل تحميلها بعد</translation>

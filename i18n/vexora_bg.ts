@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Няма аудиозаписи или още се зареждат</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Няма намерени филми</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Няма субтитри или още се зареждат</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Ingen lydspor, eller de er ikke indlæst endnu</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Ingen film fundet</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Ingen undertekster, eller de er ikke indlæst endnu</translation>

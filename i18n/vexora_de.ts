@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Keine Audiospuren oder noch nicht geladen</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Keine Filme gefunden</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Keine Untertitel oder noch nicht geladen</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Δεν υπάρχουν κομμάτια ήχου ή δεν έχουν φορτωθεί ακόμα</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Δεν βρέθηκαν ταινίες</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Δεν υπάρχουν υπότιτλοι ή δεν έχουν φορτωθεί ακόμα</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>No audio tracks or not loading yet</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>No movies found</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>No subtitle or not loading yet</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>No hay pistas de audio o aún no se han cargado</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>No se encontraron películas</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>No hay subtítulos o aún no se han cargado</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Aucune piste audio ou chargement en cours</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Aucun film trouvé</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Aucun sous-titre ou chargement en cours</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>אין רצועות שמע או שהן עדיין בטעינה</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>לא נמצאו סרטים</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>אין כתוביות או שהן עדיין בטעינה</translation>

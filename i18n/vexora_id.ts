@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Tidak ada trek audio atau belum dimuat</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Tidak ada film yang ditemukan</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Tidak ada subtitle atau belum dimuat</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Nessuna traccia audio o non ancora caricata</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Nessun film trovato</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Nessun sottotitolo o non ancora caricato</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Geen audiosporen of nog niet geladen</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Geen films gevonden</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Geen ondertiteling of nog niet geladen</translation>

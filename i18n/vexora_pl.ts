@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Brak ścieżek dźwiękowych lub jeszcze się nie wczytały</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Nie znaleziono filmów</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Brak napisów lub jeszcze się nie wczytały</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Sem faixas de áudio ou ainda a carregar</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Nenhum filme encontrado</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Sem legendas ou ainda a carregar</translation>

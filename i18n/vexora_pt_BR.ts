@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Nenhuma faixa de áudio ou ainda carregando</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Nenhuma legenda ou ainda carregando</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Аудиодорожек нет или они ещё не загружены</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Фильмы не найдены</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Субтитров нет или они ещё не загружены</translation>

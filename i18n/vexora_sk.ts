@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Žiadne zvukové stopy alebo sa ešte načítavajú</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Nenašli sa žiadne filmy</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Žiadne titulky alebo sa ešte načítavajú</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Nuk ka pista audio ose ende po ngarkohen</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Nuk u gjet asnjë film</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Nuk ka titra ose ende po ngarkohen</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Нема аудио записа или се још учитавају</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Нису пронађени филмови</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Нема титлова или се још учитавају</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Inga ljudspår eller laddas fortfarande</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Inga filmer hittades</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Inga undertexter eller laddas fortfarande</translation>

@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>ไม่มีแทร็กเสียงหรือยังโหลดไม่เสร็จ</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>ไม่พบภาพยนตร์</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>ไม่มีคำบรรยายหรือยังโหลดไม่เสร็จ</translation>

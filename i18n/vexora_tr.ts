@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Ses parçası yok veya henüz yüklenmedi</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Film bulunamadı</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Altyazı yok veya henüz yüklenmedi</translation>

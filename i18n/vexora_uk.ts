@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Немає аудіодоріжок або вони ще завантажуються</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>Фільмів не знайдено</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>Немає субтитрів або вони ще завантажуються</translation>

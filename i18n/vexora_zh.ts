@@ -219,6 +219,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>没有音轨或尚未加载</translation>
     </message>
+    <message id="no_movies_found">
+        <source>No movies found</source>
+        <translation>未找到电影</translation>
+    </message>
     <message id="no_subtitle">
         <source>No subtitle or not loading yet</source>
         <translation>没有字幕或尚未加载</translation>

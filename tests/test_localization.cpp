@@ -77,6 +77,7 @@ const EnglishText englishTexts[] = {
     {"new_password_is_required", "Please enter a new password"},
     {"no", "No"},
     {"no_audio", "No audio tracks or not loading yet"},
+    {"no_movies_found", "No movies found"},
     {"no_subtitle", "No subtitle or not loading yet"},
     {"notification_body",
      "Vexora 4K Player is General Media Player and it doesnt include any content or playlists."},

@@ -539,6 +539,41 @@ private Q_SLOTS:
         QCOMPARE(pops.at(0).at(0).toInt(), ownToken);
     }
 
+    // The drawn cast page says so when the person has no films (or TMDB gave none), and only then.
+    void castPageSaysWhenEmpty_data() {
+        QTest::addColumn<QString>("personId");
+        QTest::addColumn<int>("films");
+        QTest::newRow("films") << "11" << 3;
+        QTest::newRow("no films") << "0" << 0;
+        QTest::newRow("TMDB refuses") << "401" << 0;
+    }
+    void castPageSaysWhenEmpty() {
+        QFETCH(QString, personId);
+        QFETCH(int, films);
+        services().localeSwitcher.load(QStringLiteral("en"), nullptr);
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.resize(1300, 800);
+        auto cast = std::make_shared<CastModel>();
+        cast->id = personId;
+        cast->name = QStringLiteral("Person ") + personId;
+        QQmlComponent component(view.engine(), QUrl(QStringLiteral("qrc:/Vexora/CastMoviesScreen.qml")));
+        std::unique_ptr<QQuickItem> page(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
+            {{"appShell", QVariant::fromValue(app())}, {"pageToken", 1}, {"cast", QVariant::fromValue(cast)}})));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        page->setParentItem(view.contentItem());
+        page->setSize(QSizeF(1300, 800));
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* controller = page->findChild<CastMoviesScreenController*>("castController");
+        QTRY_VERIFY_WITH_TIMEOUT(!controller->loading(), kWaitMs);
+        QCOMPARE(page->findChild<QQuickItem*>("movieList")->property("count").toInt(), films);
+        auto* empty = page->findChild<QQuickItem*>("castEmpty");
+        QCOMPARE(empty->isVisible(), films == 0);
+        if (films == 0)
+            QCOMPARE(empty->property("text").toString(), QStringLiteral("No movies found"));
+    }
+
     // The search page finds the playlist's titles containing its text in any letter case, with
     // its own text: the state's search is neither used nor changed.
     void searchPageResults() {

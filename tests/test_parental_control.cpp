@@ -482,6 +482,19 @@ private Q_SLOTS:
         QTRY_VERIFY((input = object->findChild<QQuickItem*>("lockInput")) && input->hasActiveFocus());
         const QPointer<QQuickItem> error = object->findChild<QQuickItem*>("pinError");
         QVERIFY(error);
+        // The dialog ends a short margin under its buttons, with or without the red line.
+        const auto fitsItsButtons = [&] {
+            if (!dialogs().alertVisible())
+                return true;
+            auto* frame = object->findChild<QQuickItem*>("alertFrame");
+            auto* ok = object->findChild<QQuickItem*>("okButton");
+            if (!frame || !ok)
+                return false;
+            const qreal gap = frame->mapToScene(QPointF(0, frame->height())).y() -
+                              ok->mapToScene(QPointF(0, ok->height())).y();
+            return gap >= 0 && gap <= 30;
+        };
+        QVERIFY(fitsItsButtons());
 
         bool wrongSeen = false;
         for (const QString& step : keys.split(' ')) {
@@ -497,6 +510,7 @@ private Q_SLOTS:
                 for (const QChar key : step)
                     QTest::keyClick(&view, key.toLatin1());
             wrongSeen = wrongSeen || (error && error->isVisible());
+            QVERIFY(fitsItsButtons());
         }
         QTRY_COMPARE(dialogs().alertVisible(), open);
         QCOMPARE(unlocked, unlocks);

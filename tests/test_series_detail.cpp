@@ -27,6 +27,8 @@
 #include <QUrlQuery>
 #include <QtQml/QQmlExtensionPlugin>
 
+#include <functional>
+
 Q_IMPORT_QML_PLUGIN(VexoraPlugin)
 
 namespace {
@@ -483,6 +485,50 @@ private Q_SLOTS:
             screen->handleKeyboard(key);
         QTest::qWait(200);
         QCOMPARE(pushes.size(), firstSeasonEpisodes > 0 ? 2 : 0);
+    }
+
+    // The page opens with its first row of episodes inside it, the lines under each picture
+    // included, at the window sizes people use.
+    void firstEpisodeRowOpensInside_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1280 x 720") << QSize(1280, 720);
+        QTest::newRow("1300 x 800") << QSize(1300, 800);
+        QTest::newRow("large, 1600 x 1100") << QSize(1600, 1100);
+    }
+    void firstEpisodeRowOpensInside() {
+        QFETCH(QSize, size);
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.resize(size);
+        QQmlComponent component(view.engine(), QUrl(QStringLiteral("qrc:/Vexora/SeriesDetailScreen.qml")));
+        std::unique_ptr<QObject> page(component.createWithInitialProperties(
+            {{"appShell", QVariant::fromValue(&m_root->app())},
+             {"pageToken", services().navigator.push(QStringLiteral("SeriesDetailScreen"))},
+             {"content", QVariant::fromValue(demoSeries("2"))}}));
+        QVERIFY2(page, qPrintable(component.errorString()));
+        auto* item = qobject_cast<QQuickItem*>(page.get());
+        item->setParentItem(view.contentItem());
+        item->setSize(size);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* screen = page->findChild<SeriesDetailScreenController*>("seriesController");
+        QTRY_VERIFY_WITH_TIMEOUT(!screen->loading(), kWaitMs);
+        QVERIFY(screen->seasonEpisodeCount() > 0);
+        // Grid tiles are the grid's items, not its QObject children.
+        const std::function<QQuickItem*(QQuickItem*)> tile = [&](QQuickItem* under) -> QQuickItem* {
+            for (QQuickItem* child : under->childItems()) {
+                if (child->objectName() == QLatin1String("episode0"))
+                    return child;
+                if (QQuickItem* found = tile(child))
+                    return found;
+            }
+            return nullptr;
+        };
+        QQuickItem* first = nullptr;
+        QTRY_VERIFY((first = tile(item)));
+        const qreal bottom = first->mapToItem(item, QPointF(0, first->height())).y();
+        QVERIFY2(bottom > 0 && bottom <= size.height(),
+                 qPrintable(QStringLiteral("the first tile ends at %1 of %2").arg(bottom).arg(size.height())));
     }
 
     // The page itself over the real graph, driven by arrow keys and Enter alone: Enter plays,

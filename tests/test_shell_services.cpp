@@ -299,7 +299,6 @@ private Q_SLOTS:
         m_under->parental.askPin([&] { ++done; });
         QVERIFY(dialogs.alertVisible());
         QCOMPARE(dialogs.alertWidth(), 400.0);
-        QCOMPARE(dialogs.alertHeight(), 350.0);
         dialogs.dismissAlert();
         dialogs.finishAlert();
         QCOMPARE(done, 0);

@@ -31,6 +31,7 @@ Item {
         NetworkPicture {
             anchors.fill: parent
             anchors.margins: Theme.space2xs
+            radius: frame.radius - Theme.space2xs
             // Only network addresses: a relative text would resolve inside the program.
             source: root.icon
             placeholder: "default_user.svg"

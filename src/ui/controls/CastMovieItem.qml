@@ -27,20 +27,31 @@ Item {
         border.color: root.selected ? Theme.textPrimary : Theme.scrimFaint
     }
     Item {
+        id: card
+        // Inside the border, with corners that follow it.
+        readonly property real radius: Theme.radiusL - anchors.margins
         anchors.fill: parent
         anchors.margins: root.selected ? Theme.space2xs : Theme.spaceXs
-        clip: true
 
         NetworkPicture {
             anchors.fill: parent
+            radius: card.radius
             // Only network addresses: a relative text would resolve inside the program.
             source: root.icon
         }
-        Rectangle {
+        // The strip's top corners are cut off square; its bottom ones follow the picture's.
+        Item {
             anchors.bottom: parent.bottom
             width: parent.width
             height: root.large ? Theme.castMovieLabelHeightLarge : Theme.castMovieLabelHeight
-            color: Theme.scrimSoft
+            clip: true
+            Rectangle {
+                y: -card.radius
+                width: parent.width
+                height: parent.height + card.radius
+                radius: card.radius
+                color: Theme.scrimSoft
+            }
             Text {
                 anchors.fill: parent
                 anchors.margins: Theme.spaceXs

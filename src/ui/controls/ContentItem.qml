@@ -23,6 +23,7 @@ Item {
     // Tenths of the width played and left, each rounded down.
     readonly property int playedTenths: Math.floor(Math.max(0, Math.min(1, progress)) * 10)
     readonly property int leftTenths: Math.floor((1 - Math.max(0, Math.min(1, progress))) * 10)
+    readonly property int radius: large ? Theme.radiusXl : Theme.radiusM
 
     implicitWidth: Theme.tileWidth
     implicitHeight: Theme.posterTileHeight
@@ -35,6 +36,7 @@ Item {
         NetworkPicture {
             objectName: "content-" + root.contentId
             anchors.fill: parent
+            radius: root.radius
             // Only network addresses: a relative panel text would resolve inside the program.
             source: root.icon
         }
@@ -68,7 +70,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             color: "transparent"
-            radius: root.large ? Theme.radiusXl : Theme.radiusM
+            radius: root.radius
             border.width: root.selected ? Theme.borderFocus : 0
             border.color: Theme.textPrimary
         }

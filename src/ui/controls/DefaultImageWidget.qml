@@ -9,8 +9,9 @@ Rectangle {
 
     color: Theme.scrimSoft
 
-    Image {
+    RoundedImage {
         anchors.fill: parent
+        radius: root.radius
         source: UtilBridge.asset(root.name)
         sourceSize: Qt.size(width, height)
         fillMode: Image.PreserveAspectCrop

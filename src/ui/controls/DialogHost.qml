@@ -128,17 +128,21 @@ Item {
         x: (root.width - width) / 2
         y: Theme.spaceM
         width: root.dialogs.alertWidth
-        height: root.dialogs.alertHeight
+        // No height asked: as tall as the title and the content want.
+        height: root.dialogs.alertHeight > 0 ? root.dialogs.alertHeight : implicitHeight
         Overlay.modal: Rectangle { color: Theme.scrim }
 
         contentItem: Rectangle {
+            objectName: "alertFrame"
             LayoutMirroring.enabled: false
+            implicitHeight: alertColumn.implicitHeight + alertColumn.anchors.topMargin + alertColumn.anchors.bottomMargin
             color: root.dialogs.alertColor
             radius: Theme.radiusL
             border.width: Theme.borderThin
             border.color: Theme.surface
 
             Column {
+                id: alertColumn
                 anchors.fill: parent
                 anchors.topMargin: Theme.spaceM
                 anchors.bottomMargin: Theme.spaceM
@@ -158,7 +162,10 @@ Item {
                 }
                 Item {
                     width: parent.width
-                    height: parent.height - y
+                    height: root.dialogs.alertHeight > 0
+                            ? parent.height - y
+                            : (alertContent.item ? alertContent.item.implicitHeight : 0)
+                              + root.dialogs.alertPaddingTop + root.dialogs.alertPaddingBottom
                     Loader {
                         id: alertContent
                         objectName: "alertContent"

@@ -45,12 +45,14 @@ AbstractButton {
             NetworkPicture {
                 anchors.fill: parent
                 anchors.margins: Theme.space2xs
+                radius: Theme.radiusL - Theme.space2xs
                 source: root.poster
             }
             NetworkPicture {
                 id: still
                 anchors.fill: parent
                 anchors.margins: Theme.space2xs
+                radius: Theme.radiusL - Theme.space2xs
                 source: root.picture
                 opacity: status === Image.Ready ? 1 : 0
             }

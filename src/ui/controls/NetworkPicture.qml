@@ -14,9 +14,12 @@ Item {
     // Asset pictures shown while loading and when there is no picture.
     property string placeholder: "def_image.svg"
     property string errorPicture: "err_image.svg"
+    // The corners' radius, the same as the frame drawn around the picture.
+    property real radius: 0
 
-    Image {
+    RoundedImage {
         id: picture
+        radius: root.radius
         anchors.fill: parent
         source: UtilBridge.networkAddress(root.source)
         fillMode: root.fillMode
@@ -28,6 +31,7 @@ Item {
     }
     DefaultImageWidget {
         anchors.fill: parent
+        radius: root.radius
         visible: picture.status !== Image.Ready
         name: picture.status === Image.Loading ? root.placeholder : root.errorPicture
     }

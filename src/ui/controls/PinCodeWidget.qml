@@ -29,7 +29,11 @@ FocusScope {
         onDone: field.forceInputFocus()
     }
 
+    // The dialog is as tall as this.
+    implicitHeight: content.implicitHeight
+
     Column {
+        id: content
         anchors.fill: parent
         spacing: Theme.spaceM
 
@@ -38,16 +42,20 @@ FocusScope {
             width: parent.width
             onAccepted: root.checkPin()
         }
-        Text {
-            objectName: "pinError"
+        // The line keeps its place while hidden, so a wrong code does not move the buttons.
+        Item {
             width: parent.width
             height: Theme.pinErrorHeight
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            visible: root.wrongPin
-            text: root.parental.wrongPinText
-            color: Theme.danger
-            font: AppFonts.bodySmall
+            Text {
+                objectName: "pinError"
+                anchors.fill: parent
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                visible: root.wrongPin
+                text: root.parental.wrongPinText
+                color: Theme.danger
+                font: AppFonts.bodySmall
+            }
         }
         OkCancelButtons {
             width: parent.width

@@ -95,8 +95,8 @@ void DialogService::setAlertDone(std::function<void()> done) {
 void DialogService::showPinPrompt(std::function<void()> done, const QVariantMap& contentProperties) {
     AlertOptions options;
     options.contentProperties = contentProperties;
-    showAlert(QUrl(QStringLiteral("qrc:/Vexora/PinCodeWidget.qml")), qtTrId("parent_control").toUpper(), 350, 400,
-              options);
+    showAlert(QUrl(QStringLiteral("qrc:/Vexora/PinCodeWidget.qml")), qtTrId("parent_control").toUpper(), fitContent,
+              400, options);
     setAlertDone(std::move(done));
 }
 

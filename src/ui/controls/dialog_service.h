@@ -70,6 +70,9 @@ public:
         // every content declares `required property DialogService dialogs` and closes itself.
         QVariantMap contentProperties;
     };
+    // The height the host gives an alert that is as tall as its title and content want (the
+    // content's implicitHeight).
+    static constexpr qreal fitContent = 0;
     void showAlert(const QUrl& content, const QString& title, qreal height, qreal width,
                    const AlertOptions& options);
     // The done action of an alert's content (the PIN entry calls it on the right code).

@@ -106,6 +106,18 @@ FocusScope {
                 visible: controller.loading
                 size: Theme.spinnerSize
             }
+            // A person without films, or TMDB not answering, leaves more than a blank page.
+            Text {
+                objectName: "castEmpty"
+                anchors.centerIn: parent
+                width: parent.width - 2 * Theme.space4xl
+                visible: !controller.loading && controller.movies.count === 0
+                text: qsTrId("no_movies_found")
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                color: Theme.textMuted
+                font: AppFonts.titleLarge
+            }
 
             Row {
                 id: detail
@@ -124,9 +136,9 @@ FocusScope {
                     height: root.large ? Theme.castPhotoHeightLarge : Theme.castPhotoHeight
                     radius: Theme.radiusL
                     color: Theme.scrimSoft
-                    clip: true
                     NetworkPicture {
                         anchors.fill: parent
+                        radius: parent.radius
                         source: controller.selectedIcon
                     }
                 }

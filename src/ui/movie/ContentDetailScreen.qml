@@ -107,16 +107,11 @@ FocusScope {
                 anchors.rightMargin: Theme.space4xl
                 spacing: Theme.space3xl
 
-                Rectangle {
+                NetworkPicture {
                     width: Theme.posterWidth
                     height: Theme.posterHeight
                     radius: Theme.radiusL
-                    color: "transparent"
-                    clip: true
-                    NetworkPicture {
-                        anchors.fill: parent
-                        source: controller.poster
-                    }
+                    source: controller.poster
                 }
 
                 Column {

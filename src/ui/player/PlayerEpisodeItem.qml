@@ -32,6 +32,7 @@ AbstractButton {
             NetworkPicture {
                 anchors.fill: parent
                 anchors.margins: Theme.space2xs
+                radius: Theme.radiusL - Theme.space2xs
                 source: root.picture
             }
             Rectangle {

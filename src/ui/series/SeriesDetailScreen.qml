@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.impl
+import QtQuick.Layouts
 import Vexora
 
 // The series page: backdrop, poster and facts, play / trailer / favourite, a tab per season and
@@ -45,6 +46,12 @@ FocusScope {
         else if (top + target.height > page.contentY + page.height)
             page.contentY = Math.min(page.contentHeight - page.height, top + target.height - page.height + Theme.spaceM)
     }
+
+    // The poster row gives up height, down to a floor, so that the first row of episodes with its
+    // titles opens inside the page: the rest of the page is the header, the tabs, one row of
+    // tiles and the spaces between them.
+    readonly property real mainRowHeight: Math.max(Theme.posterHeightCompact, Math.min(Theme.posterHeight,
+        page.height - header.height - seasonBar.height - grid.cellHeight - 4 * body.spacing))
 
     BackgroundWidget {
         anchors.fill: parent
@@ -109,10 +116,12 @@ FocusScope {
                     spacing: Theme.space3xl
 
                     Item {
-                        width: Theme.posterWidth
-                        height: Theme.posterHeight
+                        id: poster
+                        width: root.mainRowHeight * Theme.posterWidth / Theme.posterHeight
+                        height: root.mainRowHeight
                         NetworkPicture {
                             anchors.fill: parent
+                            radius: Theme.radiusL
                             source: controller.poster
                         }
                         Rectangle {
@@ -124,12 +133,14 @@ FocusScope {
                         }
                     }
 
-                    Column {
-                        width: parent.width - Theme.posterWidth - Theme.space3xl
+                    // Only the description gives up lines when the row is low.
+                    ColumnLayout {
+                        width: parent.width - poster.width - Theme.space3xl
+                        height: root.mainRowHeight
                         spacing: Theme.spaceL
 
                         Row {
-                            width: parent.width
+                            Layout.fillWidth: true
                             spacing: Theme.spaceMl
                             Text {
                                 width: Math.min(implicitWidth, parent.width - heart.width - Theme.spaceMl)
@@ -150,7 +161,9 @@ FocusScope {
                         }
                         ContentFactsRow { facts: controller.facts }
                         Text {
-                            width: parent.width
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            Layout.maximumHeight: implicitHeight
                             visible: text.length > 0
                             text: controller.facts.description
                             wrapMode: Text.Wrap
@@ -217,10 +230,12 @@ FocusScope {
                                 onTapped: controller.toggleLike()
                             }
                         }
+                        Item { Layout.fillHeight: true }
                     }
                 }
 
                 Column {
+                    id: seasonBar
                     width: parent.width
 
                     ListView {
@@ -298,6 +313,7 @@ FocusScope {
                         height: grid.cellHeight
 
                         EpisodeItem {
+                            objectName: "episode" + cell.index
                             anchors.fill: parent
                             anchors.margins: Theme.spaceS
                             label: controller.episodeLabel(controller.selectedSeasonIndex, cell.index)

@@ -194,6 +194,8 @@ QtObject {
     readonly property int posterTileHeight: 250
     readonly property int posterWidth: 250
     readonly property int posterHeight: 350
+    // The lowest a detail page's poster row gets to make room for what is under it.
+    readonly property int posterHeightCompact: 220
     readonly property int contentInfoHeight: 210
     readonly property int dragGhostMinWidth: 100
     readonly property int factsRowHeight: 30
