@@ -1,5 +1,6 @@
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
+#include "state/content/content_store.h"
 #include "support/test_composition.h"
 #include "ui/home/home_screen_controller.h"
 
@@ -172,6 +173,65 @@ private Q_SLOTS:
             QCOMPARE(m_dialogs->yesNoHeight(), 250.0);
         m_dialogs->answerNo();
         QVERIFY(!m_dialogs->yesNoVisible());
+    }
+
+    // Any pane asks for the menu the same way; while a pane plays full screen the menu is hidden
+    // and the keys stay with the player.
+    void focusMenuUnlessAPanePlaysFullScreen_data() {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("menu shown") << false;
+        QTest::newRow("pane full screen") << true;
+    }
+    void focusMenuUnlessAPanePlaysFullScreen() {
+        QFETCH(bool, fullScreen);
+        auto home = newHome();
+        home->choose(HomeMenu::Live);
+        home->setPaneFullScreen(fullScreen);
+        QSignalSpy menu(home.get(), &HomeScreenController::menuFocusRequested);
+        home->focusMenu();
+        QCOMPARE(menu.size(), fullScreen ? 0 : 1);
+        home->setPaneFullScreen(false);
+        home->focusMenu();
+        QCOMPARE(menu.size(), fullScreen ? 1 : 2);
+    }
+
+    // Right on a menu entry: a pane not shown yet opens and takes the keys; on the shown pane's
+    // entry, or on one without a pane, the shown pane takes them and keeps its searches.
+    void rightOnAMenuEntry_data() {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("searchKept");
+        QTest::newRow("another pane")
+            << int(HomeMenu::Settings) << int(HomeMenu::Settings) << "SettingScreen" << false;
+        QTest::newRow("the shown pane")
+            << int(HomeMenu::Movies) << int(HomeMenu::Movies) << "ContentsScreen" << true;
+        QTest::newRow("series after movies")
+            << int(HomeMenu::Series) << int(HomeMenu::Series) << "ContentsScreen" << false;
+        QTest::newRow("reload") << int(HomeMenu::Reload) << int(HomeMenu::Movies) << "ContentsScreen" << true;
+        QTest::newRow("account") << int(HomeMenu::Account) << int(HomeMenu::Movies) << "ContentsScreen"
+                                 << true;
+    }
+    void rightOnAMenuEntry() {
+        QFETCH(int, entry);
+        QFETCH(int, selected);
+        QFETCH(QString, page);
+        QFETCH(bool, searchKept);
+        auto home = newHome();
+        home->choose(HomeMenu::Movies);
+        ContentStore& store = m_root->services().contentStore;
+        store.setCategorySearchText(QStringLiteral("drama"));
+        QSignalSpy pane(home.get(), &HomeScreenController::paneFocusRequested);
+        QSignalSpy account(home.get(), &HomeScreenController::accountRequested);
+        QSignalSpy splash(m_app, &AppShell::splashScreenRequested);
+        home->enterPane(entry);
+        QCOMPARE(pane.size(), 1);
+        QCOMPARE(home->selectedIndex(), selected);
+        QCOMPARE(home->contentPage(), page);
+        QCOMPARE(store.categorySearchText().isEmpty(), !searchKept);
+        QVERIFY(account.isEmpty());
+        QVERIFY(splash.isEmpty());
+        store.setCategorySearchText({});
     }
 
     void reloadClearsTheCacheAndStartsOver() {

@@ -12,6 +12,10 @@ class StorageRepository;
 // hidden from it. A drop of one category row on another changes and stores the order.
 class CategoryOrder {
 public:
+    // The pseudo-category rows shown first ("recent" or "continue watching", "all", "favorites")
+    // keep their place.
+    static constexpr int fixedRows = 3;
+
     CategoryOrder(StorageRepository& storage, ContentsType type);
 
     // Reads the stored order and the locked ids again.

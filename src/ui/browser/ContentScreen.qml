@@ -124,69 +124,21 @@ FocusScope {
                     onActiveFocusChanged: if (activeFocus) controller.focusArea = "categorySearch"
                 }
 
-                ListView {
+                CategoryListView {
                     id: categoryList
                     objectName: "categoryList"
                     width: parent.width
                     height: parent.height - y
-                    clip: true
                     model: controller.categories
+                    parental: root.parental
+                    selectedIndex: controller.selectedCategoryIndex
+                    fixedRows: controller.fixedRows
                     currentIndex: controller.focusedCategoryIndex
                     keyNavigationEnabled: false
                     highlightFollowsCurrentItem: false
-                    interactive: dragged.from < 0
-                    spacing: Theme.spaceXs
                     onActiveFocusChanged: if (activeFocus) controller.focusArea = "categories"
-                    delegate: Item {
-                        id: row
-                        required property int index
-                        required property var model
-                        readonly property bool movable: index >= controller.fixedRows
-                        width: ListView.view.width
-                        height: category.implicitHeight
-
-                        CategoryItem {
-                            id: category
-                            anchors.fill: parent
-                            categoryId: row.model.id
-                            title: row.model.title
-                            count: row.model.count
-                            selected: row.index === controller.selectedCategoryIndex
-                            parental: root.parental
-                            focus: row.ListView.isCurrentItem
-                            // The row being dragged leaves an empty place.
-                            opacity: dragged.from === row.index ? 0 : 1
-                            onChosen: controller.selectCategory(row.index)
-                        }
-                        // Rows after the pseudo-categories move with a long press and a drag.
-                        MouseArea {
-                            anchors.fill: parent
-                            enabled: row.movable
-                            pressAndHoldInterval: Theme.durationPressAndHold
-                            preventStealing: dragged.from >= 0
-                            onClicked: controller.openCategory(row.index)
-                            onPressAndHold: (mouse) => {
-                                dragged.title = category.label
-                                dragged.from = row.index
-                                dragged.follow(mapToItem(root, mouse.x, mouse.y))
-                            }
-                            onPositionChanged: (mouse) => {
-                                if (dragged.from >= 0)
-                                    dragged.follow(mapToItem(root, mouse.x, mouse.y))
-                            }
-                            onReleased: (mouse) => {
-                                if (dragged.from < 0)
-                                    return
-                                const at = mapToItem(categoryList.contentItem, mouse.x, mouse.y)
-                                const to = categoryList.indexAt(at.x, at.y)
-                                const from = dragged.from
-                                dragged.from = -1
-                                if (to >= controller.fixedRows)
-                                    controller.moveCategory(from, to)
-                            }
-                            onCanceled: dragged.from = -1
-                        }
-                    }
+                    onChosen: (index) => controller.selectCategory(index)
+                    onMoved: (from, to) => controller.moveCategory(from, to)
                 }
             }
 
@@ -284,35 +236,6 @@ FocusScope {
                     }
                 }
             }
-        }
-    }
-
-    // The copy of the dragged row that follows the pointer.
-    Rectangle {
-        id: dragged
-        property int from: -1
-        property string title: ""
-        function follow(point) {
-            x = point.x - width / 2
-            y = point.y - height / 2
-        }
-        visible: from >= 0
-        z: 10
-        width: Math.max(Theme.dragGhostMinWidth, Math.min(categoryList.width, root.Window.width / 4))
-        height: Theme.controlHeight
-        radius: Theme.radiusL
-        color: Theme.accentShade
-        border.width: 1
-        border.color: Theme.track
-        Text {
-            anchors.fill: parent
-            anchors.leftMargin: Theme.spaceL
-            verticalAlignment: Text.AlignVCenter
-            text: dragged.title
-            textFormat: Text.PlainText
-            elide: Text.ElideRight
-            color: Theme.textPrimary
-            font: AppFonts.bodyLarge
         }
     }
 }

@@ -18,6 +18,6 @@ FocusScope {
         appShell: root.home.appShell
         contentType: root.contentType
         onCoverRequested: (address) => root.home.setCoverImage(address)
-        onMenuRequested: root.home.menuFocusRequested()
+        onMenuRequested: root.home.focusMenu()
     }
 }

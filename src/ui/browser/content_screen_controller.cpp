@@ -347,7 +347,8 @@ void ContentScreenController::searchItems(const QString& text) {
 }
 
 void ContentScreenController::moveCategory(int from, int to) {
-    if (!m_appShell || !m_lists || from < fixedCategoryRows || to < fixedCategoryRows || from == to)
+    if (!m_appShell || !m_lists || from < CategoryOrder::fixedRows || to < CategoryOrder::fixedRows ||
+        from == to)
         return;
     const auto moved = categories()->recordAt(from);
     const auto target = categories()->recordAt(to);
@@ -365,6 +366,12 @@ bool ContentScreenController::handleKeyboard(int key) {
         return moveInCategories(key);
     if (m_focusArea == gridArea)
         return moveInGrid(key);
+    // The category search box is at the pane's left edge too; it lets Left through only with
+    // its cursor at the start.
+    if (m_focusArea == categorySearchArea && key == Qt::Key_Left) {
+        Q_EMIT menuRequested();
+        return true;
+    }
     if (key != Qt::Key_Down)
         return false;
     // Down leaves a search box for the list under it.

@@ -53,8 +53,6 @@ class ContentScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int fixedRows READ fixedRows CONSTANT)
 
 public:
-    // The first rows (the pseudo-categories) keep their place.
-    static constexpr int fixedCategoryRows = 3;
     static constexpr int detailsDelayMs = 400;
 
     explicit ContentScreenController(QObject* parent = nullptr);
@@ -87,7 +85,7 @@ public:
     int columns() const { return largeWindow() ? 6 : 5; }
     QString focusArea() const { return m_focusArea; }
     void setFocusArea(const QString& area);
-    int fixedRows() const { return fixedCategoryRows; }
+    int fixedRows() const { return CategoryOrder::fixedRows; }
 
     Q_INVOKABLE void selectCategory(int index);
     Q_INVOKABLE void selectContent(int index);
@@ -121,7 +119,8 @@ Q_SIGNALS:
     void coverRequested(const QString& address);
     // The lists start again from their first row.
     void scrollToTop();
-    // Left on the category rows: the keys go back to the home menu.
+    // Left on the category rows or at the start of their search box: the keys go back to the
+    // home menu.
     void menuRequested();
 
 private:

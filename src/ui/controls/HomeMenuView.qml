@@ -13,6 +13,8 @@ Item {
 
     signal expandRequested(bool expanded)
     signal chosen(int index)
+    // Right on an entry: the keys go over to the pane.
+    signal paneRequested(int index)
 
     width: expanded ? Theme.homeMenuWidthExpanded : Theme.homeMenuWidth
     Behavior on width { NumberAnimation { duration: Theme.durationMedium } }
@@ -43,8 +45,10 @@ Item {
 
     component Entry: HomeMenuBtn {
         required property int index
+        objectName: "menuEntry" + index
         Keys.onUpPressed: root.focusEntry(Math.max(0, index - 1))
         Keys.onDownPressed: root.focusEntry(Math.min(root.menu.count - 1, index + 1))
+        Keys.onRightPressed: root.paneRequested(index)
         title: qsTrId(root.menu.textIdAt(index))
         iconName: root.menu.iconAt(index, root.hasUpdate)
         selected: root.selectedIndex === index

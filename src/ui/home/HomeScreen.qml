@@ -35,6 +35,7 @@ BackgroundWidget {
         appShell: root.appShell
         onAccountRequested: account.open()
         onMenuFocusRequested: homeMenu.focusEntry(controller.selectedIndex)
+        onPaneFocusRequested: root.takeKeys()
     }
 
     AfterFirstLayout {
@@ -97,6 +98,7 @@ BackgroundWidget {
             hasUpdate: root.appShell.deviceSession.hasUpdate
             onExpandRequested: (expanded) => controller.menuExpanded = expanded
             onChosen: (index) => controller.onClick(index)
+            onPaneRequested: (index) => controller.enterPane(index)
         }
     }
 

@@ -155,10 +155,27 @@ void HomeScreenController::choose(int index) {
     if (index == HomeMenu::Playlists)
         m_backgroundAsset = playlistBackground;
     Q_EMIT stateChanged();
+    if (!page.isEmpty())
+        Q_EMIT paneFocusRequested();
     if (index == HomeMenu::Account)
         Q_EMIT accountRequested();
     else if (index == HomeMenu::Reload && m_appShell)
         m_appShell->reloadPortal();
+}
+
+void HomeScreenController::enterPane(int index) {
+    // Right only moves the keys: the shown pane keeps its searches, and reload or the account
+    // dialog need Enter.
+    if (index != m_selectedIndex && !pageOf(index).isEmpty())
+        choose(index);
+    else
+        Q_EMIT paneFocusRequested();
+}
+
+void HomeScreenController::focusMenu() {
+    // A pane playing full screen has hidden the menu.
+    if (m_menuVisible)
+        Q_EMIT menuFocusRequested();
 }
 
 void HomeScreenController::setCoverImage(const QString& address) {

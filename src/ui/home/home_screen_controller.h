@@ -57,8 +57,14 @@ public:
     Q_INVOKABLE void start();
     // Start-up prompts once the page is on screen: the update offer.
     Q_INVOKABLE void afterFirstLayout();
+    // A press or Enter on a menu entry: opens its pane, which takes the keys.
     Q_INVOKABLE void onClick(int index);
     void choose(int index);
+    // Right on a menu entry: the pane takes the keys, after opening when the entry has a pane of
+    // its own not shown yet.
+    Q_INVOKABLE void enterPane(int index);
+    // Every pane calls this on Left from its leftmost area: the chosen menu entry takes the keys.
+    Q_INVOKABLE void focusMenu();
     // Downloads and runs the announced version, telling the user how it went.
     QCoro::Task<> installUpdate();
     // Called by the browsing areas with the cover under the pointer or focus; the backdrop
@@ -78,8 +84,10 @@ Q_SIGNALS:
     void stateChanged();
     void contentPageChanged();
     void accountRequested();
-    // A pane hands the keys back to the menu.
+    // The chosen menu entry is to take the keys (see focusMenu).
     void menuFocusRequested();
+    // The shown pane is to take the keys.
+    void paneFocusRequested();
 
 private:
     void showPendingBackdrop();

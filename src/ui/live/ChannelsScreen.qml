@@ -60,12 +60,17 @@ FocusScope {
             controller.selectChannel(row)
     }
 
+    // The channels of the category at `row` from their first one; the keys stay where they are.
+    function showCategory(row) {
+        controller.selectCategory(row)
+        channelList.currentIndex = 0
+        channelList.positionViewAtBeginning()
+        categoryList.currentIndex = row
+    }
+
     function openCategory(row, title) {
         root.parental.openIfAllowed([title], function() {
-            controller.selectCategory(row)
-            channelList.currentIndex = 0
-            channelList.positionViewAtBeginning()
-            categoryList.currentIndex = row
+            root.showCategory(row)
             // The PIN prompt held the keys; they come back to the category rows.
             categoryList.forceActiveFocus()
         })
@@ -127,38 +132,33 @@ FocusScope {
                         onSearched: (text) => controller.searchCategories(text)
                         KeyNavigation.down: categoryList
                         KeyNavigation.right: channelSearch
+                        // The box lets Left through only with its cursor at the start.
+                        Keys.onLeftPressed: root.home.focusMenu()
                     }
-                    ListView {
+                    CategoryListView {
                         id: categoryList
                         objectName: "categoryList"
                         width: parent.width
                         height: parent.height - y
-                        clip: true
                         model: controller.categories
+                        parental: root.parental
+                        selectedIndex: controller.selectedCategoryIndex
+                        fixedRows: controller.fixedRows
                         reuseItems: true
                         keyNavigationEnabled: true
                         highlightMoveDuration: Theme.durationFast
                         KeyNavigation.right: channelList
+                        Keys.onLeftPressed: root.home.focusMenu()
                         Keys.onUpPressed: (event) => {
                             if (currentIndex <= 0) categorySearch.forceActiveFocus()
                             else event.accepted = false
                         }
                         Keys.onReturnPressed: if (currentItem) root.openCategory(currentIndex, currentItem.title)
                         Keys.onEnterPressed: if (currentItem) root.openCategory(currentIndex, currentItem.title)
-                        delegate: CategoryItem {
-                            required property int index
-                            required property var model
-                            width: ListView.view.width
-                            categoryId: model.id
-                            selected: index === controller.selectedCategoryIndex
-                            parental: root.parental
-                            focus: ListView.isCurrentItem
-                            onChosen: {
-                                controller.selectCategory(index)
-                                channelList.currentIndex = 0
-                                channelList.positionViewAtBeginning()
-                                categoryList.currentIndex = index
-                            }
+                        onChosen: (index) => root.showCategory(index)
+                        onMoved: (from, to) => {
+                            controller.moveCategory(from, to)
+                            root.showCategory(controller.selectedCategoryIndex)
                         }
                     }
                 }

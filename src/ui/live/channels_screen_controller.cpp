@@ -350,7 +350,8 @@ void ChannelsScreenController::searchChannels(const QString& text) {
 }
 
 void ChannelsScreenController::moveCategory(int from, int to) {
-    if (!m_appShell || !m_lists || from < fixedCategoryRows || to < fixedCategoryRows || from == to)
+    if (!m_appShell || !m_lists || from < CategoryOrder::fixedRows || to < CategoryOrder::fixedRows ||
+        from == to)
         return;
     const auto moved = categories()->recordAt(from);
     if (!moved || to >= categories()->count())

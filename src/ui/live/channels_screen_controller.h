@@ -44,12 +44,11 @@ class ChannelsScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool isFullScreenPlayer READ isFullScreenPlayer NOTIFY fullScreenChanged)
     Q_PROPERTY(QString categorySearch READ categorySearch NOTIFY searchChanged)
     Q_PROPERTY(QString channelSearch READ channelSearch NOTIFY searchChanged)
+    Q_PROPERTY(int fixedRows READ fixedRows CONSTANT)
 
 public:
     static constexpr int maxProgramRows = 4;
     static constexpr int maxStoredPrograms = 10;
-    // The first rows ("recent", "all", "favorites") keep their place.
-    static constexpr int fixedCategoryRows = 3;
 
     explicit ChannelsScreenController(QObject* parent = nullptr);
     // Tests play without a picture.
@@ -77,6 +76,7 @@ public:
     bool isFullScreenPlayer() const { return m_fullScreen; }
     QString categorySearch() const;
     QString channelSearch() const;
+    int fixedRows() const { return CategoryOrder::fixedRows; }
 
     Q_INVOKABLE void selectCategory(int row);
     Q_INVOKABLE void selectChannel(int row);

@@ -3,7 +3,8 @@ import QtQuick
 import Vexora
 
 // The settings pane of the home page: the parental-control tile and the three hide-category tiles.
-Item {
+// A focus scope, so the tile that had the keys gets them back from the menu.
+FocusScope {
     id: root
 
     required property HomeScreenController home
@@ -34,13 +35,14 @@ Item {
         width: Math.min(parent.width - 2 * Theme.space4xl, root.large ? Theme.settingsListWidthLarge : Theme.settingsListWidth)
         height: tiles.height
         focus: true
-        // Up and Down walk the tiles; Tab goes to the next one and stops at the last. Enter is
-        // the focused tile's own.
+        // Up and Down walk the tiles; Tab goes to the next one and stops at the last; Left, from
+        // the one column of tiles, goes back to the menu. Enter is the focused tile's own.
         Keys.onPressed: (event) => {
             const intents = {
                 [Qt.Key_Up]: () => controller.moveUp(),
                 [Qt.Key_Down]: () => controller.moveDown(),
-                [Qt.Key_Tab]: () => controller.focusNext()
+                [Qt.Key_Tab]: () => controller.focusNext(),
+                [Qt.Key_Left]: () => root.home.focusMenu()
             }
             const intent = intents[event.key]
             if (!intent)
