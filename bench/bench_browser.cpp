@@ -71,7 +71,7 @@ void browserFigures(AppShell& app, const ContentStore& store, int categoryCount,
     std::vector<double> switches;
     for (int run = 0; run < 60; ++run) {
         const int row =
-            run % 10 == 9 ? 1 : ContentScreenController::fixedCategoryRows + run * 37 % categoryCount;
+            run % 10 == 9 ? 1 : CategoryOrder::fixedRows + run * 37 % categoryCount;
         QElapsedTimer timer;
         timer.start();
         screen->selectCategory(row);
@@ -144,7 +144,7 @@ int main(int argc, char* argv[]) {
         else
             browserFigures(root.app(), services.contentStore,
                            int(store.categories(ContentsType::movie).size()) -
-                               ContentScreenController::fixedCategoryRows,
+                               CategoryOrder::fixedRows,
                            out);
     }
 

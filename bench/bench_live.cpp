@@ -96,7 +96,7 @@ void screenFigures(AppShell& app, const ContentStore& store, QTextStream& out) {
     std::vector<double> switches;
     for (int run = 0; run < 60; ++run) {
         const int row =
-            run % 10 == 9 ? 1 : ChannelsScreenController::fixedCategoryRows + run * 37 % categoryCount;
+            run % 10 == 9 ? 1 : CategoryOrder::fixedRows + run * 37 % categoryCount;
         QElapsedTimer timer;
         timer.start();
         screen.selectCategory(row);
@@ -138,7 +138,7 @@ void zapFigures(AppShell& app, const AppServices& services, QTextStream& out) {
     ChannelsScreenController screen(MediaEngine::Configuration::headless());
     screen.setAppShell(&app);
     screen.componentComplete();
-    screen.selectCategory(ChannelsScreenController::fixedCategoryRows);
+    screen.selectCategory(CategoryOrder::fixedRows);
     screen.selectChannel(0);
     MediaEngine& shared = *screen.engine();
 

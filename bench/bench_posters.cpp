@@ -13,6 +13,7 @@
 #include "data/storage/storage_repository.h"
 #include "state/content/content_store.h"
 #include "support/bench_figures.h"
+#include "ui/home/home_screen_controller.h"
 #include "ui/net/qml_network_factory.h"
 #include "ui/shell/app_services.h"
 
@@ -289,14 +290,35 @@ void printDecodedSizes(QQuickItem* grid, QTextStream& out) {
         << Qt::endl;
 }
 
-// The Latest pane's two rows, scrolled one after the other with scrollThrough(..., Qt::Horizontal,
-// ...) once the pane exists: load its screen from the app's QML module in `view` as the Movies
-// pane is loaded in main(), find each row's ListView, and print each with printScroll(). Until
-// then it says so and prints no figure.
+// The Latest pane's two rows (40 posters each at most), each scrolled from its first poster to
+// its last, in the pane the home page shows after the splash.
 void latestRowsFigures(QQuickView& view, AppShell& app, QTextStream& out) {
-    Q_UNUSED(view);
-    Q_UNUSED(app);
-    out << "Latest pane rows: not measured, the pane is not built yet" << Qt::endl;
+    HomeScreenController home;
+    home.setAppShell(&app);
+    QQmlComponent component(view.engine(), QUrl(QStringLiteral("qrc:/Vexora/LatestScreen.qml")));
+    std::unique_ptr<QQuickItem> pane(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{QStringLiteral("home"), QVariant::fromValue(&home)}})));
+    if (!pane) {
+        out << "the Latest pane could not be made: " << component.errorString() << '\n';
+        return;
+    }
+    pane->setParentItem(view.contentItem());
+    pane->setSize(windowSize);
+    BenchFigures::settle(200);
+    for (const char* name : {"latestMovies", "latestSeries"}) {
+        auto* row = pane->findChild<QQuickItem*>(QString::fromLatin1(name));
+        const int count = row ? row->property("count").toInt() : 0;
+        if (count == 0) {
+            out << "Latest pane, " << name << ": no posters\n";
+            continue;
+        }
+        waitForPictures(row, waitMs);
+        const double posterWidth = row->height() * 3 / 4;
+        const ScrollFigures figures = scrollThrough(view, *row, Qt::Horizontal, rowsPerSecond * posterWidth);
+        printScroll(figures, QStringLiteral("Latest pane, %1, %2 posters").arg(QString::fromLatin1(name)).arg(count),
+                    out);
+        printDecodedSizes(row, out);
+    }
 }
 
 } // namespace

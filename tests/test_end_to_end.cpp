@@ -34,8 +34,9 @@ private Q_SLOTS:
                  qPrintable(QString("home has %1 colours").arg(Journey::colourCount(home))));
         QVERIFY(splash != home);
 
-        // Escape asks whether to leave, Enter confirms.
-        QVERIFY(journey.keys({"Escape"}));
+        // Escape in the Latest pane hands the keys to the menu; there, Escape asks whether to
+        // leave, Enter confirms.
+        QVERIFY(journey.keys({"Escape", "Escape"}));
         QVERIFY2(journey.waitForPlayer("vexora.shell: exit prompt shown", 10000),
                  "Escape did not ask whether to leave");
         QVERIFY(journey.keys({"Return"}));

@@ -50,8 +50,17 @@ private Q_SLOTS:
                  "Live TV did not play the channel found");
         journey.freshScreenshot("search-channel.png", kWaitMs, 64);
 
-        // Left from the categories reaches the menu (on Search); Catch-up is five entries down.
-        QVERIFY(journey.keys({"Left", "Down", "Down", "Down", "Down", "Down", "Return"}));
+        // Music 24 keeps an archive: Right to the channels, Right to the EPG button, Enter opens
+        // its programmes on a page; Escape comes back.
+        QVERIFY(journey.keys({"Right", "Right", "Return"}));
+        QVERIFY2(journey.waitForPlayer("vexora.shell: catch-up: channel", kWaitMs), "the EPG button opened nothing");
+        QVERIFY(Journey::colourCount(journey.stillScreenshot("catchup-channel.png", kWaitMs)) >= 64);
+        QVERIFY(journey.keys({"Escape"}));
+        journey.freshScreenshot("catchup-channel-back.png", kWaitMs);
+
+        // Left twice, from the channels to the categories to the menu (on Search); Catch-up is
+        // five entries down.
+        QVERIFY(journey.keys({"Left", "Left", "Down", "Down", "Down", "Down", "Down", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.shell: catch-up: browse", kWaitMs), "no catch-up pane");
         // Right chooses the first category, Right its first archive channel; Left on the day tabs
         // goes to the day before, Down to its first programme.
@@ -67,19 +76,17 @@ private Q_SLOTS:
         journey.freshScreenshot("catchup-playing.png", kWaitMs);
         QVERIFY2(journey.portalLog().contains("/streaming/timeshift.php"), "no timeshift request");
 
-        // Escape leaves the player; Left three times reaches the menu; Live TV is three up.
-        QVERIFY(journey.keys({"Escape"}));
+        // Escape asks whether to stop, Enter leaves the player; Left from the first tile, the
+        // channels and the categories reaches the menu; Live TV is three up.
+        const int closed = journey.playerCount("vexora.shell: page closed");
+        QVERIFY(journey.keys({"Escape", "Return"}));
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: page closed", closed + 1, kWaitMs),
+                 "the catch-up player did not close");
         journey.stillScreenshot("catchup-back.png", kWaitMs);
         QVERIFY(journey.keys({"Left", "Left", "Left", "Up", "Up", "Up", "Return"}));
         QVERIFY2(journey.waitForPlayerCount("vexora.shell: pane: ChannelsScreen", 2, kWaitMs),
                  "Live TV did not open again");
-        // Live TV opens on "all" with channel 1, which keeps an archive: Right to the channels,
-        // Right to the EPG button.
-        QVERIFY(journey.keys({"Right", "Right", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: catch-up: channel", kWaitMs), "the EPG button opened nothing");
-        QVERIFY(Journey::colourCount(journey.stillScreenshot("catchup-channel.png", kWaitMs)) >= 64);
-        QVERIFY(journey.keys({"Escape"}));
-        journey.freshScreenshot("catchup-channel-back.png", kWaitMs);
+        journey.freshScreenshot("live-again.png", kWaitMs, 64);
 
         // Leave: Escape asks, Enter confirms.
         QVERIFY(journey.keys({"Escape"}));

@@ -91,7 +91,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::newRow("no kind") << "5";
         QTest::newRow("no id") << "=404";
-        QTest::newRow("other status") << "5=500";
+        QTest::newRow("other status") << "5=502";
         QTest::newRow("cut without seconds") << "5=cut";
         QTest::newRow("stall with text") << "5=stall:x";
         QTest::newRow("negative seconds") << "5=cut:-1";

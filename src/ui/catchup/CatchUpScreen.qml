@@ -64,17 +64,19 @@ FocusScope {
     }
 
     function focusStart() {
-        if (root.channelMode)
+        if (root.channelMode) {
             tiles.forceActiveFocus()
-        else
+        } else {
+            categoryList.currentIndex = Math.max(0, controller.selectedCategoryIndex)
             categoryList.forceActiveFocus()
+        }
     }
 
     Component.onCompleted: focusStart()
     Keys.onTabPressed: (event) => {
         event.accepted = !root.channelMode
         if (!root.channelMode)
-            root.home.menuFocusRequested()
+            root.home.focusMenu()
     }
     Keys.onEscapePressed: (event) => {
         if (root.channelMode) {
@@ -143,7 +145,7 @@ FocusScope {
                         model: controller.categories
                         keyNavigationEnabled: true
                         highlightMoveDuration: Theme.durationFast
-                        Keys.onLeftPressed: root.home.menuFocusRequested()
+                        Keys.onLeftPressed: root.home.focusMenu()
                         Keys.onRightPressed: root.openCategory(currentIndex)
                         Keys.onReturnPressed: root.openCategory(currentIndex)
                         Keys.onEnterPressed: root.openCategory(currentIndex)
@@ -298,7 +300,6 @@ FocusScope {
             ListView {
                 id: dayTabs
                 objectName: "catchUpDays"
-                visible: !controller.loading && controller.days.length > 0
                 width: parent.width
                 height: Theme.dayTabHeight
                 orientation: ListView.Horizontal
@@ -306,16 +307,14 @@ FocusScope {
                 clip: true
                 model: controller.days
                 keyNavigationEnabled: false
+                // The controller's day, not currentIndex: the tabs may not have their new days yet.
                 Keys.onLeftPressed: {
-                    if (currentIndex > 0)
-                        controller.selectDay(currentIndex - 1)
+                    if (controller.selectedDayIndex > 0)
+                        controller.selectDay(controller.selectedDayIndex - 1)
                     else if (!root.channelMode)
                         channelList.forceActiveFocus()
                 }
-                Keys.onRightPressed: {
-                    if (currentIndex + 1 < count)
-                        controller.selectDay(currentIndex + 1)
-                }
+                Keys.onRightPressed: controller.selectDay(controller.selectedDayIndex + 1)
                 Keys.onDownPressed: tiles.forceActiveFocus()
                 delegate: Item {
                     id: dayTab
@@ -345,7 +344,6 @@ FocusScope {
             GridView {
                 id: tiles
                 objectName: "catchUpTiles"
-                visible: !controller.loading
                 width: parent.width
                 height: parent.height - y
                 clip: true

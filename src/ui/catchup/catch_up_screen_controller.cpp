@@ -92,18 +92,31 @@ void CatchUpScreenController::refreshLists() {
     }
     m_categories.setRecords(shown, archived);
     m_channels.setRecords(store.channels());
+    if (!shown.isEmpty())
+        return selectCategory(0);
     m_selectedCategoryIndex = -1;
-    selectCategory(shown.isEmpty() ? -1 : 0);
+    m_selectedChannelIndex = -1;
+    m_channels.setCategoryId(QString());
+    Q_EMIT selectionChanged();
+    showChannel(nullptr);
 }
 
+// A row that is not there changes nothing.
 void CatchUpScreenController::selectCategory(int row) {
     const auto category = m_categories.recordAt(row);
-    m_selectedCategoryIndex = category ? row : -1;
-    m_channels.setCategoryId(category ? category->id : QString());
+    if (!category)
+        return;
+    m_selectedCategoryIndex = row;
+    m_channels.setCategoryId(category->id);
     m_selectedChannelIndex = -1;
+    qCInfo(lcShell).noquote() << "catch-up: category" << category->id << "with" << m_channels.count()
+                              << "archive channels";
     Q_EMIT selectionChanged();
     // The first archive channel of the category is shown at once.
-    selectChannel(0);
+    if (m_channels.count() > 0)
+        selectChannel(0);
+    else
+        showChannel(nullptr);
 }
 
 bool CatchUpScreenController::channelNeedsPin(int row) const {
@@ -116,11 +129,12 @@ bool CatchUpScreenController::channelNeedsPin(int row) const {
 
 void CatchUpScreenController::selectChannel(int row) {
     const auto channel = m_channels.recordAt(row);
-    m_selectedChannelIndex = channel ? row : -1;
+    if (!channel)
+        return;
+    m_selectedChannelIndex = row;
     Q_EMIT selectionChanged();
     showChannel(channel);
-    if (channel)
-        loadPrograms();
+    loadPrograms();
 }
 
 void CatchUpScreenController::showChannel(const std::shared_ptr<ChannelModel>& channel) {

@@ -8,6 +8,10 @@ Item {
 
     required property DialogService dialogs
 
+    // A dialog closed and the item that had the keys before has gone with its page (the answer
+    // closed it): the window gives them to the page now on top.
+    signal keysLost()
+
     anchors.fill: parent
 
     component ServicePopup: Popup {
@@ -25,8 +29,12 @@ Item {
         onClosed: {
             const window = root.Window.window
             // Unless the answer already gave the keys to something else (a page it opened).
-            if (focusBefore && window && (!window.activeFocusItem || window.activeFocusItem === window.contentItem))
-                focusBefore.forceActiveFocus()
+            if (window && (!window.activeFocusItem || window.activeFocusItem === window.contentItem)) {
+                if (focusBefore)
+                    focusBefore.forceActiveFocus()
+                else
+                    root.keysLost()
+            }
             focusBefore = null
             if (shown)
                 dismissed()

@@ -13,6 +13,8 @@ BackgroundWidget {
     onCloseRequested: controller.onExit()
     // Built ahead of time while the splash is up: it starts when the window shows it.
     StackView.onActivated: controller.start()
+    // The window gives the page itself the keys; the pane is where they belong.
+    onActiveFocusChanged: if (activeFocus) root.takeKeys()
     // Escape that nothing below took asks whether to leave; a held key asks once.
     Keys.onEscapePressed: (event) => {
         if (!event.isAutoRepeat)

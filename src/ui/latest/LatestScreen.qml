@@ -20,7 +20,7 @@ FocusScope {
         objectName: "latestController"
         appShell: root.home.appShell
         onCoverRequested: (address) => root.home.setCoverImage(address)
-        onMenuRequested: root.home.menuFocusRequested()
+        onMenuRequested: root.home.focusMenu()
         onScrollRequested: (isSeries, index) => {
             const row = isSeries ? seriesRow : movieRow
             if (index >= 0 && index < row.count)
@@ -53,8 +53,8 @@ FocusScope {
                 [Qt.Key_Right]: () => controller.moveRight(),
                 [Qt.Key_Return]: () => controller.activate(),
                 [Qt.Key_Enter]: () => controller.activate(),
-                [Qt.Key_Tab]: () => root.home.menuFocusRequested(),
-                [Qt.Key_Escape]: () => root.home.menuFocusRequested()
+                [Qt.Key_Tab]: () => root.home.focusMenu(),
+                [Qt.Key_Escape]: () => root.home.focusMenu()
             }
             const intent = intents[event.key]
             if (!intent)
@@ -64,16 +64,23 @@ FocusScope {
         }
 
         Column {
+            id: column
             anchors.fill: parent
             anchors.topMargin: Theme.spaceM
             spacing: Theme.spaceS
+            // The rows give way first when the window is too low for everything at full size.
+            readonly property real rowHeight: Math.min(root.large ? Theme.latestRowHeightLarge : Theme.latestRowHeight,
+                (height - titleRow.height - info.height - movieHeading.height - seriesHeading.height - 5 * spacing) / 2)
 
             Row {
+                id: titleRow
                 width: parent.width
                 spacing: Theme.spaceL
+                // Clear of the menu's logo, which overlaps the pane's top-left corner.
+                leftPadding: Theme.pageTitleIndent
                 MarqueeText {
                     objectName: "latestTitle"
-                    width: parent.width - order.width - parent.spacing
+                    width: parent.width - parent.leftPadding - order.width - parent.spacing
                     height: Theme.controlHeight
                     centred: false
                     text: controller.title
@@ -94,6 +101,7 @@ FocusScope {
             }
 
             Column {
+                id: info
                 width: parent.width
                 height: root.large ? Theme.latestInfoHeightLarge : Theme.latestInfoHeight
                 spacing: Theme.spaceM
@@ -131,6 +139,7 @@ FocusScope {
             }
 
             Text {
+                id: movieHeading
                 visible: movieRow.count > 0
                 text: qsTrId("last_added_movies")
                 color: Theme.textPrimary
@@ -141,7 +150,7 @@ FocusScope {
                 objectName: "latestMovies"
                 visible: count > 0
                 width: parent.width
-                height: root.large ? Theme.latestRowHeightLarge : Theme.latestRowHeight
+                height: column.rowHeight
                 orientation: ListView.Horizontal
                 clip: true
                 reuseItems: true
@@ -157,6 +166,7 @@ FocusScope {
             }
 
             Text {
+                id: seriesHeading
                 visible: seriesRow.count > 0
                 text: qsTrId("last_added_series")
                 color: Theme.textPrimary
@@ -167,7 +177,7 @@ FocusScope {
                 objectName: "latestSeries"
                 visible: count > 0
                 width: parent.width
-                height: root.large ? Theme.latestRowHeightLarge : Theme.latestRowHeight
+                height: column.rowHeight
                 orientation: ListView.Horizontal
                 clip: true
                 reuseItems: true

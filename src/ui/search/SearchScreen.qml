@@ -40,7 +40,7 @@ FocusScope {
             rows.contentY = 0
             searchBox.forceActiveFocus()
         }
-        onMenuRequested: root.home.menuFocusRequested()
+        onMenuRequested: root.home.focusMenu()
         onLiveRequested: root.home.showContentPage("ChannelsScreen")
         onNavigationAllowedChanged: if (controller.navigationAllowed) keys.forceActiveFocus()
     }
@@ -81,7 +81,7 @@ FocusScope {
             if (root.ownPage)
                 intents[Qt.Key_Escape] = () => controller.goBack()
             else
-                intents[Qt.Key_Tab] = () => root.home.menuFocusRequested()
+                intents[Qt.Key_Tab] = () => root.home.focusMenu()
             const intent = intents[event.key]
             if (!intent)
                 return

@@ -142,5 +142,14 @@ Window {
         onExitRequested: root.app.exitApp()
     }
 
-    DialogHost { dialogs: root.app.dialogs }
+    DialogHost {
+        dialogs: root.app.dialogs
+        onKeysLost: {
+            const page = pages.currentItem
+            if (page && page.takeKeys)
+                page.takeKeys()
+            else if (page)
+                page.forceActiveFocus()
+        }
+    }
 }
