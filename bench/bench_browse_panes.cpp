@@ -10,6 +10,7 @@
 #include "data/storage/storage_repository.h"
 #include "state/content/content_store.h"
 #include "support/bench_figures.h"
+#include "support/cached_catalogue.h"
 #include "support/portal_thread.h"
 #include "ui/catchup/catch_up_screen_controller.h"
 #include "ui/latest/latest_screen_controller.h"
@@ -40,17 +41,7 @@ constexpr int channelCount = 30000;
 constexpr int guideDays = 7;
 
 void cacheCatalogue(StorageRepository& storage, const QString& base, QTextStream& out) {
-    const PanelCatalogue catalogue(
-        PanelCatalogue::Sizes{.channels = channelCount, .movies = movieCount, .series = seriesCount});
-    storage.saveUtf8Data(StorageKeys::savedMovieCategories, catalogue.vodCategories());
-    storage.saveUtf8Data(StorageKeys::savedMovies, catalogue.vodStreams(base));
-    storage.saveUtf8Data(StorageKeys::savedSeriesCategories, catalogue.seriesCategories());
-    storage.saveUtf8Data(StorageKeys::savedSeries, catalogue.series(base));
-    storage.saveUtf8Data(StorageKeys::savedChannelCategories, catalogue.liveCategories());
-    storage.saveUtf8Data(StorageKeys::savedChannels, catalogue.liveStreams(base));
-    storage.saveCoreData(StorageKeys::contentUpdatePeriod, QStringLiteral("1"));
-    storage.saveCoreData(StorageKeys::savedContentUpdateDate,
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
+    CachedCatalogue::store(storage, {.channels = channelCount, .movies = movieCount, .series = seriesCount}, base);
     out << "cached: " << movieCount << " movies, " << seriesCount << " series, " << channelCount
         << " channels\n";
 }

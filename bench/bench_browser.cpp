@@ -8,6 +8,7 @@
 #include "data/storage/storage_repository.h"
 #include "state/content/content_store.h"
 #include "support/bench_figures.h"
+#include "support/cached_catalogue.h"
 #include "support/portal_thread.h"
 #include "ui/browser/content_screen_controller.h"
 #include "ui/shell/app_services.h"
@@ -30,17 +31,8 @@ constexpr int movieCount = 100000;
 // The data box holds the catalogue as a previous load left it: nothing is asked of the panel
 // but the details of the first poster.
 void cacheCatalogue(StorageRepository& storage, const QString& base, QTextStream& out) {
-    const PanelCatalogue catalogue(PanelCatalogue::Sizes{.movies = movieCount});
-    const QByteArray movies = catalogue.vodStreams(base);
-    out << "cached movie list: " << movies.size() / 1048576.0 << " MB\n";
-    storage.saveUtf8Data(StorageKeys::savedMovieCategories, catalogue.vodCategories());
-    storage.saveUtf8Data(StorageKeys::savedMovies, movies);
-    for (const QString& key : {StorageKeys::savedChannelCategories, StorageKeys::savedSeriesCategories,
-                               StorageKeys::savedChannels, StorageKeys::savedSeries})
-        storage.saveUtf8Data(key, "[]");
-    storage.saveCoreData(StorageKeys::contentUpdatePeriod, QStringLiteral("1"));
-    storage.saveCoreData(StorageKeys::savedContentUpdateDate,
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
+    const qint64 bytes = CachedCatalogue::store(storage, {.movies = movieCount}, base);
+    out << "cached lists: " << bytes / 1048576.0 << " MB\n";
 }
 
 std::unique_ptr<ContentScreenController> openMovies(AppShell& app) {

@@ -12,6 +12,7 @@
 #include "player/media_engine.h"
 #include "state/content/content_store.h"
 #include "support/bench_figures.h"
+#include "support/cached_catalogue.h"
 #include "support/portal_thread.h"
 #include "ui/live/channel_player_controller.h"
 #include "ui/live/channels_screen_controller.h"
@@ -59,18 +60,9 @@ double untilFirstFrame(MediaEngine& engine, const std::function<void()>& start) 
 // The data box holds the catalogue as a previous load left it: nothing but the guide and the
 // streams is asked of the panel.
 void cacheCatalogue(StorageRepository& storage, const QString& base, QTextStream& out) {
-    const PanelCatalogue catalogue(
-        PanelCatalogue::Sizes{.channels = channelCount, .liveCategories = categoryCount});
-    const QByteArray channels = catalogue.liveStreams(base);
-    out << "cached channel list: " << channels.size() / 1048576.0 << " MB\n";
-    storage.saveUtf8Data(StorageKeys::savedChannelCategories, catalogue.liveCategories());
-    storage.saveUtf8Data(StorageKeys::savedChannels, channels);
-    for (const QString& key : {StorageKeys::savedMovieCategories, StorageKeys::savedSeriesCategories,
-                               StorageKeys::savedMovies, StorageKeys::savedSeries})
-        storage.saveUtf8Data(key, "[]");
-    storage.saveCoreData(StorageKeys::contentUpdatePeriod, QStringLiteral("1"));
-    storage.saveCoreData(StorageKeys::savedContentUpdateDate,
-                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
+    const qint64 bytes =
+        CachedCatalogue::store(storage, {.channels = channelCount, .liveCategories = categoryCount}, base);
+    out << "cached lists: " << bytes / 1048576.0 << " MB\n";
 }
 
 void screenFigures(AppShell& app, const ContentStore& store, QTextStream& out) {

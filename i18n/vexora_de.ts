@@ -191,6 +191,18 @@
         <source>Live TV</source>
         <translation>Live-TV</translation>
     </message>
+    <message id="load_read">
+        <source>%1 read</source>
+        <translation>%1 gelesen</translation>
+    </message>
+    <message id="load_received">
+        <source>%1 received</source>
+        <translation>%1 empfangen</translation>
+    </message>
+    <message id="load_waiting">
+        <source>Waiting for the server…</source>
+        <translation>Warte auf den Server…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -191,6 +191,18 @@
         <source>Live TV</source>
         <translation>Live TV</translation>
     </message>
+    <message id="load_read">
+        <source>%1 read</source>
+        <translation>%1 read</translation>
+    </message>
+    <message id="load_received">
+        <source>%1 received</source>
+        <translation>%1 received</translation>
+    </message>
+    <message id="load_waiting">
+        <source>Waiting for the server…</source>
+        <translation>Waiting for the server…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -191,6 +191,18 @@
         <source>Live TV</source>
         <translation>लाइव टीवी</translation>
     </message>
+    <message id="load_read">
+        <source>%1 read</source>
+        <translation>%1 पढ़े गए</translation>
+    </message>
+    <message id="load_received">
+        <source>%1 received</source>
+        <translation>%1 प्राप्त</translation>
+    </message>
+    <message id="load_waiting">
+        <source>Waiting for the server…</source>
+        <translation>सर्वर की प्रतीक्षा…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

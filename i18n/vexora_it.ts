@@ -191,6 +191,18 @@
         <source>Live TV</source>
         <translation>TV in diretta</translation>
     </message>
+    <message id="load_read">
+        <source>%1 read</source>
+        <translation>%1 letti</translation>
+    </message>
+    <message id="load_received">
+        <source>%1 received</source>
+        <translation>%1 ricevuti</translation>
+    </message>
+    <message id="load_waiting">
+        <source>Waiting for the server…</source>
+        <translation>In attesa del server…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -191,6 +191,18 @@
         <source>Live TV</source>
         <translation>ТВ уживо</translation>
     </message>
+    <message id="load_read">
+        <source>%1 read</source>
+        <translation>Прочитано %1</translation>
+    </message>
+    <message id="load_received">
+        <source>%1 received</source>
+        <translation>Примљено %1</translation>
+    </message>
+    <message id="load_waiting">
+        <source>Waiting for the server…</source>
+        <translation>Чека се сервер…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -191,6 +191,18 @@
         <source>Live TV</source>
         <translation>电视直播</translation>
     </message>
+    <message id="load_read">
+        <source>%1 read</source>
+        <translation>已读取 %1</translation>
+    </message>
+    <message id="load_received">
+        <source>%1 received</source>
+        <translation>已接收 %1</translation>
+    </message>
+    <message id="load_waiting">
+        <source>Waiting for the server…</source>
+        <translation>正在等待服务器…</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>

@@ -267,16 +267,23 @@ private Q_SLOTS:
         QCOMPARE(again.channels.size(), 24);
 
         storage().saveStringData(StorageKeys::favoriteChannels, "1");
-        repo().clearLocalContentsData();
-        QVERIFY(storage().getUtf8Data(StorageKeys::savedM3uData).isEmpty());
+        // A refresh that cannot reach the list loses nothing: the next load finds it again.
+        const QByteArray first = storage().getUtf8Data(StorageKeys::savedM3uData);
+        repo().requestRefresh();
+        QVERIFY(QCoro::waitFor(repo().parseM3U("http://127.0.0.1:1/gone.m3u")).channels.isEmpty());
+        QCOMPARE(storage().getUtf8Data(StorageKeys::savedM3uData), first);
+        QCOMPARE(QCoro::waitFor(repo().parseM3U("http://127.0.0.1:1/gone.m3u")).channels.size(), 24);
         QCOMPARE(storage().getStringData(StorageKeys::favoriteChannels), QStringLiteral("1"));
 
+        // A refresh that reaches the list replaces the stored one.
         const QString pathForm = m_simulator->baseUrl() + "playlist/demo/demo/m3u_plus";
+        repo().requestRefresh();
         QCOMPARE(QCoro::waitFor(repo().parseM3U(pathForm)).movies.size(), 30);
-        repo().clearLocalContentsData();
+        const QByteArray stored = storage().getUtf8Data(StorageKeys::savedM3uData);
+        repo().requestRefresh();
         QVERIFY(QCoro::waitFor(repo().parseM3U(m_simulator->baseUrl() + "playlist/demo/x/m3u_plus"))
                     .channels.isEmpty());
-        QVERIFY(storage().getUtf8Data(StorageKeys::savedM3uData).isEmpty());
+        QCOMPARE(storage().getUtf8Data(StorageKeys::savedM3uData), stored);
     }
 
     void refresh_data() {

@@ -27,7 +27,7 @@ public:
     QHash<QString, QByteArray> answers;
 
 protected:
-    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, qint64) override {
+    QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, qint64, HttpClient::Progress) override {
         const QString action = QUrlQuery(url).queryItemValue("action");
         if (action.isEmpty())
             co_return std::nullopt;

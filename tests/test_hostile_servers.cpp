@@ -361,8 +361,8 @@ private Q_SLOTS:
         ContentStore store(*m_contents, services.player, services.storage);
         QList<ContentStore::Status> published;
         connect(&store, &ContentStore::statusChanged, this, [&] { published.append(store.status()); });
-        // Nothing cached: every list goes to the server.
-        m_contents->clearLocalContentsData();
+        // Every list goes to the server.
+        m_contents->requestRefresh();
         const QString address = m3u ? m_server->baseUrl() + QStringLiteral("/list.m3u") : QString();
 
         QElapsedTimer clock;

@@ -121,31 +121,53 @@ QCoro::Task<> StartupFlow::loadData(QList<PlayListModel> playlists) {
     co_await selection;
 }
 
+bool StartupFlow::isCancellable() const {
+    return m_stage == Stage::Selection || m_stage == Stage::Login || m_stage == Stage::Content;
+}
+
+void StartupFlow::cancel() {
+    if (!isCancellable())
+        return;
+    ++m_selection;
+    // The chosen playlist's box is open already: whatever shows must be its own, so nothing.
+    if (m_contentStore.loading())
+        m_contentStore.cancelLoad();
+    else
+        m_contentStore.clear();
+    qCInfo(lcShell) << "start-up: cancelled";
+    setStage(Stage::Home);
+    Q_EMIT playlistScreenRequested();
+}
+
 QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     QPointer<StartupFlow> self(this);
+    const quint64 selection = ++m_selection;
+    const auto superseded = [&self, this, selection] { return !self || selection != m_selection; };
     const QList<PlayListModel> playlists = m_playlistStore.playlists();
     if (playlists.isEmpty()) {
         setStage(Stage::NoPlaylist);
         co_return;
     }
+    // The box is about to change: the running load must not store into the next playlist's.
+    m_contentStore.cancelLoad();
     setStage(Stage::Selection);
     const PlayListModel chosen = m_playlists.select(playlists, playlistId);
     auto opening = m_playlists.openPlaylistData(chosen.id);
     const bool opened = co_await opening;
-    if (!self)
+    if (superseded())
         co_return;
     if (!opened) {
         setStage(Stage::NoPlaylist);
         co_return;
     }
-    if (isFirst)
-        m_playlistStore.selectPlaylist(chosen.id);
+    // The selection follows the data box, so the two never name different playlists.
+    m_playlistStore.selectPlaylist(chosen.id);
     m_panel.setUserAgent(m_playlists.playlistUserAgent());
 
     setStage(Stage::Login);
     auto check = m_playlists.checkIsXtreme(chosen.url);
     const std::optional<PanelLogin> login = co_await check;
-    if (!self)
+    if (superseded())
         co_return;
     // A list that names a panel account but does not log in keeps that account's addresses, as
     // before; only an address that names none leaves the account empty.
@@ -162,7 +184,7 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     setStage(Stage::Content);
     auto contents = login ? m_contentStore.load() : m_contentStore.load(chosen.url);
     co_await contents;
-    if (!self)
+    if (superseded())
         co_return;
 
     if (isFirst) {
@@ -174,10 +196,6 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
 }
 
 QCoro::Task<> StartupFlow::selectPlaylist(QString playlistId) {
-    QPointer<StartupFlow> self(this);
-    auto selection = select(playlistId, false);
-    co_await selection;
-    if (!self)
-        co_return;
-    m_playlistStore.selectPlaylist(playlistId);
+    auto selecting = select(playlistId, false);
+    co_await selecting;
 }

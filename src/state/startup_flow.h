@@ -24,6 +24,7 @@ class StartupFlow : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("owned by the application")
     Q_PROPERTY(Stage stage READ stage NOTIFY stageChanged)
+    Q_PROPERTY(bool cancellable READ isCancellable NOTIFY stageChanged)
 public:
     enum class Stage {
         Idle,
@@ -53,8 +54,13 @@ public:
     Q_INVOKABLE void start();
     // The no-connection dialog's reload button: the portal exchange again, three attempts.
     Q_INVOKABLE void retry();
-    // Opens another playlist of the device (the playlist screen); the home screen stays.
+    // Opens another playlist of the device (the playlist screen); the home screen stays. A choice
+    // made while an earlier one still loads wins: the earlier load stops and never shows.
     QCoro::Task<> selectPlaylist(QString playlistId);
+    // While a playlist opens or loads (at start, on a refresh or a switch): stops it, keeps what
+    // was stored, and asks for the playlist screen so that another one can be chosen.
+    Q_INVOKABLE void cancel();
+    bool isCancellable() const;
 
     // How long the splash stays once the content is loaded; tests shorten it.
     void setHomePause(int ms) { m_homePause.setInterval(ms); }
@@ -68,6 +74,7 @@ Q_SIGNALS:
     void stageChanged();
     void homeScreenRequested();
     void noConnectionRequested();
+    void playlistScreenRequested();
 
 private:
     QCoro::Task<> loadData(QList<PlayListModel> playlists);
@@ -82,5 +89,7 @@ private:
     PlaylistStore& m_playlistStore;
     ContentStore& m_contentStore;
     Stage m_stage = Stage::Idle;
+    // Counts selections; a selection whose number is no longer the latest stops where it is.
+    quint64 m_selection = 0;
     QTimer m_homePause;
 };

@@ -109,6 +109,10 @@ void HostileHttpServer::answer(QTcpSocket* socket, const QByteArray& target) {
         socket->write("[" + QByteArray("{\"category_id\": \"1\", \"category_name\": \"News\"},").repeated(100));
         socket->disconnectFromHost();
         return;
+    case Mode::Stall:
+        socket->write(head("200 OK", "Content-Type: application/json\r\nContent-Length: 20000\r\n"));
+        socket->write("[{\"category_id\": \"1\", ");
+        return;
     }
 }
 

@@ -22,6 +22,7 @@ public:
         RedirectLoop,     // every answer redirects to the address asked
         Redirect,         // `redirectHops` redirects, then "ok"; or to `setLocation`'s target
         CloseMidBody,     // announces a body and closes the connection halfway through it
+        Stall,            // announces a body, sends a little of it, then nothing on an open connection
     };
 
     explicit HostileHttpServer(Mode mode, QObject* parent = nullptr);

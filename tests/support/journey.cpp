@@ -124,7 +124,8 @@ QString Journey::startPortal(const QStringList& extraArguments, bool withMedia) 
         kTmdbKey,
         "--playlist",
         "Demo panel=" + m_portalBase + "/get.php?username=demo&password=demo&type=m3u_plus&output=ts"};
-    arguments << extraArguments;
+    for (QString argument : extraArguments)
+        arguments << argument.replace(QLatin1String("{base}"), m_portalBase);
     m_portal.start(VEXORA_DEVPORTAL, arguments);
     if (!QTest::qWaitFor([this] { return m_portalLog.contains("listening on") || !running(m_portal); },
                          20000) ||

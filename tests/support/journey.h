@@ -20,6 +20,7 @@ public:
 
     // Each returns an empty text on success, else what went wrong.
     QString startDisplay();
+    // "{base}" in an argument stands for the portal's address, http://127.0.0.1:PORT.
     QString startPortal(const QStringList& extraArguments = {}, bool withMedia = false);
     QString startPlayer();
     // The display, the portal and the player, in that order.

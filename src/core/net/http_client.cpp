@@ -26,16 +26,21 @@ HttpClient::~HttpClient() = default;
 
 void HttpClient::close() {
     m_closed = true;
+    abort();
+}
+
+void HttpClient::abort() {
     // Aborting emits `finished` at once, which resumes the waiting coroutine.
     const QList<QNetworkReply*> replies = m_manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly);
     for (QNetworkReply* reply : replies)
         reply->abort();
 }
 
-QCoro::Task<std::optional<QByteArray>> HttpClient::get(QUrl url, int timeoutMs, qint64 maxBytes) {
+QCoro::Task<std::optional<QByteArray>> HttpClient::get(QUrl url, int timeoutMs, qint64 maxBytes,
+                                                       Progress progress) {
     QNetworkRequest request(url);
     // GCC 12 mishandles temporaries inside a co_await expression: keep the task named.
-    auto sending = send(request, std::nullopt, timeoutMs, maxBytes);
+    auto sending = send(request, std::nullopt, timeoutMs, maxBytes, std::move(progress));
     co_return co_await sending;
 }
 
@@ -43,13 +48,13 @@ QCoro::Task<std::optional<QByteArray>> HttpClient::post(QUrl url, QByteArray bod
                                                         int timeoutMs, qint64 maxBytes) {
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    auto sending = send(request, std::move(body), timeoutMs, maxBytes);
+    auto sending = send(request, std::move(body), timeoutMs, maxBytes, {});
     co_return co_await sending;
 }
 
 QCoro::Task<std::optional<QByteArray>> HttpClient::send(QNetworkRequest request,
                                                         std::optional<QByteArray> body, int timeoutMs,
-                                                        qint64 maxBytes) {
+                                                        qint64 maxBytes, Progress progress) {
     // One deadline for the whole chain of redirects; the transfer time-out only notices silence,
     // this one ends a trickle too.
     const QDeadlineTimer deadline(timeoutMs);
@@ -64,7 +69,7 @@ QCoro::Task<std::optional<QByteArray>> HttpClient::send(QNetworkRequest request,
         // Drained as it arrives, so a body that never ends costs at most the cap.
         QByteArray received;
         bool tooLarge = false;
-        const auto drain = [reply, maxBytes, &received, &tooLarge] {
+        const auto drain = [reply, maxBytes, &received, &tooLarge, &progress] {
             if (tooLarge)
                 return;
             const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
@@ -74,7 +79,10 @@ QCoro::Task<std::optional<QByteArray>> HttpClient::send(QNetworkRequest request,
                 reply->abort();
                 return;
             }
+            const qsizetype before = received.size();
             received.append(reply->readAll());
+            if (progress && received.size() != before)
+                progress(received.size());
         };
         const QMetaObject::Connection headers =
             QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, drain);

@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QString>
 #include <QUrl>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -21,6 +22,8 @@ class QNetworkRequest;
 class HttpClient {
 public:
     static constexpr int maxRedirects = 5;
+    // Hears the bytes of the body received so far, as they arrive.
+    using Progress = std::function<void(qint64 received)>;
 
     // `idleTimeoutMs` additionally ends a request during which nothing arrived for that long,
     // for callers whose whole time-out is long (a large download).
@@ -31,7 +34,7 @@ public:
 
     // The body of a successful answer of at most `maxBytes` bytes, received within `timeoutMs`;
     // nothing on any failure.
-    QCoro::Task<std::optional<QByteArray>> get(QUrl url, int timeoutMs, qint64 maxBytes);
+    QCoro::Task<std::optional<QByteArray>> get(QUrl url, int timeoutMs, qint64 maxBytes, Progress progress = {});
     QCoro::Task<std::optional<QByteArray>> post(QUrl url, QByteArray body, QString contentType,
                                                 int timeoutMs, qint64 maxBytes);
 
@@ -39,10 +42,12 @@ public:
     // calls it before the objects that wait on its answers are torn down, so that work finishes
     // while everything it touches still exists instead of staying suspended for good.
     void close();
+    // Ends every request in flight as a failure; later requests go out as usual.
+    void abort();
 
 private:
     QCoro::Task<std::optional<QByteArray>> send(QNetworkRequest request, std::optional<QByteArray> body,
-                                                int timeoutMs, qint64 maxBytes);
+                                                int timeoutMs, qint64 maxBytes, Progress progress);
 
     std::unique_ptr<QNetworkAccessManager> m_manager;
     const int m_idleTimeoutMs;

@@ -52,6 +52,14 @@ QList<std::shared_ptr<Record>> castRecords(const QJsonObject& answer, const QStr
 
 } // namespace
 
+QString ContentRepository::listName(ContentsType type) {
+    if (type == ContentsType::movie)
+        return QStringLiteral("movies");
+    if (type == ContentsType::series)
+        return QStringLiteral("series");
+    return QStringLiteral("live");
+}
+
 ContentRepository::ContentRepository(StorageRepository& storage, const PanelSession& panel,
                                      const DeviceSession& device, const AppConfiguration& configuration,
                                      int timeoutMs)
@@ -62,10 +70,11 @@ ContentRepository::ContentRepository(StorageRepository& storage, const PanelSess
 
 ContentRepository::~ContentRepository() = default;
 
-QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url, qint64 maxBytes) {
+QCoro::Task<std::optional<QByteArray>> ContentRepository::fetch(QUrl url, qint64 maxBytes,
+                                                                HttpClient::Progress progress) {
     if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https")))
         co_return std::nullopt;
-    auto request = m_http.get(url, m_timeoutMs, maxBytes);
+    auto request = m_http.get(url, m_timeoutMs, maxBytes, std::move(progress));
     co_return co_await request;
 }
 
@@ -119,13 +128,21 @@ ContentRepository::SavedData ContentRepository::getSavedData(ContentsType type, 
     return {key, storage.getUtf8Data(key)};
 }
 
+HttpClient::Progress ContentRepository::progressOf(const QString& list, const QString& download) {
+    return [this, list, download, generation = m_generation](qint64 received) {
+        if (isCurrent(generation))
+            m_progress.received(list, download, received);
+    };
+}
+
 QCoro::Task<ContentRepository::ListBody> ContentRepository::listBody(ContentsType type, bool categories,
                                                                      QString action) {
     const SavedData saved = getSavedData(type, categories);
     if (!saved.data.isEmpty())
         co_return ListBody{saved.data, false};
     const QUrl url = panelUrl(QStringLiteral("&action=") + action);
-    auto fetching = fetch(url, listMaxBytes);
+    auto fetching = fetch(url, listMaxBytes,
+                          progressOf(listName(type), categories ? QStringLiteral("categories") : QStringLiteral("items")));
     const std::optional<QByteArray> body = co_await fetching;
     co_return ListBody{body.value_or(QByteArray()), true};
 }
@@ -140,11 +157,12 @@ QCoro::Task<QList<std::shared_ptr<CategoryModel>>> ContentRepository::getCategor
         action = QStringLiteral("get_live_categories");
     else
         co_return {};
+    const quint64 generation = m_generation;
     const ListBody answer = co_await listBody(type, true, action);
     const auto list = PanelRecords::categories(answer.body);
     if (!list)
         co_return {};
-    if (answer.fetched && !list->isEmpty())
+    if (answer.fetched && !list->isEmpty() && isCurrent(generation))
         m_storage.saveUtf8Data(ContentKeys::cachedList(type, true), answer.body);
     co_return PanelRecords::pseudoCategories(type) + *list;
 }
@@ -157,20 +175,23 @@ QCoro::Task<QList<std::shared_ptr<ContentModel>>> ContentRepository::getContents
         action = QStringLiteral("get_series");
     else
         co_return {};
+    const quint64 generation = m_generation;
     const ListBody answer = co_await listBody(type, false, action);
     const QByteArray body = answer.body;
     const ContentMarks marks = readMarks(type);
     auto converting = QtConcurrent::run(
         &m_listPool, [body, type, marks] { return PanelRecords::contents(body, type, marks); });
     const auto list = co_await converting;
-    if (!list)
+    if (!list || !isCurrent(generation))
         co_return {};
+    m_progress.read(listName(type), list->size());
     if (answer.fetched && !list->isEmpty())
         m_storage.saveUtf8Data(ContentKeys::cachedList(type, false), body);
     co_return *list;
 }
 
 QCoro::Task<QList<std::shared_ptr<ChannelModel>>> ContentRepository::getChannels() {
+    const quint64 generation = m_generation;
     const ListBody answer =
         co_await listBody(ContentsType::channel, false, QStringLiteral("get_live_streams"));
     const QByteArray body = answer.body;
@@ -178,8 +199,9 @@ QCoro::Task<QList<std::shared_ptr<ChannelModel>>> ContentRepository::getChannels
     auto converting =
         QtConcurrent::run(&m_listPool, [body, marks] { return PanelRecords::channels(body, marks); });
     const auto list = co_await converting;
-    if (!list)
+    if (!list || !isCurrent(generation))
         co_return {};
+    m_progress.read(listName(ContentsType::channel), list->size());
     if (answer.fetched && !list->isEmpty())
         m_storage.saveUtf8Data(StorageKeys::savedChannels, body);
     co_return *list;
@@ -219,21 +241,27 @@ QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> ContentRepository::getMovies
     co_return castRecords<CastMovieModel>(answer, m_configuration.facePictureUrl());
 }
 
-void ContentRepository::clearLocalContentsData() {
-    StorageRepository& storage = m_storage;
-    for (const QString& key : allListKeys())
-        storage.saveStringData(key, {});
-    storage.saveStringData(StorageKeys::savedM3uData, {});
+void ContentRepository::cancelLoads() {
+    ++m_generation;
+    m_http.abort();
+    m_progress.end();
+}
+
+void ContentRepository::requestRefresh() {
+    m_pendingRefresh = allListKeys();
+    m_refreshM3u = true;
 }
 
 QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
     StorageRepository& storage = m_storage;
-    QByteArray text = storage.getUtf8Data(StorageKeys::savedM3uData);
+    const quint64 generation = m_generation;
+    QByteArray text = m_refreshM3u ? QByteArray() : storage.getUtf8Data(StorageKeys::savedM3uData);
+    m_refreshM3u = false;
     const bool fetched = text.isEmpty();
     if (fetched) {
-        auto fetching = fetch(QUrl(url), listMaxBytes);
+        auto fetching = fetch(QUrl(url), listMaxBytes, progressOf(m3uListName, QStringLiteral("items")));
         const std::optional<QByteArray> body = co_await fetching;
-        if (!body || body->isEmpty())
+        if (!body || body->isEmpty() || !isCurrent(generation))
             co_return M3uContents();
         text = *body;
     }
@@ -243,6 +271,9 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
     auto parsing =
         QtConcurrent::run(&m_listPool, [text, marks] { return M3uParser::parse(QByteArrayView(text), marks); });
     M3uContents contents = co_await parsing;
+    if (!isCurrent(generation))
+        co_return M3uContents();
+    m_progress.read(m3uListName, contents.channels.size() + contents.movies.size() + contents.series.size());
     // Kept only when it is a list: an error page stored here would stand in for the list at every
     // start, never fetched again.
     if (fetched && !contents.isEmpty())

@@ -4,6 +4,7 @@
 #include "core/util/contents_type.h"
 #include "data/content/channel_programs.h"
 #include "data/content/content_marks.h"
+#include "data/content/load_progress.h"
 #include "data/content/m3u_contents.h"
 #include "data/records/cast_model.h"
 #include "data/records/cast_movie_model.h"
@@ -50,6 +51,17 @@ public:
     // Ends the requests in flight as failures and fails later ones (see HttpClient::close); the
     // program calls it as it shuts down.
     void endRequests();
+    // What the running content load is doing; the splash and the playlist switch show it.
+    LoadProgress& progress() { return m_progress; }
+    // Ends the downloads of the running load as failures, and nothing the load fetched is stored:
+    // a later load may already have opened another playlist's data box. The stored lists stay.
+    void cancelLoads();
+    // The next load fetches every list anew. The stored ones are replaced only by a whole answer,
+    // so a refresh that fails or is cancelled loses nothing: the load after it finds them again.
+    void requestRefresh();
+    // The progress row of a kind's lists, and of an M3U list.
+    static QString listName(ContentsType type);
+    static inline const QString m3uListName = QStringLiteral("playlist");
 
     // Cached JSON text of one list under `key`; empty `data` means "fetch it".
     struct SavedData {
@@ -66,13 +78,13 @@ public:
     QCoro::Task<QJsonObject> getDetails(ContentsType type, QString id);
     QCoro::Task<QList<std::shared_ptr<CastModel>>> getCasts(QString movieId);
     QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);
-    void clearLocalContentsData();
     virtual QCoro::Task<M3uContents> parseM3U(QString url);
 
 protected:
     // Body of a successful (2xx) GET of at most `maxBytes`; std::nullopt on any failure. Virtual
     // so a test can answer for the panel without a network.
-    virtual QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, qint64 maxBytes);
+    virtual QCoro::Task<std::optional<QByteArray>> fetch(QUrl url, qint64 maxBytes,
+                                                         HttpClient::Progress progress = {});
 
 private:
     struct ListBody {
@@ -80,6 +92,10 @@ private:
         bool fetched = false; // from the panel rather than the cache
     };
     QCoro::Task<ListBody> listBody(ContentsType type, bool categories, QString action);
+    // Passes a download's bytes to the progress rows while the load it belongs to still runs.
+    HttpClient::Progress progressOf(const QString& list, const QString& download);
+    // Whether the load that started as `generation` is still the running one.
+    bool isCurrent(quint64 generation) const { return generation == m_generation; }
     QCoro::Task<QJsonObject> fetchObject(QUrl url, qint64 maxBytes);
     QUrl panelUrl(const QString& query) const;
     ContentMarks readMarks(ContentsType type) const;
@@ -95,4 +111,7 @@ private:
     HttpClient m_http;
     // Lists still to be fetched because the refresh stamp was renewed during this content load.
     QSet<QString> m_pendingRefresh;
+    bool m_refreshM3u = false;
+    quint64 m_generation = 0;
+    LoadProgress m_progress;
 };

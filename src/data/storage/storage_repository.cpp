@@ -42,7 +42,12 @@ QCoro::Task<> StorageRepository::initCoreStorage() {
 }
 
 QCoro::Task<> StorageRepository::initDataStorage(const QString& playlistId) {
-    m_dataHive = co_await openBox(setBoxName(playlistId));
+    // Of two playlists opened one after the other, the later one is the data box, whichever box
+    // finished opening first.
+    const quint64 request = ++m_dataRequests;
+    std::shared_ptr<Box> box = co_await openBox(setBoxName(playlistId));
+    if (request == m_dataRequests)
+        m_dataHive = std::move(box);
 }
 
 QString StorageRepository::setBoxName(const QString& playlistId) {

@@ -55,4 +55,5 @@ private:
     const QString m_directory;
     std::shared_ptr<Box> m_coreHive;
     std::shared_ptr<Box> m_dataHive;
+    quint64 m_dataRequests = 0;
 };

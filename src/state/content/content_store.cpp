@@ -1,11 +1,13 @@
 #include "state/content/content_store.h"
 
+#include "core/log/shell_log.h"
 #include "data/content/content_repository.h"
 #include "data/records/pseudo_category.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/player/player_repository.h"
 
+#include <QPointer>
 #include <QSet>
 
 #include <algorithm>
@@ -113,15 +115,33 @@ void ContentStore::replaceLists(Lists lists) {
     Q_EMIT contentsChanged();
 }
 
+void ContentStore::cancelLoad() {
+    if (m_status != Status::Loading)
+        return;
+    ++m_loadGeneration;
+    m_contents.cancelLoads();
+    qCInfo(lcShell) << "content load cancelled";
+    setStatus(Status::Cancelled);
+}
+
 QCoro::Task<> ContentStore::load(QString m3uUrl) {
+    QPointer<ContentStore> self(this);
+    if (m_status == Status::Loading)
+        m_contents.cancelLoads();
+    const quint64 generation = ++m_loadGeneration;
     Q_EMIT contentsRequested(!m3uUrl.isEmpty(), m3uUrl);
     setStatus(Status::Loading);
     replaceLists({});
     setSearchText({});
     setCategorySearchText({});
+    ContentRepository& repository = m_contents;
+    repository.progress().begin(m3uUrl.isEmpty()
+                                    ? QStringList{ContentRepository::listName(ContentsType::channel),
+                                                  ContentRepository::listName(ContentsType::movie),
+                                                  ContentRepository::listName(ContentsType::series)}
+                                    : QStringList{ContentRepository::m3uListName});
     try {
         Lists loaded;
-        ContentRepository& repository = m_contents;
         if (!m3uUrl.isEmpty()) {
             auto parsing = repository.parseM3U(m3uUrl);
             M3uContents parsed = co_await parsing;
@@ -147,6 +167,10 @@ QCoro::Task<> ContentStore::load(QString m3uUrl) {
             loaded.series = co_await seriesTask;
             loaded.channels = co_await channelsTask;
         }
+        // A later load or a cancel took over while this one waited.
+        if (!self || generation != m_loadGeneration)
+            co_return;
+        repository.progress().end();
         m_storage.releaseReadPages();
         loaded.movieCategories = withItems(loaded.movieCategories, loaded.movies);
         loaded.seriesCategories = withItems(loaded.seriesCategories, loaded.series);
@@ -154,6 +178,9 @@ QCoro::Task<> ContentStore::load(QString m3uUrl) {
         replaceLists(std::move(loaded));
         setStatus(Status::Loaded);
     } catch (const std::exception&) {
+        if (!self || generation != m_loadGeneration)
+            co_return;
+        repository.progress().end();
         setStatus(Status::Failed);
     }
 }

@@ -28,7 +28,7 @@ class ContentStore : public QObject {
     Q_PROPERTY(int selectedProgram READ selectedProgram NOTIFY selectedProgramChanged)
 
 public:
-    enum class Status { Empty, Loading, Loaded, Failed };
+    enum class Status { Empty, Loading, Loaded, Failed, Cancelled };
     Q_ENUM(Status)
 
     ContentStore(ContentRepository& contents, PlayerRepository& player, StorageRepository& storage,
@@ -58,7 +58,11 @@ public:
 
     // Panel content when `m3uUrl` is empty, otherwise the M3U list at that address. The lists and
     // both search texts empty at once; the channel selection stays for the list that follows.
+    // A load started while another runs ends the earlier one: its downloads stop and its lists
+    // never appear.
     QCoro::Task<> load(QString m3uUrl = {});
+    // Ends the running load: its downloads stop, the lists stay empty, the stored ones stay.
+    void cancelLoad();
     void setSearchText(const QString& text);
     // Also forgets the channel selection, which the search had chosen from.
     void clearSearchText();
@@ -109,6 +113,7 @@ private:
 
     ContentRepository& m_contents;
     PlayerRepository& m_player;
+    quint64 m_loadGeneration = 0;
     StorageRepository& m_storage;
     Status m_status = Status::Empty;
     CategoryList m_movieCategories;

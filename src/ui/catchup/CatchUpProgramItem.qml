@@ -14,7 +14,8 @@ AbstractButton {
     signal pointed()
 
     hoverEnabled: true
-    focusPolicy: Qt.StrongFocus
+    // The grid moves the keys; Tab is the pane's, which gives them to the menu.
+    focusPolicy: Qt.ClickFocus
     padding: Theme.spaceM
     onHoveredChanged: if (hovered) pointed()
     Keys.onReturnPressed: clicked()

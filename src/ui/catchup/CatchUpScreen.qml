@@ -325,7 +325,10 @@ FocusScope {
                     height: ListView.view.height
                     Text {
                         anchors.centerIn: parent
-                        text: dayTab.modelData
+                        // The weekday and date in the display language; noon keeps the date whole
+                        // across a daylight-saving change.
+                        text: new Date(dayTab.modelData + "T12:00:00").toLocaleDateString(
+                                  Qt.locale(root.appShell.displayLocaleName), "ddd d MMM")
                         color: dayTab.chosen ? Theme.textPrimary : Theme.textHint
                         font.pixelSize: Theme.fontSizeL
                         font.bold: dayTab.chosen && dayTabs.activeFocus

@@ -6,6 +6,7 @@
 #include "state/preferences/time_format.h"
 #include "ui/controls/window_layout.h"
 
+#include <QLocale>
 #include <QSizeF>
 
 #include <cmath>
@@ -40,4 +41,12 @@ QString UtilBridge::pseudoCategoryTextId(const QString& categoryId) {
 
 QString UtilBridge::networkAddress(const QString& address) {
     return NetworkAddress::orEmpty(address);
+}
+
+QString UtilBridge::dataSizeText(qint64 bytes) {
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeSIFormat);
+}
+
+QString UtilBridge::countText(qint64 count) {
+    return QLocale().toString(count);
 }

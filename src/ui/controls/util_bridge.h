@@ -24,4 +24,8 @@ public:
     // The address when it is a network one (see NetworkAddress), else empty.
     Q_INVOKABLE static QString networkAddress(const QString& address);
     Q_INVOKABLE static QString ratingText(const QVariant& rating);
+    // "12.3 MB" and the like, in the program's locale.
+    Q_INVOKABLE static QString dataSizeText(qint64 bytes);
+    // A count with the digit grouping of the program's locale.
+    Q_INVOKABLE static QString countText(qint64 count);
 };

@@ -26,6 +26,11 @@ BackgroundWidget {
         controller.onExit()
     }
 
+    // The playlists pane with the keys, after a load was cancelled.
+    function showPlaylists() {
+        controller.showPlaylists()
+    }
+
     // Back from a page over this one: the pane has the keys again.
     function takeKeys() {
         if (pane.item)

@@ -172,6 +172,10 @@ void HomeScreenController::enterPane(int index) {
         Q_EMIT paneFocusRequested();
 }
 
+void HomeScreenController::showPlaylists() {
+    choose(HomeMenu::Playlists);
+}
+
 void HomeScreenController::focusMenu() {
     // A pane playing full screen has hidden the menu.
     if (m_menuVisible)

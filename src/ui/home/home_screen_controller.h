@@ -65,6 +65,8 @@ public:
     Q_INVOKABLE void enterPane(int index);
     // Every pane calls this on Left from its leftmost area: the chosen menu entry takes the keys.
     Q_INVOKABLE void focusMenu();
+    // Chooses the playlists entry and gives its pane the keys.
+    Q_INVOKABLE void showPlaylists();
     // Downloads and runs the announced version, telling the user how it went.
     QCoro::Task<> installUpdate();
     // Called by the browsing areas with the cover under the pointer or focus; the backdrop

@@ -42,6 +42,12 @@ Window {
         }
         function onHomeScreenRequested() { pages.replaceAll(root.takeHome()) }
         function onNoConnectionRequested() { noConnect.open() }
+        // A cancelled load: the playlists, so that another one can be chosen.
+        function onPlaylistScreenRequested() {
+            if (!(pages.currentItem && pages.currentItem.showPlaylists))
+                pages.replaceAll(homeScreen)
+            pages.currentItem.showPlaylists()
+        }
     }
 
     // The home page is built, hidden, while the splash makes its pause, so that at the end of the

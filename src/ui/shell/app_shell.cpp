@@ -60,8 +60,12 @@ void AppShell::exitApp() {
     QCoreApplication::exit(0);
 }
 
+LoadProgress* AppShell::loadProgress() const {
+    return &m_services.contents.progress();
+}
+
 void AppShell::reloadPortal() {
-    m_services.contents.clearLocalContentsData();
+    m_services.contents.requestRefresh();
     Q_EMIT splashScreenRequested();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/config/app_configuration.h"
+#include "data/content/load_progress.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
 #include "state/localization/locale_switcher.h"
@@ -32,6 +33,7 @@ class AppShell : public QObject {
     Q_PROPERTY(DialogService* dialogs READ dialogs CONSTANT)
     Q_PROPERTY(LocaleSwitcher* localeSwitcher READ localeSwitcher CONSTANT)
     Q_PROPERTY(StartupFlow* startupFlow READ startupFlow CONSTANT)
+    Q_PROPERTY(LoadProgress* loadProgress READ loadProgress CONSTANT)
     Q_PROPERTY(ParentalControl* parental READ parental CONSTANT)
     Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
 public:
@@ -55,6 +57,7 @@ public:
     DialogService* dialogs() const { return &m_services.dialogs; }
     LocaleSwitcher* localeSwitcher() const { return &m_services.localeSwitcher; }
     StartupFlow* startupFlow() const { return &m_services.startupFlow; }
+    LoadProgress* loadProgress() const;
     ParentalControl* parental() const { return &m_services.parental; }
     Navigator* navigator() const { return &m_services.navigator; }
 

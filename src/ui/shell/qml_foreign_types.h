@@ -6,6 +6,7 @@
 #include "core/config/app_configuration.h"
 #include "core/util/contents_type.h"
 #include "data/content/content_facts.h"
+#include "data/content/load_progress.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
 #include "player/media_engine.h"
@@ -29,6 +30,13 @@ struct DeviceSessionForeign {
     Q_GADGET
     QML_FOREIGN(DeviceSession)
     QML_NAMED_ELEMENT(DeviceSession)
+    QML_UNCREATABLE("owned by the application")
+};
+
+struct LoadProgressForeign {
+    Q_GADGET
+    QML_FOREIGN(LoadProgress)
+    QML_NAMED_ELEMENT(LoadProgress)
     QML_UNCREATABLE("owned by the application")
 };
 

@@ -22,7 +22,19 @@ BackgroundWidget {
     }
 
     LoadingGifWidget {
+        id: loading
         anchors.centerIn: parent
+    }
+
+    // A first load or a refresh of a large list can take a while: what arrives, and a way out.
+    LoadProgressView {
+        objectName: "loadProgress"
+        anchors.top: loading.bottom
+        anchors.topMargin: Theme.spaceXl
+        anchors.horizontalCenter: parent.horizontalCenter
+        progress: root.appShell.loadProgress
+        flow: root.appShell.startupFlow
+        focus: true
     }
 
     Column {
