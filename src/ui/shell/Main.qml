@@ -38,7 +38,7 @@ Window {
         function onStageChanged() {
             if (root.app.startupFlow.stage === StartupFlow.Pause && !root.homeBuilding)
                 root.homeBuilding = homeScreen.incubateObject(pages, {
-                    visible: false, width: pages.width, height: pages.height })
+                    visible: false, enabled: false, width: pages.width, height: pages.height })
         }
         function onHomeScreenRequested() { pages.replaceAll(root.takeHome()) }
         function onNoConnectionRequested() { noConnect.open() }
@@ -65,6 +65,7 @@ Window {
         if (building.status !== Component.Ready)
             return homeScreen
         building.object.visible = true
+        building.object.enabled = true
         return building.object
     }
 

@@ -28,13 +28,15 @@ BackgroundWidget {
 
     // A first load or a refresh of a large list can take a while: what arrives, and a way out.
     LoadProgressView {
+        id: progressView
         objectName: "loadProgress"
         anchors.top: loading.bottom
         anchors.topMargin: Theme.spaceXl
         anchors.horizontalCenter: parent.horizontalCenter
         progress: root.appShell.loadProgress
         flow: root.appShell.startupFlow
-        focus: true
+        // The window opens on this page without giving it the keys: Cancel takes them.
+        onVisibleChanged: if (visible) forceActiveFocus()
     }
 
     Column {
