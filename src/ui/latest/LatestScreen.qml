@@ -107,6 +107,8 @@ FocusScope {
                 spacing: Theme.spaceM
                 visible: controller.title.length > 0
                 ContentFactsRow {
+                    // Still beside the menu's logo.
+                    leftPadding: Theme.pageTitleIndent
                     facts: controller.facts
                 }
                 Text {
