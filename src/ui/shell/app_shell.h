@@ -34,6 +34,9 @@ class AppShell : public QObject {
     Q_PROPERTY(StartupFlow* startupFlow READ startupFlow CONSTANT)
     Q_PROPERTY(ParentalControl* parental READ parental CONSTANT)
     Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
+    // The clock patterns of the user's time format; clocks bind to them and follow a change.
+    Q_PROPERTY(QString clockPattern READ clockPattern NOTIFY timeFormatChanged)
+    Q_PROPERTY(QString clockPatternWithDate READ clockPatternWithDate NOTIFY timeFormatChanged)
 public:
     explicit AppShell(const AppServices& services, QObject* parent = nullptr);
 
@@ -57,6 +60,8 @@ public:
     StartupFlow* startupFlow() const { return &m_services.startupFlow; }
     ParentalControl* parental() const { return &m_services.parental; }
     Navigator* navigator() const { return &m_services.navigator; }
+    QString clockPattern() const { return timeFormat(false); }
+    QString clockPatternWithDate() const { return timeFormat(true); }
 
     // Asks `exit` / `exit_description`; Yes ends the process with exit code 0.
     Q_INVOKABLE void onExit();
@@ -70,6 +75,7 @@ public:
 
 Q_SIGNALS:
     void displayLocaleChanged();
+    void timeFormatChanged();
     void splashScreenRequested();
 
 private:
