@@ -3,7 +3,6 @@
 #include "core/util/contents_type.h"
 #include "ui/home/home_menu.h"
 
-#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -65,8 +64,6 @@ public:
     Q_INVOKABLE void enterPane(int index);
     // Every pane calls this on Left from its leftmost area: the chosen menu entry takes the keys.
     Q_INVOKABLE void focusMenu();
-    // Downloads and runs the announced version, telling the user how it went.
-    QCoro::Task<> installUpdate();
     // Called by the browsing areas with the cover under the pointer or focus; the backdrop
     // follows once the cover has stayed the same for a moment.
     Q_INVOKABLE void setCoverImage(const QString& address);

@@ -8,6 +8,7 @@
 #include "state/preferences/view_preferences.h"
 #include "state/startup_flow.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/controls/update_flow.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/navigator.h"
 
@@ -34,6 +35,7 @@ class AppShell : public QObject {
     Q_PROPERTY(StartupFlow* startupFlow READ startupFlow CONSTANT)
     Q_PROPERTY(ParentalControl* parental READ parental CONSTANT)
     Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
+    Q_PROPERTY(UpdateFlow* updateFlow READ updateFlow CONSTANT)
     // The clock patterns of the user's time format; clocks bind to them and follow a change.
     Q_PROPERTY(QString clockPattern READ clockPattern NOTIFY timeFormatChanged)
     Q_PROPERTY(QString clockPatternWithDate READ clockPatternWithDate NOTIFY timeFormatChanged)
@@ -60,6 +62,7 @@ public:
     StartupFlow* startupFlow() const { return &m_services.startupFlow; }
     ParentalControl* parental() const { return &m_services.parental; }
     Navigator* navigator() const { return &m_services.navigator; }
+    UpdateFlow* updateFlow() const { return &m_services.updateFlow; }
     QString clockPattern() const { return timeFormat(false); }
     QString clockPatternWithDate() const { return timeFormat(true); }
 
