@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>تحديث الآن</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>تم رفض التحديث: تعذر التحقق من الملف الذي تم تنزيله</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>يتوفر إصدار جديد الآن</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Обнови сега</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Актуализацията е отказана: изтеглянето не може да бъде проверено</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Налична е нова версия</translation>

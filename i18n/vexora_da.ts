@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Opdater nu</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Opdateringen blev afvist: downloadet kunne ikke bekræftes</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>En ny version er tilgængelig</translation>

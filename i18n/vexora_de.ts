@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Jetzt aktualisieren</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Das Update wurde abgelehnt: Der Download konnte nicht überprüft werden</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Eine neue Version ist verfügbar</translation>

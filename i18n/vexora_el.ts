@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Ενημέρωση τώρα</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Η ενημέρωση απορρίφθηκε: η λήψη δεν ήταν δυνατό να επαληθευτεί</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Νέα έκδοση διαθέσιμη</translation>

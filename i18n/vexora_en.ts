@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Update Now</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>The update was refused: its download could not be verified</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>New version is available now</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Actualizar ahora</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Se rechazó la actualización: no se pudo verificar la descarga</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Hay una nueva versión disponible</translation>

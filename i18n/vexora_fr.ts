@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Mettre à jour</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>La mise à jour a été refusée : le téléchargement n'a pas pu être vérifié</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Une nouvelle version est disponible</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>עדכון עכשיו</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>העדכון נדחה: לא ניתן היה לאמת את ההורדה</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>גרסה חדשה זמינה כעת</translation>

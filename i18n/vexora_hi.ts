@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>अभी अपडेट करें</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>अपडेट अस्वीकार किया गया: डाउनलोड को सत्यापित नहीं किया जा सका</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>नया वर्शन अब उपलब्ध है</translation>

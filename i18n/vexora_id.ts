@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Perbarui Sekarang</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Pembaruan ditolak: unduhan tidak dapat diverifikasi</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Versi baru kini tersedia</translation>

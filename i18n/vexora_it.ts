@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Aggiorna ora</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>L'aggiornamento è stato rifiutato: impossibile verificare il download</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>È disponibile una nuova versione</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Nu bijwerken</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>De update is geweigerd: de download kon niet worden geverifieerd</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Er is een nieuwe versie beschikbaar</translation>

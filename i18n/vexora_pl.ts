@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Aktualizuj teraz</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Aktualizacja została odrzucona: nie można zweryfikować pobranego pliku</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Dostępna jest nowa wersja</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Atualizar agora</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>A atualização foi recusada: não foi possível verificar a transferência</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Está disponível uma nova versão</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>A atualização foi recusada: não foi possível verificar o download</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Nova versão disponível</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Обновить сейчас</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Обновление отклонено: не удалось проверить загруженный файл</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Доступна новая версия</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Aktualizovať teraz</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Aktualizácia bola odmietnutá: stiahnutý súbor sa nepodarilo overiť</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Je k dispozícii nová verzia</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Përditëso tani</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Përditësimi u refuzua: shkarkimi nuk mund të verifikohej</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Është i disponueshëm një version i ri</translation>

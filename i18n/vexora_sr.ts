@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Ажурирај сада</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Ажурирање је одбијено: преузимање није могло да се провери</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Доступна је нова верзија</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Uppdatera nu</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Uppdateringen avvisades: nedladdningen kunde inte verifieras</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>En ny version finns tillgänglig</translation>

@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>อัปเดตเดี๋ยวนี้</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>การอัปเดตถูกปฏิเสธ: ไม่สามารถยืนยันไฟล์ที่ดาวน์โหลดได้</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>มีเวอร์ชันใหม่พร้อมให้ใช้งานแล้ว</translation>

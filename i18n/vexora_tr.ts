@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Şimdi Güncelle</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Güncelleme reddedildi: indirilen dosya doğrulanamadı</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Yeni sürüm kullanılabilir</translation>

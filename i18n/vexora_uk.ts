@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>Оновити зараз</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>Оновлення відхилено: не вдалося перевірити завантажений файл</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>Доступна нова версія</translation>

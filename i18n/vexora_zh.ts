@@ -471,6 +471,10 @@
         <source>Update Now</source>
         <translation>立即更新</translation>
     </message>
+    <message id="update_refused">
+        <source>The update was refused: its download could not be verified</source>
+        <translation>更新已被拒绝：无法验证下载的文件</translation>
+    </message>
     <message id="update_title">
         <source>New version is available now</source>
         <translation>有新版本可用</translation>

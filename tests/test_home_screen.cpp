@@ -2,6 +2,7 @@
 #include "data/storage/storage_repository.h"
 #include "state/content/content_store.h"
 #include "support/test_composition.h"
+#include "ui/controls/update_flow.h"
 #include "ui/home/home_screen_controller.h"
 
 #include <QCoroTask>
@@ -144,14 +145,14 @@ private Q_SLOTS:
         device.announceUpdate(QString(), QString(), QString());
     }
 
-    // An announcement whose installer cannot be fetched safely ends in the failure toast, not a run.
+    // An announcement whose installer cannot be fetched safely ends in the refusal toast, not a run.
     void acceptedUpdateThatFailsSaysSo() {
         auto home = newHome();
         DeviceSession& device = m_root->services().device;
         device.announceUpdate(QStringLiteral("2.4.0"), QStringLiteral("http://192.0.2.1/installer"), QString());
         home->afterFirstLayout();
         m_dialogs->answerYes();
-        QTRY_COMPARE(m_dialogs->toastText(), QStringLiteral("Faild to update the version"));
+        QTRY_COMPARE(m_dialogs->toastText(), UpdateFlow::refusedText());
         QVERIFY(!m_dialogs->progressVisible());
         device.announceUpdate(QString(), QString(), QString());
     }

@@ -138,6 +138,7 @@ const EnglishText englishTexts[] = {
     {"unknown", "Unknown"},
     {"update_descr", "Version @version is available now. Please update your app version."},
     {"update_now", "Update Now"},
+    {"update_refused", "The update was refused: its download could not be verified"},
     {"update_title", "New version is available now"},
     {"version", "Version"},
     {"watch_now", "Watch Now"},

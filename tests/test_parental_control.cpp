@@ -430,7 +430,7 @@ private Q_SLOTS:
         QVERIFY(!tile(1)->property("focused").toBool());
         QTest::keyClick(&view, Qt::Key_Return);
         QVERIFY(dialogs().alertVisible());
-        QCOMPARE(dialogs().alertTitle(), qtTrId("hide_movie_category"));
+        QCOMPARE(dialogs().alertTitle(), qtTrId("hide_live_category"));
         QTRY_VERIFY(object->findChild<QQuickItem*>("categoryRows"));
         QTest::keyClick(&view, Qt::Key_Escape);
         QTRY_VERIFY(!dialogs().alertVisible());
@@ -439,7 +439,7 @@ private Q_SLOTS:
         QTest::mouseClick(&view, Qt::LeftButton, {},
                           last->mapToScene(QPointF(last->width() / 2, last->height() / 2)).toPoint());
         QVERIFY(dialogs().alertVisible());
-        QCOMPARE(dialogs().alertTitle(), qtTrId("hide_series_category"));
+        QCOMPARE(dialogs().alertTitle(), qtTrId("hide_movie_category"));
         QTest::keyClick(&view, Qt::Key_Escape);
         QTRY_VERIFY(!dialogs().alertVisible());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));

@@ -213,6 +213,10 @@ private Q_SLOTS:
         QTest::newRow("LockCategoryListWidget") << "LockCategoryListWidget { width: 570; height: 420; "
                                                    "dialogs: root.app.dialogs; appShell: root.app; "
                                                    "kind: ContentsType.channel }";
+        QTest::newRow("SettingOptionWidget time") << "SettingOptionWidget { width: 420; height: 260; "
+                                                     "dialogs: root.app.dialogs; appShell: root.app; panel: 1 }";
+        QTest::newRow("SettingOptionWidget history") << "SettingOptionWidget { width: 570; height: 300; "
+                                                        "dialogs: root.app.dialogs; appShell: root.app; panel: 4 }";
         for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "CatchUpScreen",
                                  "PlaylistScreen", "SettingScreen"})
             QTest::newRow(pane) << QString::fromLatin1(pane) +

@@ -327,15 +327,15 @@ private Q_SLOTS:
         QTest::newRow("installer fails")
             << "1.1.0" << false << 3 << 200 << loopback << true << int(Outcome::Failed) << true;
         QTest::newRow("checksum mismatch")
-            << "1.1.0" << false << 0 << 200 << loopback << false << int(Outcome::Failed) << false;
+            << "1.1.0" << false << 0 << 200 << loopback << false << int(Outcome::Refused) << false;
         QTest::newRow("not found") << "1.1.0" << false << 0 << 404 << loopback << true << int(Outcome::Failed)
                                    << false;
         QTest::newRow("plain http elsewhere") << "1.1.0" << false << 0 << 200 << "http://192.0.2.1/installer"
-                                              << true << int(Outcome::Failed) << false;
+                                              << true << int(Outcome::Refused) << false;
         QTest::newRow("version leaving the directory")
-            << "../../x" << false << 0 << 200 << loopback << true << int(Outcome::Failed) << false;
+            << "../../x" << false << 0 << 200 << loopback << true << int(Outcome::Refused) << false;
         QTest::newRow("version ending in a line break")
-            << "1.1.0\n" << false << 0 << 200 << loopback << true << int(Outcome::Failed) << false;
+            << "1.1.0\n" << false << 0 << 200 << loopback << true << int(Outcome::Refused) << false;
     }
     void update() {
         QFETCH(QString, latest);

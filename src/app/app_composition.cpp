@@ -9,6 +9,7 @@ AppComposition::AppComposition(QHash<QString, QString> configurationValues, QStr
       m_storage(m_boxes, m_configuration.localDataPath()),
       m_device(m_configuration.appVersion(), m_configuration.tmdbKey()), m_preferences(m_storage),
       m_timeFormat(m_storage), m_updates(m_configuration, m_device, &QDesktopServices::openUrl),
+      m_updateFlow(m_updates, m_dialogs),
       m_playlists(m_storage, m_encoder, m_configuration, m_device),
       m_contents(m_storage, m_panel, m_device, m_configuration), m_player(m_storage, m_panel),
       m_catchUp(m_panel, m_player),       m_localization(m_storage), m_contentStore(m_contents, m_player, m_storage),
@@ -38,7 +39,7 @@ QCoro::Task<> AppComposition::openStore() {
 }
 
 AppServices AppComposition::services() {
-    return AppServices{m_configuration, m_storage,       m_timeFormat,     m_updates,     m_playlists,
+    return AppServices{m_configuration, m_storage,       m_timeFormat,     m_updates,     m_updateFlow,  m_playlists,
                        m_contents,      m_player,        m_catchUp,        m_dialogs,        m_localeSwitcher, m_device,
                        m_panel,         m_preferences,   m_localization,   m_playlistStore, m_contentStore,
                        m_episodeStore,  m_startupFlow,   m_parental,       m_navigator};
@@ -50,7 +51,8 @@ AppShell& AppComposition::app() {
         // QML reads these through properties; it must never think it owns them.
         const QList<QObject*> shared{m_app.get(),       &m_configuration, &m_device,
                                      &m_panel,          &m_preferences,   &m_dialogs,
-                                     &m_localeSwitcher, &m_startupFlow,   &m_parental,      &m_navigator};
+                                     &m_localeSwitcher, &m_startupFlow,   &m_parental,      &m_navigator,
+                                     &m_updateFlow};
         for (QObject* object : shared)
             QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
     }

@@ -21,6 +21,7 @@
 #include "state/preferences/view_preferences.h"
 #include "state/startup_flow.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/controls/update_flow.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/navigator.h"
@@ -60,6 +61,7 @@ private:
     LocaleSwitcher m_localeSwitcher;
     TimeFormat m_timeFormat;
     UpdateInstaller m_updates;
+    UpdateFlow m_updateFlow;
     PlaylistRepository m_playlists;
     ContentRepository m_contents;
     PlayerRepository m_player;

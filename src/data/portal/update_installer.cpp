@@ -72,7 +72,7 @@ QCoro::Task<UpdateInstaller::Outcome> UpdateInstaller::install(std::function<voi
     const QString expectedSha = m_device.updateSha256().toLower();
     const QString version = m_device.latestVersion();
     if (!isTrustedDownload(link) || !isSafeVersion(version) || !isSha256Hex(expectedSha))
-        co_return Outcome::Failed;
+        co_return Outcome::Refused;
 
     if (downloading)
         downloading(true);
@@ -84,7 +84,7 @@ QCoro::Task<UpdateInstaller::Outcome> UpdateInstaller::install(std::function<voi
         co_return Outcome::Failed;
     const QByteArray& body = *answer;
     if (QCryptographicHash::hash(body, QCryptographicHash::Sha256).toHex() != expectedSha.toLatin1())
-        co_return Outcome::Failed;
+        co_return Outcome::Refused;
 
     QTemporaryDir directory;
     if (!directory.isValid())

@@ -16,7 +16,10 @@ public:
     UpdateInstaller(const AppConfiguration& configuration, const DeviceSession& device,
                     std::function<bool(const QUrl&)> openUrl);
 
-    enum class Outcome { AlreadyLatest, StoreOpened, Installed, Failed };
+    // Refused: the announcement or the download could not be trusted (an address that is neither
+    // HTTPS nor loopback, a version that is no plain file name, a checksum that is missing or does
+    // not match); Failed: it could not be fetched or the installer did not succeed.
+    enum class Outcome { AlreadyLatest, StoreOpened, Installed, Refused, Failed };
 
     // Downloads and runs the announced installer; the portal's checksum must match and the
     // address must be HTTPS (or loopback), otherwise nothing is run. `downloading` hears true when

@@ -38,10 +38,16 @@ PlayerRepository::PlayerRepository(StorageRepository& storage, const PanelSessio
     : m_storage(storage), m_panel(panel) {}
 
 QString PlayerRepository::getPlayUrl(const QString& kind, const QString& id, const QString& extension) const {
-    const QString suffix = kind == QLatin1String("live") ? QStringLiteral("ts") : extension;
+    const QString suffix = kind == QLatin1String("live") ? liveExtension() : extension;
     return m_panel.baseUrl() + QLatin1Char('/') + kind + QLatin1Char('/') + encoded(m_panel.username()) +
            QLatin1Char('/') + encoded(m_panel.password()) + QLatin1Char('/') + encoded(id) + QLatin1Char('.') +
            encoded(suffix);
+}
+
+QString PlayerRepository::liveExtension() const {
+    // "2" asks for HLS; "0" (the panel's default), "1" and anything unknown for MPEG-TS.
+    return m_storage.getCoreData(StorageKeys::streamFormat) == QLatin1String("2") ? QStringLiteral("m3u8")
+                                                                                   : QStringLiteral("ts");
 }
 
 QString PlayerRepository::getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const {

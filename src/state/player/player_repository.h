@@ -19,8 +19,11 @@ class PlayerRepository {
 public:
     PlayerRepository(StorageRepository& storage, const PanelSession& panel);
 
-    // kind is "live", "movie" or "series"; live streams are always served as ".ts".
+    // kind is "live", "movie" or "series"; live streams are served in the stored stream format
+    // (liveExtension), the others with the record's own extension.
     QString getPlayUrl(const QString& kind, const QString& id, const QString& extension) const;
+    // "m3u8" when the "stream-format" preference is "2" (HLS), otherwise "ts".
+    QString liveExtension() const;
     // Timeshift address of a past programme of the channel.
     QString getProgramPlayUrl(const QString& channelId, const ProgramModel& program) const;
 

@@ -5,7 +5,14 @@
 
 #include <QLocale>
 
-TimeFormat::TimeFormat(const StorageRepository& storage) : m_storage(storage) {}
+TimeFormat::TimeFormat(StorageRepository& storage, QObject* parent) : QObject(parent), m_storage(storage) {}
+
+void TimeFormat::setSetting(const QString& timeFormatSetting) {
+    if (m_storage.getCoreData(StorageKeys::timeFormat) == timeFormatSetting)
+        return;
+    m_storage.saveCoreData(StorageKeys::timeFormat, timeFormatSetting);
+    Q_EMIT changed();
+}
 
 QString TimeFormat::patternFor(const QString& timeFormatSetting, bool withDate) {
     const bool is24 = timeFormatSetting == QLatin1String("24-hour");

@@ -29,3 +29,14 @@ void ViewPreferences::setChannelAutoPlay(bool autoPlay) {
     m_channelAutoPlay = autoPlay;
     Q_EMIT channelAutoPlayChanged();
 }
+
+QString ViewPreferences::channelSort() const {
+    return m_storage.getCoreData(StorageKeys::sortChannelType, QStringLiteral("default"));
+}
+
+void ViewPreferences::setChannelSort(const QString& sort) {
+    if (channelSort() == sort)
+        return;
+    m_storage.saveCoreData(StorageKeys::sortChannelType, sort);
+    Q_EMIT channelSortChanged();
+}

@@ -46,6 +46,13 @@ void CatchUpScreenController::setAppShell(AppShell* app) {
                                  &CatchUpScreenController::contentLoadingChanged);
         m_connections << connect(&store, &ContentStore::contentsChanged, this,
                                  &CatchUpScreenController::refreshLists);
+        // Another time format: the same programmes, their times written anew.
+        m_connections << connect(&app->services().timeFormat, &TimeFormat::changed, this, [this] {
+            for (int i = 0; i < m_tiles.size() && i < m_dayPrograms.size(); ++i)
+                m_tiles[i] = tileOf(*m_dayPrograms[i]);
+            Q_EMIT daysChanged();
+            Q_EMIT programSelectionChanged();
+        });
     }
     Q_EMIT appShellChanged();
 }

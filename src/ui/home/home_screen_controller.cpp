@@ -2,7 +2,6 @@
 
 #include "core/log/shell_log.h"
 #include "core/util/untranslated_texts.h"
-#include "data/portal/update_installer.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
 #include "player/mpv_library.h"
@@ -10,9 +9,9 @@
 #include "state/localization/app_localizations.h"
 #include "state/localization/localization_store.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/controls/update_flow.h"
 #include "ui/shell/app_shell.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {
@@ -98,40 +97,9 @@ void HomeScreenController::afterFirstLayout() {
         return;
     const QString description =
         AppLocalizations::replaceVersion(qtTrId("update_descr"), m_appShell->services().device.latestVersion());
-    QPointer<HomeScreenController> self(this);
-    m_appShell->services().dialogs.showYesNo(qtTrId("update_title"), description, 300, [self] {
-        if (self)
-            self->installUpdate();
-    });
-}
-
-QCoro::Task<> HomeScreenController::installUpdate() {
-    DialogService& dialogs = m_appShell->services().dialogs;
-    auto install = m_appShell->services().updates.install([&dialogs](bool downloading) {
-        if (downloading)
-            dialogs.showProgressing();
-        else
-            dialogs.closeProgressing();
-    });
-    const UpdateInstaller::Outcome outcome = co_await install;
-    switch (outcome) {
-    case UpdateInstaller::Outcome::AlreadyLatest:
-        dialogs.showToast(qtTrId("current_is_latest_version"), 50);
-        break;
-    case UpdateInstaller::Outcome::StoreOpened:
-        break;
-    case UpdateInstaller::Outcome::Installed:
-        dialogs.showToast(UntranslatedTexts::restartToUpdate());
-        // The process ends when the toast has been read, that is when it goes away.
-        QObject::connect(&dialogs, &DialogService::toastChanged, qApp, [&dialogs] {
-            if (!dialogs.toastVisible())
-                QCoreApplication::exit(0);
-        });
-        break;
-    case UpdateInstaller::Outcome::Failed:
-        dialogs.showToast(UntranslatedTexts::updateFailed());
-        break;
-    }
+    UpdateFlow& updates = m_appShell->services().updateFlow;
+    m_appShell->services().dialogs.showYesNo(qtTrId("update_title"), description, 300,
+                                             [&updates] { updates.run(); });
 }
 
 void HomeScreenController::onClick(int index) {

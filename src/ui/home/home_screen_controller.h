@@ -3,7 +3,6 @@
 #include "core/util/contents_type.h"
 #include "ui/home/home_menu.h"
 
-#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -67,8 +66,6 @@ public:
     Q_INVOKABLE void focusMenu();
     // Chooses the playlists entry and gives its pane the keys.
     Q_INVOKABLE void showPlaylists();
-    // Downloads and runs the announced version, telling the user how it went.
-    QCoro::Task<> installUpdate();
     // Called by the browsing areas with the cover under the pointer or focus; the backdrop
     // follows once the cover has stayed the same for a moment.
     Q_INVOKABLE void setCoverImage(const QString& address);

@@ -4,7 +4,6 @@
 #include "core/log/shell_log.h"
 #include "data/content/content_repository.h"
 #include "data/records/pseudo_category.h"
-#include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_store.h"
 #include "state/preferences/parental_control.h"
@@ -61,6 +60,13 @@ void ChannelsScreenController::setAppShell(AppShell* app) {
                                  &ChannelsScreenController::follow);
         m_connections << connect(&store, &ContentStore::recordReplaced, this,
                                  &ChannelsScreenController::onRecordReplaced);
+        // The preferences change while the screen is shown: the list and the guide follow.
+        m_connections << connect(&app->services().preferences, &ViewPreferences::channelSortChanged, this, [this] {
+            if (m_appShell && channels())
+                channels()->setSort(sortOf(m_appShell->services().preferences.channelSort()));
+        });
+        m_connections << connect(&app->services().timeFormat, &TimeFormat::changed, this,
+                                 [this] { setProgramRows(m_rowPrograms); });
     }
     Q_EMIT appShellChanged();
 }
@@ -112,7 +118,7 @@ void ChannelsScreenController::componentComplete() {
     services.preferences.checkChannelAutoPlay();
     services.preferences.loadShowArchiveIcon();
     Q_EMIT channelAutoPlayChanged();
-    channels()->setSort(sortOf(services.storage.getCoreData(StorageKeys::sortChannelType)));
+    channels()->setSort(sortOf(services.preferences.channelSort()));
     refreshRecent();
     m_lists->setArrangement(ContentsType::channel, m_categoryOrder->load());
     applySelection();
@@ -306,6 +312,7 @@ QCoro::Task<> ChannelsScreenController::getPrograms() {
 }
 
 void ChannelsScreenController::setProgramRows(const QList<std::shared_ptr<ProgramModel>>& programs) {
+    m_rowPrograms = programs;
     QVariantList rows;
     for (int i = 0; i < programs.size() && rows.size() < maxProgramRows; ++i) {
         const ProgramModel& program = *programs.at(i);

@@ -135,6 +135,8 @@ private:
     bool m_fullScreen = false;
     std::shared_ptr<ChannelModel> m_channel;
     QVariantList m_programRows;
+    // What the rows show, so that they can be written again in a new time format.
+    QList<std::shared_ptr<ProgramModel>> m_rowPrograms;
     quint64 m_programsRequest = 0;
     std::unique_ptr<CategoryOrder> m_categoryOrder;
     QList<QMetaObject::Connection> m_connections;

@@ -177,7 +177,7 @@ Item {
                 anchors.right: parent.right
                 anchors.rightMargin: Theme.spaceXl
                 anchors.verticalCenter: parent.verticalCenter
-                pattern: root.controller.appShell.timeFormat(false)
+                pattern: root.controller.appShell.clockPattern
             }
         }
 

@@ -6,6 +6,7 @@
 #include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
 #include "state/player/player_repository.h"
+#include "state/preferences/time_format.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/window_layout.h"
 #include "ui/shell/app_services.h"
@@ -46,6 +47,11 @@ void PlayerControlBarController::setAppShell(AppShell* app) {
     if (m_appShell == app)
         return;
     m_appShell = app;
+    disconnect(m_timeFormatConnection);
+    // The programme strip's times follow a new time format at once.
+    if (app)
+        m_timeFormatConnection = connect(&app->services().timeFormat, &TimeFormat::changed, this,
+                                         &PlayerControlBarController::updatePrograms);
     Q_EMIT appShellChanged();
 }
 

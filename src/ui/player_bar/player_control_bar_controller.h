@@ -219,6 +219,7 @@ private:
     QPointer<VideoSurface> m_surface;
     QMetaObject::Connection m_completedConnection;
     QMetaObject::Connection m_bufferingConnection;
+    QMetaObject::Connection m_timeFormatConnection;
     ContentsType m_contentType = ContentsType::channel;
     QString m_contentId;
     QString m_seriesId;

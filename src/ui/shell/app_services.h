@@ -18,6 +18,7 @@ class PlaylistRepository;
 class StartupFlow;
 class StorageRepository;
 class TimeFormat;
+class UpdateFlow;
 class UpdateInstaller;
 class ViewPreferences;
 
@@ -28,6 +29,7 @@ struct AppServices {
     StorageRepository& storage;
     TimeFormat& timeFormat;
     UpdateInstaller& updates;
+    UpdateFlow& updateFlow;
     PlaylistRepository& playlists;
     ContentRepository& contents;
     PlayerRepository& player;

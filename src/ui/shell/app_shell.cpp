@@ -24,6 +24,7 @@ AppShell::AppShell(const AppServices& services, QObject* parent) : QObject(paren
         chooseInitialLanguage(storage.getCoreData(StorageKeys::languageCode), systemLanguage);
     storage.saveCoreData(StorageKeys::languageCode, m_initialLanguageCode);
     connect(&m_services.localization, &LocalizationStore::selectedCodeChanged, this, &AppShell::applyLocale);
+    connect(&m_services.timeFormat, &TimeFormat::changed, this, &AppShell::timeFormatChanged);
 }
 
 const QStringList& AppShell::supportedLanguageCodes() {

@@ -9,6 +9,7 @@
 #include "state/preferences/view_preferences.h"
 #include "state/startup_flow.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/controls/update_flow.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/navigator.h"
 
@@ -36,6 +37,10 @@ class AppShell : public QObject {
     Q_PROPERTY(LoadProgress* loadProgress READ loadProgress CONSTANT)
     Q_PROPERTY(ParentalControl* parental READ parental CONSTANT)
     Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
+    Q_PROPERTY(UpdateFlow* updateFlow READ updateFlow CONSTANT)
+    // The clock patterns of the user's time format; clocks bind to them and follow a change.
+    Q_PROPERTY(QString clockPattern READ clockPattern NOTIFY timeFormatChanged)
+    Q_PROPERTY(QString clockPatternWithDate READ clockPatternWithDate NOTIFY timeFormatChanged)
 public:
     explicit AppShell(const AppServices& services, QObject* parent = nullptr);
 
@@ -60,6 +65,9 @@ public:
     LoadProgress* loadProgress() const;
     ParentalControl* parental() const { return &m_services.parental; }
     Navigator* navigator() const { return &m_services.navigator; }
+    UpdateFlow* updateFlow() const { return &m_services.updateFlow; }
+    QString clockPattern() const { return timeFormat(false); }
+    QString clockPatternWithDate() const { return timeFormat(true); }
 
     // Asks `exit` / `exit_description`; Yes ends the process with exit code 0.
     Q_INVOKABLE void onExit();
@@ -73,6 +81,7 @@ public:
 
 Q_SIGNALS:
     void displayLocaleChanged();
+    void timeFormatChanged();
     void splashScreenRequested();
 
 private:
