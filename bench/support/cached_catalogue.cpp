@@ -1,4 +1,4 @@
-#include "support/cached_catalogue.h"
+#include "cached_catalogue.h"
 
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
