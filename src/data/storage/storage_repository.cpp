@@ -45,6 +45,13 @@ QCoro::Task<> StorageRepository::initDataStorage(const QString& playlistId) {
     m_dataHive = co_await openBox(setBoxName(playlistId));
 }
 
+void StorageRepository::closeDataStorage(const QString& playlistId) {
+    const QString name = setBoxName(playlistId);
+    if (m_dataHive && m_dataHive->name() == name)
+        m_dataHive.reset();
+    m_boxes.close(m_directory, name);
+}
+
 QString StorageRepository::setBoxName(const QString& playlistId) {
     return StorageKeys::dataBoxPrefix + playlistId;
 }
