@@ -14,6 +14,7 @@
 #include "ui/shell/app_shell.h"
 
 #include <QCoroTask>
+#include <QDesktopServices>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -134,6 +135,13 @@ private:
     }
     QQuickItem* item(const QString& name) { return findItem(m_view->contentItem(), name); }
     PlaylistScreenController* pane() { return m_page->findChild<PlaylistScreenController*>(); }
+
+public Q_SLOTS:
+    // The desktop's browser, as the pane asks it to open a page.
+    void openUrl(const QUrl& url) { m_opened.append(url); }
+
+private:
+    QList<QUrl> m_opened;
 
 private Q_SLOTS:
     void init() { QVERIFY(m_dir.isValid()); }
@@ -292,10 +300,11 @@ private Q_SLOTS:
         QCOMPARE(portalNames(), QStringList());
     }
 
-    // The demo playlist can be neither changed nor deleted; nothing reaches the portal.
+    // The demo playlist can be neither changed nor deleted, a protected one not changed; nothing
+    // reaches the portal.
     void theDemoPlaylistStays() {
-        m_root = std::make_unique<TestComposition>(
-            QHash<QString, QString>{{"API_URL", QStringLiteral("http://127.0.0.1:9/api/")}});
+        m_root = std::make_unique<TestComposition>(QHash<QString, QString>{
+            {"API_URL", QStringLiteral("http://127.0.0.1:9/api/")}, {"PORTAL_WEB_URL", "http://127.0.0.1:9/site"}});
         store().setPlaylists({{"0", unreachable("demo"), "Demo", false, true},
                               {"5", unreachable("locked"), "Locked", true, false}});
         services().localeSwitcher.load(QStringLiteral("en"), nullptr);
@@ -311,6 +320,12 @@ private Q_SLOTS:
         QCoro::waitFor(pane.deletePlaylist(QStringLiteral("0")));
         QCOMPARE(dialogs.toastText(), qtTrId("cant_delete_demo"));
         QCOMPARE(store().playlists().size(), 2);
+
+        // The management page is under the site's address, which gets its missing "/".
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "openUrl");
+        pane.openManagementPage();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QCOMPARE(m_opened, (QList<QUrl>{QUrl("http://127.0.0.1:9/site/manage/playlists/")}));
     }
 
     // Five playlists and the add entry: the arrows stay within the six entries, Left from the
