@@ -92,9 +92,8 @@ private:
         m_portal = std::make_unique<DevPortalServer>(options);
         QVERIFY(PortalApi::install(*m_portal));
         QVERIFY(m_portal->listen() != 0);
-        m_root = std::make_unique<TestComposition>(
-            QHash<QString, QString>{{"API_URL", m_portal->baseUrl() + QStringLiteral("api/")},
-                                    {"APP_VERSION", "1.0.0"}});
+        m_root = std::make_unique<TestComposition>(QHash<QString, QString>{
+            {"API_URL", m_portal->baseUrl() + QStringLiteral("api/")}, {"APP_VERSION", "1.0.0"}});
         services().device.setDeviceId(QStringLiteral("02:00:00:00:00:07"));
         services().startupFlow.setHomePause(0);
         QCoro::waitFor(services().startupFlow.load());
@@ -202,24 +201,41 @@ private Q_SLOTS:
         QTest::addColumn<bool>("nameValid");
         QTest::addColumn<bool>("addressValid");
         const QString good = unreachable("good");
-        QTest::newRow("empty name") << "demo" << "  " << good << "Please enter the playlist name" << false << true;
-        QTest::newRow("empty address") << "demo" << "Sports" << " " << "Please enter m3u" << true << false;
-        QTest::newRow("host and port") << "demo" << "Sports" << "host:8080" << "Invalid URL" << true << false;
-        QTest::newRow("no host") << "demo" << "Sports" << "http://" << "Invalid URL" << true << false;
-        QTest::newRow("space") << "demo" << "Sports" << "http://127.0.0.1:9/a b.m3u"
+        QTest::newRow("empty name") << "demo"
+                                    << "  " << good << "Please enter the playlist name" << false << true;
+        QTest::newRow("empty address") << "demo"
+                                       << "Sports"
+                                       << " "
+                                       << "Please enter m3u" << true << false;
+        QTest::newRow("host and port") << "demo"
+                                       << "Sports"
+                                       << "host:8080"
+                                       << "Invalid URL" << true << false;
+        QTest::newRow("no host") << "demo"
+                                 << "Sports"
+                                 << "http://"
+                                 << "Invalid URL" << true << false;
+        QTest::newRow("space") << "demo"
+                               << "Sports"
+                               << "http://127.0.0.1:9/a b.m3u"
                                << "The address must not contain spaces, quotes or special characters" << true
                                << false;
-        QTest::newRow("quote") << "demo" << "Sports" << "http://127.0.0.1:9/a\".m3u"
+        QTest::newRow("quote") << "demo"
+                               << "Sports"
+                               << "http://127.0.0.1:9/a\".m3u"
                                << "The address must not contain spaces, quotes or special characters" << true
                                << false;
-        QTest::newRow("non-ASCII") << "demo" << "Sports" << QString::fromUtf8("http://127.0.0.1:9/f\u00fcr.m3u")
-                                   << "The address must not contain spaces, quotes or special characters" << true
-                                   << false;
-        QTest::newRow("duplicate name") << "demo" << "films" << good << "A playlist named \"films\" already exists"
-                                        << false << true;
-        QTest::newRow("portal 500") << "500" << "Sports" << good << "Failed to add  playlist" << true << true;
-        QTest::newRow("portal unreachable")
-            << "unreachable" << "Sports" << good << "Failed to add  playlist" << true << true;
+        QTest::newRow("non-ASCII") << "demo"
+                                   << "Sports" << QString::fromUtf8("http://127.0.0.1:9/f\u00fcr.m3u")
+                                   << "The address must not contain spaces, quotes or special characters"
+                                   << true << false;
+        QTest::newRow("duplicate name")
+            << "demo"
+            << "films" << good << "A playlist named \"films\" already exists" << false << true;
+        QTest::newRow("portal 500") << "500"
+                                    << "Sports" << good << "Failed to add  playlist" << true << true;
+        QTest::newRow("portal unreachable") << "unreachable"
+                                            << "Sports" << good << "Failed to add  playlist" << true << true;
     }
     void refusalsChangeNothing() {
         QFETCH(QString, portal);
@@ -230,10 +246,9 @@ private Q_SLOTS:
         QFETCH(bool, addressValid);
 
         QHttpServer failing;
-        failing.route("/api//playlists", QHttpServerRequest::Method::Post,
-                      [](const QHttpServerRequest&) {
-                          return QHttpServerResponse(QHttpServerResponse::StatusCode::InternalServerError);
-                      });
+        failing.route("/api//playlists", QHttpServerRequest::Method::Post, [](const QHttpServerRequest&) {
+            return QHttpServerResponse(QHttpServerResponse::StatusCode::InternalServerError);
+        });
         const quint16 failingPort = failing.listen(QHostAddress::LocalHost, 0);
         QVERIFY(failingPort != 0);
         if (portal == QLatin1String("demo")) {
@@ -303,8 +318,9 @@ private Q_SLOTS:
     // The demo playlist can be neither changed nor deleted, a protected one not changed; nothing
     // reaches the portal.
     void theDemoPlaylistStays() {
-        m_root = std::make_unique<TestComposition>(QHash<QString, QString>{
-            {"API_URL", QStringLiteral("http://127.0.0.1:9/api/")}, {"PORTAL_WEB_URL", "http://127.0.0.1:9/site"}});
+        m_root = std::make_unique<TestComposition>(
+            QHash<QString, QString>{{"API_URL", QStringLiteral("http://127.0.0.1:9/api/")},
+                                    {"PORTAL_WEB_URL", "http://127.0.0.1:9/site"}});
         store().setPlaylists({{"0", unreachable("demo"), "Demo", false, true},
                               {"5", unreachable("locked"), "Locked", true, false}});
         services().localeSwitcher.load(QStringLiteral("en"), nullptr);

@@ -213,8 +213,9 @@ private Q_SLOTS:
         QTest::newRow("LockCategoryListWidget") << "LockCategoryListWidget { width: 570; height: 420; "
                                                    "dialogs: root.app.dialogs; appShell: root.app; "
                                                    "kind: ContentsType.channel }";
-        QTest::newRow("PlaylistItem") << "Row { PlaylistItem { name: 'x'.repeat(3000); current: true; focused: true }\n"
-                                         "PlaylistItem { name: ''; isAdd: true } }";
+        QTest::newRow("PlaylistItem")
+            << "Row { PlaylistItem { name: 'x'.repeat(3000); current: true; focused: true }\n"
+               "PlaylistItem { name: ''; isAdd: true } }";
         QTest::newRow("EditPlaylistWidget")
             << "EditPlaylistWidget { width: 440; height: 330; dialogs: root.app.dialogs; appShell: root.app; "
                "playlistId: '12'; initialName: 'News'; initialAddress: 'http://127.0.0.1:9/news.m3u' }";

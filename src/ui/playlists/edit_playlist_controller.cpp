@@ -35,10 +35,9 @@ std::optional<QString> addressProblem(const QString& address) {
 
 } // namespace
 
-std::optional<EditPlaylistController::Problem> EditPlaylistController::check(const QList<PlayListModel>& playlists,
-                                                                             const QString& playlistId,
-                                                                             const QString& name,
-                                                                             const QString& address) {
+std::optional<EditPlaylistController::Problem>
+EditPlaylistController::check(const QList<PlayListModel>& playlists, const QString& playlistId,
+                              const QString& name, const QString& address) {
     const std::optional<QString> byName = nameProblem(playlists, playlistId, name.trimmed());
     const std::optional<QString> byAddress = addressProblem(address.trimmed());
     if (!byName && !byAddress)
