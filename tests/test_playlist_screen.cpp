@@ -382,6 +382,16 @@ private Q_SLOTS:
         // Enter on a playlist opens what can be done with it.
         press(Qt::Key_Return);
         QTRY_VERIFY(item("playlistConnect") && item("playlistEdit") && item("playlistDelete"));
+        // Its second button opens the form on that playlist; Escape closes the form and the entry
+        // has the keys again.
+        press(Qt::Key_Down);
+        press(Qt::Key_Return);
+        QTRY_VERIFY(item("playlistNameInput"));
+        QCOMPARE(item("playlistNameInput")->property("text").toString(), QStringLiteral("Playlist 1"));
+        QVERIFY(!item("playlistConnect"));
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!services().dialogs.alertVisible());
+        QTRY_VERIFY(item("playlistEntry0")->hasActiveFocus());
     }
 };
 
