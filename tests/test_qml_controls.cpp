@@ -121,7 +121,7 @@ private Q_SLOTS:
             << "NormalInputWidget { label: 'Name'; hint: 'name'; valid: false; "
                "width: 300 }";
         QTest::newRow("CopyTextWidget")
-            << "CopyTextWidget { text: '00:1a:2b'; gap: 20; toastText: 'copied' }";
+            << "CopyTextWidget { text: '00:1a:2b'; gap: 20; toastText: 'copied'; dialogs: root.app.dialogs }";
         QTest::newRow("BackBtn") << "BackBtn {}";
         QTest::newRow("BackgroundWidget") << "BackgroundWidget { anchors.fill: parent; backdrop: ''; "
                                              "Text { text: 'page' } }";
@@ -217,6 +217,15 @@ private Q_SLOTS:
                                                      "dialogs: root.app.dialogs; appShell: root.app; panel: 1 }";
         QTest::newRow("SettingOptionWidget history") << "SettingOptionWidget { width: 570; height: 300; "
                                                         "dialogs: root.app.dialogs; appShell: root.app; panel: 4 }";
+        QTest::newRow("PlaylistItem")
+            << "Row { PlaylistItem { name: 'x'.repeat(3000); current: true; focused: true }\n"
+               "PlaylistItem { name: ''; isAdd: true } }";
+        QTest::newRow("EditPlaylistWidget")
+            << "EditPlaylistWidget { width: 440; height: 330; dialogs: root.app.dialogs; appShell: root.app; "
+               "playlistId: '12'; initialName: 'News'; initialAddress: 'http://127.0.0.1:9/news.m3u' }";
+        QTest::newRow("PlaylistActionDialog")
+            << "PlaylistActionDialog { width: 300; dialogs: root.app.dialogs; index: 0; "
+               "controller: PlaylistScreenController { appShell: root.app } }";
         for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "CatchUpScreen",
                                  "PlaylistScreen", "SettingScreen"})
             QTest::newRow(pane) << QString::fromLatin1(pane) +

@@ -143,7 +143,8 @@ QString Journey::startPlayer() {
     const QList<QPair<QString, QString>> values{{"API_URL", m_portalBase + "/api/"},
                                                 {"TMDB_KEY", kTmdbKey},
                                                 {"TMDB_API_URL", m_portalBase},
-                                                {"TMDB_IMAGE_URL", m_portalBase}};
+                                                {"TMDB_IMAGE_URL", m_portalBase},
+                                                {"PORTAL_WEB_URL", m_portalBase + "/"}};
     for (const auto& [key, value] : values) {
         config.replace(QRegularExpression("^" + key + "=.*$", QRegularExpression::MultilineOption),
                        key + "=" + value);

@@ -17,6 +17,18 @@ QString AppConfiguration::defaultLockCode() const {
     return value(QStringLiteral("DEFAULT_LOCK_CODE"), QStringLiteral("9263"));
 }
 
+QString AppConfiguration::portalWebUrl() const {
+    const QString site = value(QStringLiteral("PORTAL_WEB_URL")).trimmed();
+    if (site.isEmpty() || site.endsWith(QLatin1Char('/')))
+        return site;
+    return site + QLatin1Char('/');
+}
+
+QString AppConfiguration::playlistManagementUrl() const {
+    const QString site = portalWebUrl();
+    return site.isEmpty() ? QString() : site + QStringLiteral("manage/playlists/");
+}
+
 QString AppConfiguration::tmdbApiUrl() const {
     return value(QStringLiteral("TMDB_API_URL"), QStringLiteral("https://api.themoviedb.org"));
 }

@@ -11,6 +11,7 @@ class AppConfiguration : public QObject {
     Q_PROPERTY(QString appType READ appType CONSTANT)
     Q_PROPERTY(QString appVersion READ appVersion CONSTANT)
     Q_PROPERTY(bool isStoreBuild READ isStoreBuild CONSTANT)
+    Q_PROPERTY(QString portalWebUrl READ portalWebUrl CONSTANT)
 public:
     AppConfiguration(QHash<QString, QString> values, QString localDataPath,
                      QString appType = QStringLiteral("Windows"), QObject* parent = nullptr);
@@ -24,6 +25,11 @@ public:
     bool isStoreBuild() const;
     QString storePageUrl() const { return value(QStringLiteral("STORE_PAGE_URL")); }
     QString defaultLockCode() const;
+    // The portal's web site, where people manage a device's playlists; it ends in "/" (one is
+    // added when the configuration leaves it out), empty when none is configured.
+    QString portalWebUrl() const;
+    // The playlist management page of that site; empty without a site.
+    QString playlistManagementUrl() const;
 
     // TMDB's API and picture servers; the configuration may point them elsewhere, which is how
     // tests and the demo stay on loopback.

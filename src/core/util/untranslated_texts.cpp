@@ -31,3 +31,47 @@ QString UntranslatedTexts::removedFromFavorite() {
 QString UntranslatedTexts::detailsFailed() {
     return QStringLiteral("Failed to load the details");
 }
+
+QString UntranslatedTexts::invalidUrl() {
+    return QStringLiteral("Invalid URL");
+}
+
+QString UntranslatedTexts::playlistNameRequired() {
+    return QStringLiteral("Please enter the playlist name");
+}
+
+QString UntranslatedTexts::unsafeAddress() {
+    return QStringLiteral("The address must not contain spaces, quotes or special characters");
+}
+
+QString UntranslatedTexts::duplicatePlaylistName(const QString& name) {
+    return QStringLiteral("A playlist named \"%1\" already exists").arg(name);
+}
+
+QString UntranslatedTexts::protectedPlaylist() {
+    return QStringLiteral("Disabled to edit playlist");
+}
+
+QString UntranslatedTexts::copiedMacAddress() {
+    return QStringLiteral("Copied MAC address");
+}
+
+QString UntranslatedTexts::copiedDeviceKey() {
+    return QStringLiteral("Copied Device Key");
+}
+
+QString UntranslatedTexts::playlistSaved(bool added) {
+    return added ? QStringLiteral("Success to add playlist") : QStringLiteral("Success to edit playlist");
+}
+
+QString UntranslatedTexts::playlistNotSaved(bool added) {
+    return added ? QStringLiteral("Failed to add  playlist") : QStringLiteral("Failed to edit  playlist");
+}
+
+QString UntranslatedTexts::playlistDeleted() {
+    return QStringLiteral("Success to delete playlist");
+}
+
+QString UntranslatedTexts::playlistNotDeleted() {
+    return QStringLiteral("Failed to delete  playlist");
+}

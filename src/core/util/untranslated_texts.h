@@ -19,4 +19,17 @@ public:
     static QString removedFromFavorite();
     // A detail screen could not make sense of what it was given or what it received.
     static QString detailsFailed();
+    // The playlist form and the playlists pane.
+    static QString invalidUrl();
+    static QString playlistNameRequired();
+    static QString unsafeAddress();
+    static QString duplicatePlaylistName(const QString& name);
+    static QString protectedPlaylist();
+    static QString copiedMacAddress();
+    static QString copiedDeviceKey();
+    // The portal's answer to an added (`added`) or changed playlist, and to a deletion.
+    static QString playlistSaved(bool added);
+    static QString playlistNotSaved(bool added);
+    static QString playlistDeleted();
+    static QString playlistNotDeleted();
 };

@@ -82,6 +82,50 @@ QCoro::Task<bool> PlaylistRepository::updatePin(QString code) {
     co_return answer.has_value();
 }
 
+QJsonObject PlaylistRepository::devicePayload() const {
+    return {
+        {QStringLiteral("app_device_id"), encodedDeviceId()},
+        {QStringLiteral("app_type"), m_configuration.appType()},
+        {QStringLiteral("version"), m_configuration.appVersion()},
+        {QStringLiteral("mac_address"), m_device.macAddress()},
+    };
+}
+
+QCoro::Task<std::optional<PlayListModel>> PlaylistRepository::editPlaylist(QString playlistId, QString name,
+                                                                           QString address) {
+    // The portal stores web addresses; an address of another kind is taken as a web one.
+    if (!address.contains(QLatin1String("http://")) && !address.contains(QLatin1String("https://")))
+        address.prepend(QStringLiteral("http://"));
+    QJsonObject payload = devicePayload();
+    payload.insert(QStringLiteral("playlist_id"), playlistId);
+    payload.insert(QStringLiteral("playlist_name"), name);
+    payload.insert(QStringLiteral("playlist_url"), address);
+    payload.insert(QStringLiteral("playlist_type"), QStringLiteral("general"));
+    auto request = postScrambled(QStringLiteral("/playlists"), payload);
+    const std::optional<QByteArray> answer = co_await request;
+    if (!answer)
+        co_return std::nullopt;
+    const QJsonDocument document = QJsonDocument::fromJson(*answer);
+    if (!document.isObject())
+        co_return std::nullopt;
+    try {
+        co_return PlayListModel::fromJson(document.object());
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+QCoro::Task<bool> PlaylistRepository::deletePlaylist(QString playlistId) {
+    QJsonObject payload = devicePayload();
+    payload.insert(QStringLiteral("playlist_id"), playlistId);
+    auto request = postScrambled(QStringLiteral("/playlists/delete"), payload);
+    const std::optional<QByteArray> answer = co_await request;
+    if (!answer)
+        co_return false;
+    const QJsonValue status = QJsonDocument::fromJson(*answer).object().value(QLatin1String("status"));
+    co_return status.isBool() && status.toBool();
+}
+
 std::optional<QList<PlayListModel>> PlaylistRepository::saveData(const QJsonArray& urls) {
     QList<PlayListModel> list;
     list.reserve(urls.size());

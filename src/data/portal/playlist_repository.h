@@ -47,6 +47,12 @@ public:
     // Sends the parental PIN to the portal; true when the portal accepted the request.
     virtual QCoro::Task<bool> updatePin(QString code);
 
+    // Adds a playlist (empty `playlistId`) or changes one's name and address on the portal; the
+    // playlist as the portal stored it, nothing when it refused or could not be reached.
+    QCoro::Task<std::optional<PlayListModel>> editPlaylist(QString playlistId, QString name, QString address);
+    // Deletes a playlist on the portal; true when the portal says it did.
+    QCoro::Task<bool> deletePlaylist(QString playlistId);
+
     // The playlists of a portal answer, stored for the next start without the portal; nothing
     // (and nothing stored) when an entry is malformed.
     std::optional<QList<PlayListModel>> saveData(const QJsonArray& urls);
@@ -80,6 +86,8 @@ private:
     // POSTs {"data": customEncode(payload)} under the portal address; nothing on any failure.
     QCoro::Task<std::optional<QByteArray>> postScrambled(QString path, QJsonObject payload);
     QString encodedDeviceId() const;
+    // The members every playlist request names the device with.
+    QJsonObject devicePayload() const;
 
     StorageRepository& m_storage;
     const DataEncodeRepository& m_encoder;

@@ -50,6 +50,13 @@ QCoro::Task<> StorageRepository::initDataStorage(const QString& playlistId) {
         m_dataHive = std::move(box);
 }
 
+void StorageRepository::closeDataStorage(const QString& playlistId) {
+    const QString name = setBoxName(playlistId);
+    if (m_dataHive && m_dataHive->name() == name)
+        m_dataHive.reset();
+    m_boxes.close(m_directory, name);
+}
+
 QString StorageRepository::setBoxName(const QString& playlistId) {
     return StorageKeys::dataBoxPrefix + playlistId;
 }

@@ -22,6 +22,9 @@ public:
     QCoro::Task<> initCoreStorage();
     QCoro::Task<> initDataStorage(const QString& playlistId);
     static QString setBoxName(const QString& playlistId);
+    // Closes a playlist's data box (its values stay on disk); when it is the open playlist's,
+    // reads give nothing and writes are dropped until another one opens.
+    void closeDataStorage(const QString& playlistId);
 
     void saveCoreData(const QString& key, const QString& value);
     QString getCoreData(const QString& key, const QString& defaultVal = {}) const;

@@ -8,6 +8,7 @@ Row {
     id: root
 
     required property string text
+    required property DialogService dialogs
     property real gap: 0
     property string toastText: ""
     property font font: AppFonts.bodyLarge
@@ -29,7 +30,7 @@ Row {
         padding: Theme.space2xs
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
-        onClicked: DialogService.copyText(root.text, root.toastText)
+        onClicked: root.dialogs.copyText(root.text, root.toastText)
         contentItem: IconImage {
             source: UtilBridge.asset("copy.svg")
             sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)

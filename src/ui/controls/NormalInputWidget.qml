@@ -12,6 +12,12 @@ Column {
     property alias text: field.text
 
     signal edited(string text)
+    // Enter in the field.
+    signal accepted()
+
+    function forceInputFocus() {
+        field.forceActiveFocus()
+    }
 
     spacing: Theme.spaceSm
 
@@ -39,6 +45,7 @@ Column {
             font: AppFonts.bodyLarge
             selectByMouse: true
             onTextEdited: root.edited(text)
+            onAccepted: root.accepted()
             onEditingFinished: focus = false
 
             Text {

@@ -51,6 +51,8 @@ QtObject {
     readonly property color danger: "#FF0000"
     readonly property color info: "#1E6FE8"
     readonly property color attention: "#FFC107"
+    // The mark of what is in use (the current playlist's check).
+    readonly property color success: "#4CAF50"
 
     // Palette: the window's own title bar buttons, in the desktop's usual colours.
     readonly property color titleBarHover: "#2F6FDE"
@@ -167,6 +169,14 @@ QtObject {
     readonly property int subtitleDialogSize: 400
     readonly property int noConnectionPictureWidth: 400
     readonly property int pinErrorHeight: 20
+
+    // Playlists pane: the round tiles, their icons and the current one's check badge.
+    readonly property int playlistTileSize: 120
+    readonly property int playlistAddIconSize: 50
+    readonly property int playlistIconSize: 70
+    readonly property int playlistBadgeSize: 30
+    readonly property int playlistActionWidth: 250
+    readonly property int playlistAddressHeight: 100
 
     // Home menu.
     readonly property int homeMenuWidth: 150
