@@ -235,9 +235,28 @@ FocusScope {
         hoverEnabled: true
     }
     LoadingWidget {
+        id: busy
         objectName: "playlistBusy"
         anchors.centerIn: parent
         size: Theme.spinnerSize
         visible: controller.busy
+    }
+    // What the switch loads, and Cancel, which leaves the keys on this pane.
+    LoadProgressView {
+        anchors.top: busy.bottom
+        anchors.topMargin: Theme.spaceXl
+        anchors.horizontalCenter: busy.horizontalCenter
+        progress: root.appShell.loadProgress
+        flow: root.appShell.startupFlow
+        visible: controller.busy && (progress.active || flow.cancellable)
+        onVisibleChanged: {
+            if (visible) {
+                forceActiveFocus()
+            } else {
+                focus = false
+                if (root.activeFocus)
+                    root.forceActiveFocus()
+            }
+        }
     }
 }

@@ -207,7 +207,9 @@ void PlaylistScreenController::openManagementPage() {
 QCoro::Task<> PlaylistScreenController::connectPlaylist(QString playlistId) {
     if (!m_appShell || m_busy)
         co_return;
-    if (m_appShell->services().playlistStore.selectedPlaylistId() == playlistId)
+    // The playlist in use opens again only when its content is not there (a cancelled load).
+    if (m_appShell->services().playlistStore.selectedPlaylistId() == playlistId &&
+        m_appShell->services().contentStore.status() == ContentStore::Status::Loaded)
         co_return;
     QPointer<PlaylistScreenController> self(this);
     qCInfo(lcShell) << "playlists: connect" << playlistId;

@@ -70,7 +70,8 @@ public:
     // The portal's management page in the desktop's browser.
     Q_INVOKABLE void openManagementPage();
 
-    // Opens another playlist: busy until its content is loaded. The selected one opens nothing.
+    // Opens another playlist: busy until its content is loaded. The one in use opens again
+    // only when its content is not loaded (after a cancel).
     QCoro::Task<> connectPlaylist(QString playlistId);
     // Deletes a playlist on the portal, then here: its data box is closed, a selected one gives
     // way to its neighbour, and the last one leaves for the splash screen.
