@@ -228,6 +228,12 @@ bool Journey::keys(const QStringList& keys, int pauseMs) const {
     return true;
 }
 
+bool Journey::type(const QString& text) const {
+    const QString window = playerWindow();
+    return !window.isEmpty() && xdotool({"windowfocus", "--sync", window}) &&
+           xdotool({"type", "--delay", "40", text});
+}
+
 QString Journey::playerWindow() const {
     QString windows;
     xdotool({"search", "--sync", "--name", kWindowName}, &windows);

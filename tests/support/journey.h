@@ -42,6 +42,10 @@ public:
     QByteArray playerLog() const { return m_playerLog; }
     QByteArray portalLog() const { return m_portalLog; }
     QString dataPath() const;
+    // http://127.0.0.1:PORT of the demo portal, once it runs.
+    QString portalBase() const { return m_portalBase; }
+    // Types `text` into the focused field of the player window.
+    bool type(const QString& text) const;
 
     bool xdotool(const QStringList& args, QString* output = nullptr) const;
     // Focuses the player window and sends the keys one after the other, with a pause between.

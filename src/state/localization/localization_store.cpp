@@ -1,5 +1,6 @@
 #include "state/localization/localization_store.h"
 
+#include "core/log/shell_log.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 
@@ -8,6 +9,7 @@ LocalizationStore::LocalizationStore(StorageRepository& storage, QObject* parent
 
 void LocalizationStore::selectLanguage(const QString& code) {
     const QString lowered = code.toLower();
+    qCInfo(lcShell).noquote() << "language" << lowered;
     m_storage.saveCoreData(StorageKeys::languageCode, lowered);
     if (m_selectedCode == lowered)
         return;

@@ -91,6 +91,7 @@ QCoro::Task<bool> ParentalControl::changeLockCode(QString code) {
     // Kept only when the portal took it, so the device and the portal agree on the code.
     if (accepted)
         m_storage.saveCoreData(StorageKeys::lockCode, code);
+    qCInfo(lcShell) << (accepted ? "lock code changed" : "lock code refused by the portal");
     co_return accepted;
 }
 
