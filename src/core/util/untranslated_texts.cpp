@@ -31,3 +31,7 @@ QString UntranslatedTexts::removedFromFavorite() {
 QString UntranslatedTexts::detailsFailed() {
     return QStringLiteral("Failed to load the details");
 }
+
+QString UntranslatedTexts::subtitleSample() {
+    return QStringLiteral("Subtitle Test");
+}

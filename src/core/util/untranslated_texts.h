@@ -19,4 +19,6 @@ public:
     static QString removedFromFavorite();
     // A detail screen could not make sense of what it was given or what it received.
     static QString detailsFailed();
+    // The sample line of the subtitle settings' preview.
+    static QString subtitleSample();
 };
