@@ -213,6 +213,12 @@ private Q_SLOTS:
         QTest::newRow("LockCategoryListWidget") << "LockCategoryListWidget { width: 570; height: 420; "
                                                    "dialogs: root.app.dialogs; appShell: root.app; "
                                                    "kind: ContentsType.channel }";
+        QTest::newRow("SettingLanguageWidget") << "SettingLanguageWidget { width: 570; height: 470; "
+                                                  "dialogs: root.app.dialogs; appShell: root.app }";
+        QTest::newRow("SettingSubtitleWidget") << "SettingSubtitleWidget { width: 470; height: 470; "
+                                                  "dialogs: root.app.dialogs; appShell: root.app }";
+        QTest::newRow("ColorWheel") << "ColorWheel { color: 'transparent'; brightness: 0.5 }";
+        QTest::newRow("ColorWheelDialog open") << "ColorWheelDialog { title: 'Colour'; Component.onCompleted: open() }";
         for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "CatchUpScreen",
                                  "PlaylistScreen", "SettingScreen"})
             QTest::newRow(pane) << QString::fromLatin1(pane) +
