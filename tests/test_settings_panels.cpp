@@ -93,10 +93,12 @@ private:
     // A window with the dialog host, as the settings pane sits in it.
     bool showHost(QQuickView& view) {
         view.engine()->addImportPath(QStringLiteral("qrc:/"));
-        view.setInitialProperties({{"app", QVariant::fromValue(&m_root->app())}});
+        // As start-up does: the shell retranslates the engine it belongs to.
+        QQmlEngine::setContextForObject(&m_root->app(), view.engine()->rootContext());
         QQmlComponent component(view.engine());
         component.setData("import QtQuick\nimport Vexora\n"
                           "Item { id: root; required property AppShell app; anchors.fill: parent\n"
+                          "Text { objectName: 'probe'; text: qsTrId('settings') }\n"
                           "DialogHost { dialogs: root.app.dialogs } }",
                           QUrl("qrc:/test/Host.qml"));
         auto* host = qobject_cast<QQuickItem*>(component.createWithInitialProperties(
@@ -199,7 +201,8 @@ private Q_SLOTS:
         QTRY_VERIFY(row->y() >= list->property("contentY").toReal());
         QTRY_VERIFY(row->y() + row->height() <= list->property("contentY").toReal() + list->height());
 
-        // Up, then Enter, chooses the row above; only it is checked.
+        // Up, then Enter, chooses the row above; only it is checked. OK switches the texts before
+        // it returns.
         QTest::keyClick(&view, Qt::Key_Up);
         QQuickItem* above = findItem(panel, QStringLiteral("languageRow%1").arg(chosen - 1));
         QTRY_VERIFY(above->hasActiveFocus());
@@ -207,6 +210,13 @@ private Q_SLOTS:
         QCOMPARE(controller->chosenIndex(), chosen - 1);
         QVERIFY(above->childItems().last()->property("checked").toBool());
         QVERIFY(!row->childItems().last()->property("checked").toBool());
+        QQuickItem* probe = findItem(view.contentItem(), QStringLiteral("probe"));
+        QCOMPARE(probe->property("text").toString(), QStringLiteral("Settings"));
+        controller->selectLanguage();
+        const QString code = AppLocalizations::selectableLanguageCodes().value(chosen - 1);
+        QCOMPARE(storage().getCoreData(StorageKeys::languageCode), code.toLower());
+        QCOMPARE(probe->property("text").toString(),
+                 AppLocalizations::lookupAppLocalizations(code)->text("settings"));
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
     }
 
