@@ -46,6 +46,9 @@ void ColorWheelPicker::pickAt(qreal dx, qreal dy, qreal radius) {
     const qreal turns = std::atan2(-dy, dx) / (2 * std::numbers::pi);
     m_hue = turns < 0 ? turns + 1 : turns;
     m_saturation = std::min(1.0, std::hypot(dx, dy) / radius);
+    // On a black wheel every point is black: a pick there asks for a colour, so it lights up.
+    if (m_value <= 0)
+        m_value = 1;
     Q_EMIT colorChanged();
 }
 

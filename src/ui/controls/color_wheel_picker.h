@@ -27,7 +27,8 @@ public:
     qreal markerY() const;
 
     // A pick at (dx, dy) from the centre of a wheel of the given radius, y downwards; a point
-    // beyond the rim takes the rim's colour in its direction.
+    // beyond the rim takes the rim's colour in its direction. A pick on a black wheel (no
+    // brightness) turns the brightness up to full.
     Q_INVOKABLE void pickAt(qreal dx, qreal dy, qreal radius);
     // The full colour of a hue given in turns (0…1), for drawing the wheel.
     Q_INVOKABLE static QColor hueColor(qreal turns);
