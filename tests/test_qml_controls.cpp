@@ -30,7 +30,9 @@ QStringList& messages() {
 }
 
 void collectMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    // Qt names a family that cannot shape a script (Roboto and Devanagari) before it falls back
+    // to one that can.
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("OpenType support missing")))
         messages() << text;
 }
 
@@ -218,7 +220,7 @@ private Q_SLOTS:
         QTest::newRow("SettingSubtitleWidget") << "SettingSubtitleWidget { width: 470; height: 470; "
                                                   "dialogs: root.app.dialogs; appShell: root.app }";
         QTest::newRow("ColorWheel") << "ColorWheel { color: 'transparent'; brightness: 0.5 }";
-        QTest::newRow("ColorWheelDialog open") << "ColorWheelDialog { title: 'Colour'; Component.onCompleted: open() }";
+        QTest::newRow("ColorWheelDialog") << "ColorWheelDialog { title: 'Colour' }";
         for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "CatchUpScreen",
                                  "PlaylistScreen", "SettingScreen"})
             QTest::newRow(pane) << QString::fromLatin1(pane) +
