@@ -84,7 +84,7 @@ struct Switches {
 bool measure(const Catalogue& catalogue, const QString& screenshots, QTextStream& out, Switches& result) {
     DevPortalOptions options;
     options.catalogueSizes = catalogue.sizes;
-    const PortalThread server(options, PortalThread::Panel);
+    const PortalThread server(options, PortalThread::Panel | PortalThread::Pictures);
     QTemporaryDir dir;
     AppComposition root({}, dir.path() + QStringLiteral("/localData"));
     QCoro::waitFor(root.openStore());
@@ -100,6 +100,8 @@ bool measure(const Catalogue& catalogue, const QString& screenshots, QTextStream
 
     QQmlEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // As start-up does, so the shell retranslates this engine when the language changes.
+    QQmlEngine::setContextForObject(&root.app(), engine.rootContext());
     QQmlComponent component(&engine);
     component.setData(windowQml, QUrl(QStringLiteral("qrc:/bench/Window.qml")));
     std::unique_ptr<QObject> object(component.createWithInitialProperties(
