@@ -30,7 +30,9 @@ QStringList& messages() {
 }
 
 void collectMessages(QtMsgType type, const QMessageLogContext&, const QString& text) {
-    if (type != QtDebugMsg && type != QtInfoMsg)
+    // Qt names a family that cannot shape a script (Roboto and Devanagari) before it falls back
+    // to one that can.
+    if (type != QtDebugMsg && type != QtInfoMsg && !text.contains(QLatin1String("OpenType support missing")))
         messages() << text;
 }
 
@@ -226,6 +228,12 @@ private Q_SLOTS:
         QTest::newRow("PlaylistActionDialog")
             << "PlaylistActionDialog { width: 300; dialogs: root.app.dialogs; index: 0; "
                "controller: PlaylistScreenController { appShell: root.app } }";
+        QTest::newRow("SettingLanguageWidget") << "SettingLanguageWidget { width: 570; height: 470; "
+                                                  "dialogs: root.app.dialogs; appShell: root.app }";
+        QTest::newRow("SettingSubtitleWidget") << "SettingSubtitleWidget { width: 470; height: 470; "
+                                                  "dialogs: root.app.dialogs; appShell: root.app }";
+        QTest::newRow("ColorWheel") << "ColorWheel { color: 'transparent'; brightness: 0.5 }";
+        QTest::newRow("ColorWheelDialog") << "ColorWheelDialog { title: 'Colour' }";
         for (const char* pane : {"LatestScreen", "SearchScreen", "ChannelsScreen", "CatchUpScreen",
                                  "PlaylistScreen", "SettingScreen"})
             QTest::newRow(pane) << QString::fromLatin1(pane) +

@@ -3,6 +3,7 @@
 #include "dev_portal_server.h"
 #include "media_fixtures.h"
 #include "panel_api.h"
+#include "panel_images.h"
 #include "stream_routes.h"
 
 #include <QCoreApplication>
@@ -18,6 +19,8 @@ PortalThread::PortalThread(DevPortalOptions options, int routes) {
                 PanelApi::install(*m_server);
             if (routes & Streams)
                 StreamRoutes::install(*m_server);
+            if (routes & Pictures)
+                PanelImages::install(*m_server);
             if (m_server->listen() != 0)
                 m_baseUrl = m_server->baseUrl();
         },

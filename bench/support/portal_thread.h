@@ -13,7 +13,7 @@ class DevPortalServer;
 // would, so the bench's thread may block while it waits for a stream.
 class PortalThread {
 public:
-    enum Route { Panel = 0x1, Streams = 0x2 };
+    enum Route { Panel = 0x1, Streams = 0x2, Pictures = 0x4 };
 
     // Starts the server with `options` and the routes asked for; baseUrl() is empty when it
     // could not listen.

@@ -64,6 +64,9 @@ QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_pt
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     // The module's own files import Vexora for its C++ types.
     engine.addImportPath(QStringLiteral("qrc:/"));
+    // The shell retranslates the engine it belongs to as soon as the language changes; made in
+    // C++, it belongs to none until given one.
+    QQmlEngine::setContextForObject(&root->app(), engine.rootContext());
     engine.setInitialProperties({{QStringLiteral("app"), QVariant::fromValue(&root->app())}});
     engine.load(QUrl(QStringLiteral("qrc:/Vexora/Main.qml")));
     auto* window =

@@ -75,3 +75,7 @@ QString UntranslatedTexts::playlistDeleted() {
 QString UntranslatedTexts::playlistNotDeleted() {
     return QStringLiteral("Failed to delete  playlist");
 }
+
+QString UntranslatedTexts::subtitleSample() {
+    return QStringLiteral("Subtitle Test");
+}

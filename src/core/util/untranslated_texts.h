@@ -32,4 +32,6 @@ public:
     static QString playlistNotSaved(bool added);
     static QString playlistDeleted();
     static QString playlistNotDeleted();
+    // The sample line of the subtitle settings' preview.
+    static QString subtitleSample();
 };

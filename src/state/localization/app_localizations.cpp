@@ -37,10 +37,44 @@ LocaleParts splitLocale(const QString& name) {
 
 } // namespace
 
+const QList<AppLocalizations::Language>& AppLocalizations::selectableLanguages() {
+    static const QList<Language> languages{
+        {QStringLiteral("العربية"), QStringLiteral("ar")},
+        {QStringLiteral("Français"), QStringLiteral("fr")},
+        {QStringLiteral("Brasil"), QStringLiteral("pt_BR")},
+        {QStringLiteral("Português"), QStringLiteral("pt")},
+        {QStringLiteral("Español"), QStringLiteral("es")},
+        {QStringLiteral("English"), QStringLiteral("en")},
+        {QStringLiteral("Italiano"), QStringLiteral("it")},
+        {QStringLiteral("Deutsch"), QStringLiteral("de")},
+        {QStringLiteral("Thai"), QStringLiteral("th")},
+        {QStringLiteral("Türkce"), QStringLiteral("tr")},
+        {QStringLiteral("Ελληνικά"), QStringLiteral("el")},
+        {QStringLiteral("Slovák"), QStringLiteral("sk")},
+        {QStringLiteral("Danska"), QStringLiteral("da")},
+        {QStringLiteral("Српски"), QStringLiteral("sr")},
+        {QStringLiteral("हिन्दी"), QStringLiteral("hi")},
+        {QStringLiteral("עברית"), QStringLiteral("he")},
+        {QStringLiteral("Polskie"), QStringLiteral("pl")},
+        {QStringLiteral("Shqiptare"), QStringLiteral("sq")},
+        {QStringLiteral("български"), QStringLiteral("bg")},
+        {QStringLiteral("Український"), QStringLiteral("uk")},
+        {QStringLiteral("Nederlands"), QStringLiteral("nl")},
+        {QStringLiteral("bahasa Indonesia"), QStringLiteral("id")},
+        {QStringLiteral("Русский"), QStringLiteral("ru")},
+        {QStringLiteral("Svenska"), QStringLiteral("sv")},
+        {QStringLiteral("中文"), QStringLiteral("zh")},
+    };
+    return languages;
+}
+
 const QStringList& AppLocalizations::selectableLanguageCodes() {
-    static const QStringList codes{"ar", "fr", "pt_BR", "es", "th", "tr", "el", "sk", "da",
-                                   "en", "it", "sr",    "hi", "de", "he", "pl", "pt", "sq",
-                                   "bg", "uk", "nl",    "id", "ru", "sv", "zh"};
+    static const QStringList codes = [] {
+        QStringList list;
+        for (const Language& language : selectableLanguages())
+            list.append(language.code);
+        return list;
+    }();
     return codes;
 }
 

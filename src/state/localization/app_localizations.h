@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -28,7 +29,14 @@
 // To make a table the one in force for qtTrId() and QML's qsTrId(), use LocaleSwitcher.
 class AppLocalizations {
 public:
-    // The 25 codes a user can choose, in the order the language list shows them.
+    // One row of the language list: the language's own name for itself and its code.
+    struct Language {
+        QString name;
+        QString code;
+    };
+    // The 25 languages a user can choose, in the order the language list shows them.
+    static const QList<Language>& selectableLanguages();
+    // Their codes, in the same order.
     static const QStringList& selectableLanguageCodes();
     // The 24 language codes with a catalogue, sorted; "pt" also has the variant "pt_BR".
     static const QStringList& supportedLanguageCodes();

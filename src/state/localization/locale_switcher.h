@@ -20,9 +20,9 @@ class QQmlEngine;
 // catalogue is never loaded: English is shown instead.
 //
 // QML reaches it as `appShell.localeSwitcher`. Arabic and Hebrew texts are always shaped right to
-// left; views whose layout follows the language bind
-// `LayoutMirroring.enabled: appShell.localeSwitcher.rightToLeft` (with childrenInherit), while views
-// designed to stay left to right whatever the language (page frame, dialogs) do not.
+// left; the window binds `LayoutMirroring.enabled: appShell.localeSwitcher.rightToLeft` (with
+// childrenInherit), so every page turns round with the language, while what is designed to stay
+// left to right whatever the language (the title bar, dialogs) switches mirroring off for itself.
 class LocaleSwitcher : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -112,6 +112,13 @@ void PlayerRepository::setSubtitleSize(double size) {
     m_storage.saveCoreData(StorageKeys::subtitleSize, QString::number(clampedSubtitleSize(size)));
 }
 
+void PlayerRepository::setSubtitleStyle(bool enabled, double size, const QColor& color, const QColor& background) {
+    m_storage.saveCoreData(StorageKeys::subtitleBackgroundColor, QString::number(background.rgba()));
+    m_storage.saveCoreData(StorageKeys::subtitleColor, QString::number(color.rgba()));
+    m_storage.saveCoreData(StorageKeys::subtitleEnabled, enabled ? QStringLiteral("1") : QStringLiteral("0"));
+    m_storage.saveCoreData(StorageKeys::subtitleSize, QString::number(clampedSubtitleSize(size), 'f', 1));
+}
+
 bool PlayerRepository::canWriteLists() const {
     return m_storage.dataHive() != nullptr;
 }

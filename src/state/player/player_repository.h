@@ -42,6 +42,9 @@ public:
     void setPicturePosition(int corner);
     // Stored as decimal text, clamped.
     void setSubtitleSize(double size);
+    // The subtitle settings together: "1" or "0", the clamped size with one decimal ("40.0")
+    // and each colour's 32-bit ARGB value as a decimal integer.
+    void setSubtitleStyle(bool enabled, double size, const QColor& color, const QColor& background);
 
     // Toggles id in the kind's favourite list; false when the kind has none or the store is closed.
     QCoro::Task<bool> liked(ContentsType type, QString id);

@@ -14,9 +14,6 @@ Item {
 
     signal closeRequested()
 
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
-
     Image {
         anchors.fill: parent
         visible: root.showBackground
@@ -64,8 +61,12 @@ Item {
         }
     }
 
+    // The title bar stays as the desktop draws window frames, whatever the language; the page
+    // content follows the window's direction.
     Item {
         id: titleBar
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         visible: root.showTitleBar
         anchors.top: parent.top
         anchors.left: parent.left

@@ -68,6 +68,7 @@ Item {
 
         Image {
             id: logo
+            anchors.left: parent.left
             width: Theme.homeMenuLogoWidth
             height: Theme.homeMenuLogoHeight
             sourceSize: Qt.size(Theme.homeMenuLogoWidth, Theme.homeMenuLogoHeight)
@@ -77,6 +78,7 @@ Item {
         }
         Column {
             id: mainEntries
+            anchors.left: parent.left
             anchors.top: logo.bottom
             // The gap under the logo gives way first when the window is too low for everything.
             anchors.topMargin: Math.max(Theme.spaceL, Math.min(Theme.space8xl, parent.height - logo.height - height - lowerEntries.height - Theme.spaceXl))
@@ -89,6 +91,7 @@ Item {
         }
         Column {
             id: lowerEntries
+            anchors.left: parent.left
             anchors.bottom: parent.bottom
             spacing: Theme.spaceXl
             Entry { id: accountEntry; index: HomeMenu.Account }

@@ -54,14 +54,15 @@ AbstractButton {
             height: width
             sourceSize: Qt.size(width, height)
             color: root.tint
-            x: root.vertical ? (parent.width - width) / 2 : 0
+            // Placed by x, which layout mirroring leaves alone: the icon goes to the reading start.
+            x: root.vertical ? (parent.width - width) / 2 : (root.LayoutMirroring.enabled ? parent.width - width : 0)
             y: root.vertical ? 0 : (parent.height - height) / 2
             Behavior on width { NumberAnimation { duration: Theme.durationFast } }
         }
         Text {
-            x: root.vertical ? 0 : icon.width + Theme.spaceL
+            x: root.vertical || root.LayoutMirroring.enabled ? 0 : icon.width + Theme.spaceL
             y: root.vertical ? icon.height + Theme.spaceM : (parent.height - height) / 2
-            width: root.vertical ? parent.width : parent.width - x
+            width: root.vertical ? parent.width : parent.width - icon.width - Theme.spaceL
             horizontalAlignment: root.vertical ? Text.AlignHCenter : Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1

@@ -44,12 +44,14 @@ Item {
         Row {
             anchors.fill: parent
             Item {
+                id: leadingBox
                 width: leadingLoader.item ? leadingLoader.item.width : Theme.spaceM
                 height: parent.height
                 Loader { id: leadingLoader; anchors.centerIn: parent; sourceComponent: root.leading }
             }
             MarqueeText {
-                width: parent.width - x - trailingBox.width
+                // Not from its own x: a row laid out from the right places it after knowing its width.
+                width: parent.width - leadingBox.width - trailingBox.width
                 height: parent.height
                 text: root.text
                 font: root.font

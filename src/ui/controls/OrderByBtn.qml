@@ -37,7 +37,8 @@ FocusScope {
     }
     IconImage {
         id: icon
-        x: Theme.spaceL
+        anchors.left: parent.left
+        anchors.leftMargin: Theme.spaceL
         anchors.verticalCenter: parent.verticalCenter
         source: UtilBridge.asset("sort.svg")
         sourceSize: Qt.size(Theme.iconM, Theme.iconM)

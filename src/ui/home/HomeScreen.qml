@@ -97,6 +97,7 @@ BackgroundWidget {
             id: homeMenu
             objectName: "homeMenu"
             menu: controller.menu
+            anchors.left: parent.left
             anchors.top: parent.top
             anchors.bottom: parent.bottom
             visible: controller.menuVisible

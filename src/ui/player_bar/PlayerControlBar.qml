@@ -321,8 +321,9 @@ Item {
                         visible: root.controller.isChannel && parent.program.title === undefined
                         anchors.fill: parent
                         spacing: Theme.spaceM
-                        LiveMarkWidget { anchors.verticalCenter: parent.verticalCenter }
+                        LiveMarkWidget { id: liveMark; anchors.verticalCenter: parent.verticalCenter }
                         Text {
+                            id: resolution
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.controller.resolution
                             color: Theme.textPrimary
@@ -330,7 +331,9 @@ Item {
                         }
                         Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - x
+                            // Not from its own x: a row laid out from the right places it after
+                            // knowing its width.
+                            width: parent.width - liveMark.width - resolution.width - 2 * parent.spacing
                             height: Theme.barHeight
                             color: Theme.textPrimary
                         }

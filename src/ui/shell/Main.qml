@@ -27,6 +27,10 @@ Window {
     palette.highlight: Theme.focusRing
     palette.highlightedText: Theme.textPrimary
 
+    // Arabic and Hebrew read from the right: the whole window turns round with the language.
+    LayoutMirroring.enabled: root.app.localeSwitcher.rightToLeft
+    LayoutMirroring.childrenInherit: true
+
     Component.onCompleted: root.app.applyLocale()
 
     Connections {

@@ -177,6 +177,18 @@ QtObject {
     readonly property int playlistBadgeSize: 30
     readonly property int playlistActionWidth: 250
     readonly property int playlistAddressHeight: 100
+    // Subtitle settings and their colour wheel.
+    readonly property int subtitleSettingRowHeight: 60
+    readonly property int subtitleSwatchSize: 45
+    readonly property int subtitlePreviewWidth: 350
+    readonly property int subtitleSizeLabelWidth: 60
+    readonly property int switchWidth: 48
+    readonly property int switchHeight: 26
+    readonly property int colorDialogWidth: 340
+    readonly property int colorWheelSize: 260
+    readonly property int colorWheelMarkerSize: 18
+    // The on/off switch when on.
+    readonly property color switchOn: "#4CAF50"
 
     // Home menu.
     readonly property int homeMenuWidth: 150
