@@ -36,6 +36,7 @@ Window {
     Connections {
         target: root.app
         function onSplashScreenRequested() { pages.replaceAll(splashScreen) }
+        function onDisplayLocaleChanged() { AppFonts.followLanguage(root.app.displayLocaleName) }
     }
     Connections {
         target: root.app.startupFlow
