@@ -18,7 +18,7 @@ constexpr int kWaitMs = 30000;
 // The portal's playlists: the demo panel (0), the demo M3U list (1) and a list that trickles (2);
 // the add entry follows them.
 const QStringList kPortalArguments{"--playlist", "Demo M3U={base}/lists/demo.m3u", "--playlist",
-                                   "Slow M3U={base}/lists/slow.m3u", "--list-rate", "2000"};
+                                   "Slow M3U={base}/lists/demo.m3u?rate=1500"};
 
 // A value of the player's core box, read with the diagnostics tool after the player ended.
 QString coreValue(const QString& dataPath, const QString& key) {

@@ -1,5 +1,7 @@
 #include "dev_portal_options.h"
 
+#include <QRegularExpression>
+
 QString DevPortalOptions::usage() {
     return QStringLiteral(
         "usage: vexora-devportal --data DIR [--port P] [--listen ADDRESS]\n"
@@ -7,6 +9,8 @@ QString DevPortalOptions::usage() {
         "                        [--catalogue demo] [--catalogue-size N|KIND=N,...] [--media DIR]\n"
         "                        [--pictures svg|jpeg|png]\n"
         "                        [--tmdb-key KEY] [--stream-fault ID=KIND]...\n"
+        "                        [--list-rate BYTES_PER_SECOND]\n"
+        "                        [--update-version V --update-file PATH [--update-sha256 HEX]]\n"
         "\n"
         "--catalogue-size generates N channels, movies and series, or per kind:\n"
         "movies=100000,series=20000,channels=30000 (kinds left out have none).\n"
@@ -23,7 +27,19 @@ QString DevPortalOptions::usage() {
         "  404, 403, 500  that status, no body\n"
         "  garbage    200 and endless random bytes that are not MPEG-TS, at 2 Mbit/s\n"
         "  cut:N      N seconds of the live loop, then the connection closes\n"
-        "  stall:N    N seconds of the live loop, then nothing more on an open connection\n");
+        "  stall:N    N seconds of the live loop, then nothing more on an open connection\n"
+        "\n"
+        "The catalogue is also a plain M3U list at /lists/demo.m3u (the panel's stream\n"
+        "addresses, but no panel account in the list's own address, so the player reads it\n"
+        "as an M3U list). /lists/demo.m3u?rate=BYTES_PER_SECOND sends that one answer slowly.\n"
+        "\n"
+        "--list-rate sends every list slowly, at BYTES_PER_SECOND on an open connection: the\n"
+        "list actions of player_api.php, get.php, /playlist/USER/PASS/m3u_plus and\n"
+        "/lists/demo.m3u (a rate in its address wins), for showing a list's load progress.\n"
+        "\n"
+        "--update-version and --update-file announce an update to every device: the file is\n"
+        "served at http://ADDRESS:PORT/downloads/FILE_NAME and announced with its SHA-256, or\n"
+        "with --update-sha256 HEX instead (64 hex digits), which the player must refuse.\n");
 }
 
 namespace {
@@ -49,6 +65,25 @@ bool parseSizes(const QString& value, PanelCatalogue::Sizes& sizes) {
             sizes.series = count;
         else
             return false;
+    }
+    return true;
+}
+
+bool isSha256Hex(const QString& text) {
+    static const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QStringLiteral("[0-9a-fA-F]{64}")));
+    return pattern.match(text).hasMatch();
+}
+
+// The update options make sense only together.
+bool checkUpdate(const DevPortalOptions& options, QString& error) {
+    if (options.updateVersion.isEmpty() != options.updateFile.isEmpty()) {
+        error = QStringLiteral("--update-version and --update-file go together");
+        return false;
+    }
+    if (!options.updateSha256.isEmpty() && options.updateVersion.isEmpty()) {
+        error = QStringLiteral("--update-sha256 needs --update-version and --update-file");
+        return false;
     }
     return true;
 }
@@ -99,6 +134,18 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
             ok = eq > 0 && fault.has_value();
             if (ok)
                 options.streamFaults.insert(value.left(eq), *fault);
+        } else if (name == QLatin1String("--list-rate")) {
+            options.listRate = value.toLongLong(&ok);
+            ok = ok && options.listRate > 0;
+        } else if (name == QLatin1String("--update-version")) {
+            options.updateVersion = value;
+            ok = !value.isEmpty();
+        } else if (name == QLatin1String("--update-file")) {
+            options.updateFile = value;
+            ok = !value.isEmpty();
+        } else if (name == QLatin1String("--update-sha256")) {
+            options.updateSha256 = value.toLower();
+            ok = isSha256Hex(value);
         } else {
             error = QStringLiteral("unknown option %1").arg(name);
             return false;
@@ -112,5 +159,5 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
         error = QStringLiteral("--data DIR is required");
         return false;
     }
-    return true;
+    return checkUpdate(options, error);
 }

@@ -29,6 +29,13 @@ struct DevPortalOptions {
     // The only api_key the simulated TMDB accepts.
     QString tmdbKey = QStringLiteral("vexora-demo-tmdb-key");
     QHash<QString, StreamFault> streamFaults; // --stream-fault ID=KIND, by stream id; the last wins
+    // --list-rate: the panel's lists and the M3U lists go out at this many bytes a second; 0 at once.
+    qint64 listRate = 0;
+    // The update every device is told of (--update-version, --update-file) and, when set, the
+    // checksum announced instead of the file's own (--update-sha256).
+    QString updateVersion;
+    QString updateFile;
+    QString updateSha256;
     // One line per request on stdout. The executable keeps it; tests that host the portal in
     // their own process leave it off so that a failure is not buried under request lines.
     bool logRequests = false;

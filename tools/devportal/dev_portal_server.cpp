@@ -28,12 +28,18 @@ QString methodName(QHttpServerRequest::Method method) {
 DevPortalServer::DevPortalServer(DevPortalOptions options) : m_options(std::move(options)) {
     if (!m_options.logRequests)
         return;
-    m_http.afterRequest([](QHttpServerResponse&& response, const QHttpServerRequest& request) {
-        QTextStream out(stdout);
-        out << methodName(request.method()) << ' ' << loggedPath(request.url().path()) << ' '
-            << int(response.statusCode()) << Qt::endl;
+    m_http.afterRequest([this](QHttpServerResponse&& response, const QHttpServerRequest& request) {
+        logAnswer(request, int(response.statusCode()));
         return std::move(response);
     });
+}
+
+void DevPortalServer::logAnswer(const QHttpServerRequest& request, int status) const {
+    if (!m_options.logRequests)
+        return;
+    QTextStream out(stdout);
+    out << methodName(request.method()) << ' ' << loggedPath(request.url().path()) << ' ' << status
+        << Qt::endl;
 }
 
 quint16 DevPortalServer::listen() {

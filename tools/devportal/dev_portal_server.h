@@ -19,6 +19,10 @@ public:
     quint16 port() const { return m_port; }
     QString baseUrl() const;
 
+    // The request's line in the log, when requests are logged. Routes that answer through a
+    // responder log themselves: only returned responses pass the server's own hook.
+    void logAnswer(const QHttpServerRequest& request, int status) const;
+
     // `path` as the log shows it: the password segment of the panel's stream and playlist
     // addresses (KIND/USER/PASS/…) replaced by "***".
     static QString loggedPath(const QString& path);

@@ -41,7 +41,7 @@ int main(int argc, char* argv[]) {
     PanelImages::install(server);
     StreamRoutes::install(server);
     TmdbApi::install(server);
-    if (!PortalApi::install(server, {}, &error) || !ManagePage::install(server, &error)) {
+    if (!PortalApi::install(server, &error) || !ManagePage::install(server, &error)) {
         QTextStream(stderr) << "vexora-devportal: " << error << '\n';
         return 1;
     }

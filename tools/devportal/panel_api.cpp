@@ -3,10 +3,12 @@
 #include "dev_portal_server.h"
 #include "panel_catalogue.h"
 #include "panel_lists.h"
+#include "trickle_writer.h"
 
 #include <QDateTime>
 #include <QHash>
 #include <QHttpServerRequest>
+#include <QHttpServerResponder>
 #include <QHttpServerResponse>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -67,29 +69,40 @@ QHttpServerResponse json(const QByteArray& body) {
     return QHttpServerResponse(jsonType, body);
 }
 
-QHttpServerResponse playerApi(const QHttpServerRequest& request, DevPortalServer& server, PanelState& state) {
+struct PanelAnswer {
+    QHttpServerResponse response;
+    // Lists go out at --list-rate; logins and details always at once.
+    bool isList = false;
+};
+
+PanelAnswer playerApi(const QHttpServerRequest& request, DevPortalServer& server, PanelState& state) {
     const QUrlQuery query(request.url());
     const DevPortalOptions& options = server.options();
     if (query.queryItemValue("username", QUrl::FullyDecoded) != options.panelUser ||
         query.queryItemValue("password", QUrl::FullyDecoded) != options.panelPassword)
-        return json(R"({"user_info":{"auth":0}})");
+        return {json(R"({"user_info":{"auth":0}})")};
 
     const QString base = baseOf(request, server);
     const PanelCatalogue& catalogue = *state.catalogue;
     const QString action = query.queryItemValue("action", QUrl::FullyDecoded);
     if (action.isEmpty())
-        return json(loginAnswer(options, base));
+        return {json(loginAnswer(options, base))};
     if (action == QLatin1String("get_vod_info"))
-        return json(catalogue.vodInfo(base, query.queryItemValue("vod_id", QUrl::FullyDecoded)));
+        return {json(catalogue.vodInfo(base, query.queryItemValue("vod_id", QUrl::FullyDecoded)))};
     if (action == QLatin1String("get_series_info"))
-        return json(catalogue.seriesInfo(base, query.queryItemValue("series_id", QUrl::FullyDecoded)));
+        return {json(catalogue.seriesInfo(base, query.queryItemValue("series_id", QUrl::FullyDecoded)))};
     if (action == QLatin1String("get_simple_data_table"))
-        return json(catalogue.simpleDataTable(query.queryItemValue("stream_id", QUrl::FullyDecoded),
-                                              QDateTime::currentDateTimeUtc()));
+        return {json(catalogue.simpleDataTable(query.queryItemValue("stream_id", QUrl::FullyDecoded),
+                                               QDateTime::currentDateTimeUtc()))};
 
     if (const std::optional<QByteArray> list = state.lists->answer(action, base))
-        return json(*list);
-    return json("[]");
+        return {json(*list), true};
+    return {json("[]")};
+}
+
+QHttpServerResponse m3uList(const PanelState& state, const QString& base, const QString& user,
+                            const QString& password) {
+    return QHttpServerResponse("audio/x-mpegurl", state.catalogue->m3u(base, user, password));
 }
 
 QHttpServerResponse playlist(const QString& user, const QString& password, const QHttpServerRequest& request,
@@ -97,8 +110,35 @@ QHttpServerResponse playlist(const QString& user, const QString& password, const
     const DevPortalOptions& options = server.options();
     if (user != options.panelUser || password != options.panelPassword)
         return QHttpServerResponse(QHttpServerResponse::StatusCode::Unauthorized);
-    return QHttpServerResponse("audio/x-mpegurl",
-                               state.catalogue->m3u(baseOf(request, server), user, password));
+    return m3uList(state, baseOf(request, server), user, password);
+}
+
+void send(const DevPortalServer& server, const QHttpServerRequest& request, QHttpServerResponder&& responder,
+          const QHttpServerResponse& response, qint64 bytesPerSecond) {
+    server.logAnswer(request, int(response.statusCode()));
+    TrickleWriter::send(response, std::move(responder), bytesPerSecond);
+}
+
+// The catalogue as a plain M3U list: the panel's stream addresses, but no panel account in the
+// list's own address. "rate" in its query sends this one answer slowly.
+void demoList(const QHttpServerRequest& request, QHttpServerResponder&& responder,
+              const DevPortalServer& server, const PanelState& state) {
+    const QUrlQuery query(request.url());
+    qint64 bytesPerSecond = server.options().listRate;
+    if (query.hasQueryItem(QStringLiteral("rate"))) {
+        bool isNumber = false;
+        bytesPerSecond = query.queryItemValue(QStringLiteral("rate")).toLongLong(&isNumber);
+        if (!isNumber || bytesPerSecond <= 0) {
+            return send(server, request, std::move(responder),
+                        QHttpServerResponse("text/plain",
+                                            "rate must be a positive number of bytes a second\n",
+                                            QHttpServerResponse::StatusCode::BadRequest),
+                        0);
+        }
+    }
+    const DevPortalOptions& options = server.options();
+    send(server, request, std::move(responder),
+         m3uList(state, baseOf(request, server), options.panelUser, options.panelPassword), bytesPerSecond);
 }
 
 } // namespace
@@ -108,18 +148,29 @@ std::shared_ptr<PanelLists> PanelApi::install(DevPortalServer& server) {
     state->catalogue = PanelCatalogue::shared(server.options());
     state->lists = std::make_shared<PanelLists>(state->catalogue);
     QHttpServer& http = server.http();
-    http.route("/player_api.php", [&server, state](const QHttpServerRequest& request) {
-        return playerApi(request, server, *state);
-    });
-    http.route("/get.php", [&server, state](const QHttpServerRequest& request) {
-        const QUrlQuery query(request.url());
-        return playlist(query.queryItemValue("username", QUrl::FullyDecoded),
-                        query.queryItemValue("password", QUrl::FullyDecoded), request, server, *state);
-    });
+    http.route("/player_api.php",
+               [&server, state](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                   const PanelAnswer answer = playerApi(request, server, *state);
+                   send(server, request, std::move(responder), answer.response,
+                        answer.isList ? server.options().listRate : 0);
+               });
     http.route(
-        "/playlist/<arg>/<arg>/m3u_plus",
-        [&server, state](const QString& user, const QString& password, const QHttpServerRequest& request) {
-            return playlist(user, password, request, server, *state);
+        "/get.php", [&server, state](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+            const QUrlQuery query(request.url());
+            send(server, request, std::move(responder),
+                 playlist(query.queryItemValue("username", QUrl::FullyDecoded),
+                          query.queryItemValue("password", QUrl::FullyDecoded), request, server, *state),
+                 server.options().listRate);
         });
+    http.route("/playlist/<arg>/<arg>/m3u_plus",
+               [&server, state](const QString& user, const QString& password,
+                                const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                   send(server, request, std::move(responder),
+                        playlist(user, password, request, server, *state), server.options().listRate);
+               });
+    http.route("/lists/demo.m3u",
+               [&server, state](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                   demoList(request, std::move(responder), server, *state);
+               });
     return state->lists;
 }

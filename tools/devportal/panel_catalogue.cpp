@@ -442,24 +442,25 @@ QByteArray PanelCatalogue::simpleDataTable(const QString& streamId, const QDateT
 
 QByteArray PanelCatalogue::m3u(const QString& base, const QString& user, const QString& password) const {
     QByteArray out = "#EXTM3U\n";
-    const auto entry = [&out](const QString& name, const QString& logo, const QString& group,
-                              const QString& url) {
+    // Channels carry their EPG id, as in the panel's lists; movies and episodes have none.
+    const auto entry = [&out](const QString& tvgId, const QString& name, const QString& logo,
+                              const QString& group, const QString& url) {
         out += QStringLiteral(
-                   "#EXTINF:-1 tvg-id=\"\" tvg-name=\"%1\" tvg-logo=\"%2\" group-title=\"%3\",%1\n%4\n")
-                   .arg(name, logo, group, url)
+                   "#EXTINF:-1 tvg-id=\"%1\" tvg-name=\"%2\" tvg-logo=\"%3\" group-title=\"%4\",%2\n%5\n")
+                   .arg(tvgId, name, logo, group, url)
                    .toUtf8();
     };
     const QString credentials = user + QLatin1Char('/') + password + QLatin1Char('/');
     for (int i = 0; i < m_sizes.channels; ++i) {
         const qint64 id = firstLiveId + i;
-        entry(channelName(i), picture(base, "logo", id),
+        entry(QStringLiteral("ch%1.vexora").arg(id), channelName(i), picture(base, "logo", id),
               m_liveCategories.at(i % m_liveCategories.size()).name,
               QStringLiteral("%1live/%2%3.ts").arg(base, credentials).arg(id));
     }
     for (int i = 0; i < m_sizes.movies; ++i) {
         const qint64 id = firstMovieId + i;
-        entry(QStringLiteral("%1 (%2)").arg(movieTitle(i)).arg(year(i)), picture(base, "poster", id),
-              m_vodCategories.at(i % m_vodCategories.size()).name,
+        entry(QString(), QStringLiteral("%1 (%2)").arg(movieTitle(i)).arg(year(i)),
+              picture(base, "poster", id), m_vodCategories.at(i % m_vodCategories.size()).name,
               QStringLiteral("%1movie/%2%3.%4").arg(base, credentials).arg(id).arg(movieExtension(i)));
     }
     for (int i = 0; i < m_sizes.series; ++i) {
@@ -467,7 +468,8 @@ QByteArray PanelCatalogue::m3u(const QString& base, const QString& user, const Q
         for (int season = 1; season <= seasonCount(i); ++season) {
             for (int episode = 1; episode <= episodeCount(i, season); ++episode) {
                 const qint64 id = episodeId(i, season, episode);
-                entry(QStringLiteral("%1 S%2 E%3")
+                entry(QString(),
+                      QStringLiteral("%1 S%2 E%3")
                           .arg(seriesTitle(i))
                           .arg(season, 2, 10, QLatin1Char('0'))
                           .arg(episode, 2, 10, QLatin1Char('0')),

@@ -4,6 +4,7 @@
 #include "dev_portal_server.h"
 #include "form_body.h"
 #include "portal_database.h"
+#include "update_download.h"
 
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
@@ -45,8 +46,8 @@ QString text(const QJsonObject& payload, QLatin1StringView key) {
 
 class PortalApiHandler {
 public:
-    PortalApiHandler(std::unique_ptr<PortalDatabase> db, PortalApi::Announcement announcement)
-        : m_db(std::move(db)), m_announcement(std::move(announcement)) {}
+    PortalApiHandler(std::unique_ptr<PortalDatabase> db, const DevPortalServer& server, UpdateDownload update)
+        : m_db(std::move(db)), m_server(server), m_update(std::move(update)) {}
 
     QHttpServerResponse authenticate(const QHttpServerRequest& request) {
         const std::optional<QJsonObject> payload = payloadOf(request);
@@ -65,12 +66,13 @@ public:
         const QList<PortalPlaylist> playlists = m_db->playlists(device->rowId);
         for (const PortalPlaylist& playlist : playlists)
             urls.append(playlist.toJson());
+        const PortalApi::Announcement announcement = m_update.announcement(m_server.baseUrl());
         const QJsonObject answer{
             {QStringLiteral("mac_address"), device->macAddress},
             {QStringLiteral("device_key"), device->deviceKey},
-            {QStringLiteral("windows"), QJsonObject{{QStringLiteral("version"), m_announcement.version},
-                                                    {QStringLiteral("link"), m_announcement.link},
-                                                    {QStringLiteral("sha256"), m_announcement.sha256}}},
+            {QStringLiteral("windows"), QJsonObject{{QStringLiteral("version"), announcement.version},
+                                                    {QStringLiteral("link"), announcement.link},
+                                                    {QStringLiteral("sha256"), announcement.sha256}}},
             {QStringLiteral("tmdbKey"), QJsonValue::Null},
             {QStringLiteral("parent_synced"), device->pinSynced ? QStringLiteral("1") : QStringLiteral("0")},
             {QStringLiteral("urls"), urls},
@@ -154,16 +156,20 @@ private:
     }
 
     std::unique_ptr<PortalDatabase> m_db;
-    PortalApi::Announcement m_announcement;
+    const DevPortalServer& m_server;
+    UpdateDownload m_update;
 };
 
 } // namespace
 
-bool PortalApi::install(DevPortalServer& server, Announcement announcement, QString* error) {
+bool PortalApi::install(DevPortalServer& server, QString* error) {
     auto db = std::make_unique<PortalDatabase>(server.options().dataDir, server.options().playlists);
     if (!db->open(error))
         return false;
-    auto handler = std::make_shared<PortalApiHandler>(std::move(db), std::move(announcement));
+    UpdateDownload update;
+    if (!update.install(server, error))
+        return false;
+    auto handler = std::make_shared<PortalApiHandler>(std::move(db), server, std::move(update));
 
     using Handler = QHttpServerResponse (PortalApiHandler::*)(const QHttpServerRequest&);
     const auto post = [&server, handler](const QString& path, Handler method) {

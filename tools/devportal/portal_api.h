@@ -16,6 +16,8 @@ public:
         QString sha256;
     };
 
-    // False (with `error` set) when the database under --data cannot be opened.
-    static bool install(DevPortalServer& server, Announcement announcement = {}, QString* error = nullptr);
+    // The announcement comes from --update-version, --update-file and --update-sha256, and the
+    // installer is served with it (UpdateDownload). False (with `error` set) when the database
+    // under --data cannot be opened or the update file cannot be read.
+    static bool install(DevPortalServer& server, QString* error = nullptr);
 };
