@@ -40,6 +40,8 @@ private Q_SLOTS:
         const QString error = journey.startToHome(kPortalArguments, true);
         QVERIFY2(error.isEmpty(), qPrintable(error));
         QVERIFY2(journey.waitForPlayer("vexora.shell: latest pane", kWaitMs), "no Latest pane");
+        // The pointer rests on the title bar, where hovering moves no keyboard highlight.
+        QVERIFY(journey.xdotool({"mousemove", "20", "20"}));
 
         // Tab gives the menu the keys on Latest; Playlists is five entries down.
         QVERIFY(journey.keys({"Tab", "Down", "Down", "Down", "Down", "Down", "Return"}));
@@ -58,8 +60,8 @@ private Q_SLOTS:
         QVERIFY2(journey.waitForPlayer("vexora.shell: playlists: added", kWaitMs), "the playlist was not added");
         journey.stillScreenshot("playlist-added.png", kWaitMs);
 
-        // The M3U playlist: two to the left of the add entry's place, Enter, Connect.
-        QVERIFY(journey.keys({"Left", "Left", "Left", "Return", "Return"}));
+        // The added playlist has the keys; the M3U playlist is two to its left: Enter, Connect.
+        QVERIFY(journey.keys({"Left", "Left", "Return", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.shell: load: playlist read", kWaitMs), "the M3U list did not load");
         QVERIFY2(journey.waitForPlayerCount("vexora.shell: start-up: Home", 2, kWaitMs), "the switch did not end");
         journey.stillScreenshot("playlist-m3u.png", kWaitMs);
@@ -111,11 +113,16 @@ private Q_SLOTS:
         QVERIFY(journey.keys({"Down", "Return", "Tab", "Return"}));
         journey.stillScreenshot("settings-time.png", kWaitMs);
 
-        // The subtitle tile, one up: the text colour's swatch, a pick in the wheel, OK.
+        // The subtitle tile, one up. Tab twice reaches the text colour's swatch; Enter opens the
+        // colour wheel with its brightness under the keys: three steps darker, Enter keeps it.
+        // Tab and Down reach OK.
         QVERIFY(journey.keys({"Up", "Return"}));
         QTest::qWait(500);
-        journey.stillScreenshot("settings-subtitles.png", kWaitMs);
-        QVERIFY(journey.keys({"Escape"}));
+        QVERIFY(journey.keys({"Tab", "Tab", "Return"}));
+        QTest::qWait(500);
+        QVERIFY(journey.keys({"Left", "Left", "Left"}));
+        journey.stillScreenshot("settings-subtitle-colour.png", kWaitMs);
+        QVERIFY(journey.keys({"Return", "Tab", "Down", "Return"}));
 
         // The parental tile is the first: the code in use, the new one twice, OK.
         QVERIFY(journey.keys({"Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Up", "Return"}));
@@ -134,20 +141,23 @@ private Q_SLOTS:
         QVERIFY(journey.keys({"Return", "Down", "Return", "Down", "Return", "Tab", "Return"}));
         journey.stillScreenshot("settings-history.png", kWaitMs);
 
-        // The slow playlist: the menu, Playlists three up, the third entry, Connect. The load
-        // trickles; Cancel has the keys.
-        QVERIFY(journey.keys({"Left", "Up", "Up", "Up", "Return", "Right", "Right", "Right", "Return", "Return"}));
+        // The slow playlist: up to the first tile, Left to the menu, Playlists three up, the third
+        // entry, Connect. The load trickles; Cancel has the keys.
+        QVERIFY(journey.keys({"Up", "Up", "Up", "Up", "Up", "Left", "Up", "Up", "Up", "Return"}));
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: pane: PlaylistScreen", 2, kWaitMs), "no playlists pane");
+        QVERIFY(journey.keys({"Right", "Right", "Right", "Return", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.shell: playlists: connect", kWaitMs), "no switch to the slow list");
         QTest::qWait(3000);
-        journey.stillScreenshot("load-progress-switch.png", kWaitMs);
+        journey.screenshot("load-progress-switch.png");
         QVERIFY(journey.keys({"Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.shell: start-up: cancelled", kWaitMs), "the switch was not cancelled");
 
         // The menu's reload refreshes the slow playlist from the splash: its progress, Cancel.
-        QVERIFY(journey.keys({"Left", "Down", "Return"}));
+        // Left from the slow playlist's entry to the menu, which is on Playlists; Reload is below.
+        QVERIFY(journey.keys({"Left", "Left", "Left", "Down", "Return"}));
         QVERIFY2(journey.waitForPlayerCount("vexora.shell: splash screen shown", 2, kWaitMs), "no refresh");
         QTest::qWait(4000);
-        journey.stillScreenshot("load-progress.png", kWaitMs);
+        journey.screenshot("load-progress.png");
         QVERIFY(journey.keys({"Return"}));
         QVERIFY2(journey.waitForPlayerCount("vexora.shell: start-up: cancelled", 2, kWaitMs),
                  "the refresh was not cancelled");
@@ -160,8 +170,11 @@ private Q_SLOTS:
         QCOMPARE(coreValue(data, "language-code"), QStringLiteral("en"));
         QCOMPARE(coreValue(data, "time-format"), QStringLiteral("24-hour"));
         QCOMPARE(coreValue(data, "lock-code"), QStringLiteral("4826"));
+        // White made three steps darker.
+        QVERIFY(coreValue(data, "subtitle-color") != QString::number(0xFFFFFFFFu));
+        QVERIFY(!coreValue(data, "subtitle-color").isEmpty());
     }
 };
 
-QTEST_MAIN(TestJourneySettings)
+QTEST_GUILESS_MAIN(TestJourneySettings)
 #include "test_journey_settings.moc"

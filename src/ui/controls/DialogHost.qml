@@ -14,6 +14,15 @@ Item {
 
     anchors.fill: parent
 
+    // Whether the item and everything it is in are shown.
+    function isShown(item) {
+        for (let shown = item; shown; shown = shown.parent) {
+            if (!shown.visible)
+                return false
+        }
+        return true
+    }
+
     component ServicePopup: Popup {
         required property bool shown
         signal dismissed()
@@ -28,11 +37,13 @@ Item {
         onAboutToShow: focusBefore = root.Window.window ? root.Window.window.activeFocusItem : null
         onClosed: {
             const window = root.Window.window
-            // Unless the answer already gave the keys to something else (a page it opened).
-            if (window && (!window.activeFocusItem || window.activeFocusItem === window.contentItem)) {
+            const current = window ? window.activeFocusItem : null
+            // Unless the answer already gave the keys to something else (a page it opened). Keys
+            // left in another dialog that closed meanwhile are lost as well.
+            if (window && (!current || current === window.contentItem || !root.isShown(current))) {
                 if (focusBefore)
                     focusBefore.forceActiveFocus()
-                else
+                if (!focusBefore || !focusBefore.activeFocus)
                     root.keysLost()
             }
             focusBefore = null

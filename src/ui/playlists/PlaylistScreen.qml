@@ -233,6 +233,10 @@ FocusScope {
         anchors.fill: parent
         visible: controller.busy
         hoverEnabled: true
+        Rectangle {
+            anchors.fill: parent
+            color: Theme.scrimMedium
+        }
     }
     LoadingWidget {
         id: busy

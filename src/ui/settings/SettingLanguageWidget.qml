@@ -84,7 +84,8 @@ FocusScope {
                     objectName: "languageRow" + index
                     width: column.width
                     height: row.implicitHeight
-                    activeFocusOnTab: true
+                    // Tab leaves the rows for the OK button at once.
+                    activeFocusOnTab: false
                     Keys.onPressed: (event) => {
                         event.accepted = controller.handleKeyboard(holder.index, event.key, event.isAutoRepeat)
                     }

@@ -55,7 +55,8 @@ FocusScope {
             objectName: "optionRow" + index
             width: ListView.view.width
             height: row.implicitHeight
-            activeFocusOnTab: true
+            // Tab leaves the rows for the OK button at once.
+            activeFocusOnTab: false
             Keys.onPressed: (event) => {
                 const intents = {
                     [Qt.Key_Up]: () => controller.moveUp(),

@@ -89,7 +89,9 @@ FocusScope {
                 // notice's own colours.
                 readonly property bool hasNotice: modelData.noticeIcon !== undefined
                 objectName: "settingTile" + index
-                x: inLeftColumn ? 0 : root.columnWidth + root.columnGap
+                // The first column stands next to the menu, on the right when mirrored.
+                readonly property real columnX: inLeftColumn ? 0 : root.columnWidth + root.columnGap
+                x: LayoutMirroring.enabled ? parent.width - columnX - width : columnX
                 y: inLeftColumn ? index * height : (index - 7) * height
                 width: root.columnWidth
                 height: root.columnHeight / (inLeftColumn ? 7 : 8)
