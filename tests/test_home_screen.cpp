@@ -1,3 +1,4 @@
+#include "data/content/content_repository.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_store.h"
@@ -6,6 +7,7 @@
 #include "ui/home/home_screen_controller.h"
 
 #include <QCoroTask>
+#include <QDateTime>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -235,16 +237,24 @@ private Q_SLOTS:
         store.setCategorySearchText({});
     }
 
-    void reloadClearsTheCacheAndStartsOver() {
+    // The stored lists stay until their replacements have arrived whole: a reload that fails or
+    // is cancelled loses nothing.
+    void reloadAsksForEveryListAnewAndStartsOver() {
         StorageRepository& storage = m_root->services().storage;
         storage.saveStringData(StorageKeys::savedMovies, QStringLiteral("[{\"name\":\"A\"}]"));
         storage.saveStringData(StorageKeys::savedM3uData, QStringLiteral("#EXTM3U"));
+        // Fresh: without the reload the next load would take the stored list.
+        storage.saveCoreData(StorageKeys::contentUpdatePeriod, QStringLiteral("1"));
+        storage.saveCoreData(StorageKeys::savedContentUpdateDate,
+                             QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH")));
         auto home = newHome();
         QSignalSpy splash(m_app, &AppShell::splashScreenRequested);
         home->choose(HomeMenu::Reload);
         QCOMPARE(splash.size(), 1);
-        QVERIFY(storage.getStringData(StorageKeys::savedMovies).isEmpty());
-        QVERIFY(storage.getStringData(StorageKeys::savedM3uData).isEmpty());
+        QCOMPARE(storage.getStringData(StorageKeys::savedMovies), QStringLiteral("[{\"name\":\"A\"}]"));
+        QCOMPARE(storage.getStringData(StorageKeys::savedM3uData), QStringLiteral("#EXTM3U"));
+        // Due for the panel all the same.
+        QVERIFY(m_root->services().contents.getSavedData(ContentsType::movie, false).data.isEmpty());
     }
 };
 
