@@ -192,8 +192,9 @@ private Q_SLOTS:
         QCOMPARE(playlistScreen.size(), 1);
         QCOMPARE(flow.stage(), StartupFlow::Stage::Home);
         QVERIFY(!flow.isCancellable());
-        // The cancelled playlist's box is the open one: nothing of the earlier playlist shows.
-        QCOMPARE(services.playlistStore.selectedPlaylistId(), QStringLiteral("slow"));
+        // The cancelled playlist's box is the open one (once it has opened, should the cancel
+        // have come first): nothing of the earlier playlist shows.
+        QTRY_COMPARE(services.playlistStore.selectedPlaylistId(), QStringLiteral("slow"));
         QVERIFY(services.contentStore.status() != ContentStore::Status::Loading);
         QVERIFY(services.contentStore.movies().isEmpty() && services.contentStore.channels().isEmpty());
     }

@@ -142,6 +142,7 @@ void StartupFlow::cancel() {
 QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     QPointer<StartupFlow> self(this);
     const quint64 selection = ++m_selection;
+    const quint64 request = ++m_selectRequests;
     const auto superseded = [&self, this, selection] { return !self || selection != m_selection; };
     const QList<PlayListModel> playlists = m_playlistStore.playlists();
     if (playlists.isEmpty()) {
@@ -154,14 +155,16 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     const PlayListModel chosen = m_playlists.select(playlists, playlistId);
     auto opening = m_playlists.openPlaylistData(chosen.id);
     const bool opened = co_await opening;
+    // The selection follows the data box, so the two never name different playlists: a cancel
+    // leaves this box open, only a later selection opens another.
+    if (self && opened && request == m_selectRequests)
+        m_playlistStore.selectPlaylist(chosen.id);
     if (superseded())
         co_return;
     if (!opened) {
         setStage(Stage::NoPlaylist);
         co_return;
     }
-    // The selection follows the data box, so the two never name different playlists.
-    m_playlistStore.selectPlaylist(chosen.id);
     m_panel.setUserAgent(m_playlists.playlistUserAgent());
 
     setStage(Stage::Login);

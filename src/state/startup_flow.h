@@ -89,7 +89,10 @@ private:
     PlaylistStore& m_playlistStore;
     ContentStore& m_contentStore;
     Stage m_stage = Stage::Idle;
-    // Counts selections; a selection whose number is no longer the latest stops where it is.
+    // Counts selections and cancels; a selection whose number is no longer the latest stops
+    // where it is.
     quint64 m_selection = 0;
+    // Counts selections alone: the latest one's box is the open one, even once it was cancelled.
+    quint64 m_selectRequests = 0;
     QTimer m_homePause;
 };
