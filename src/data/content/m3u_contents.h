@@ -5,6 +5,7 @@
 #include "data/records/content_model.h"
 
 #include <QList>
+#include <QStringList>
 #include <memory>
 
 // The six lists an M3U list yields. All lists empty is the empty result.
@@ -15,6 +16,8 @@ struct M3uContents {
     QList<std::shared_ptr<ContentModel>> movies;
     QList<std::shared_ptr<ContentModel>> series;
     QList<std::shared_ptr<ChannelModel>> channels;
+    // The guide addresses of the #EXTM3U line (url-tvg, x-tvg-url, tvg-url), in order, each once.
+    QStringList guideAddresses;
 
     bool isEmpty() const {
         return movieCategories.isEmpty() && seriesCategories.isEmpty() && channelCategories.isEmpty() &&

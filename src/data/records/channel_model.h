@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json/json_fields.h"
+#include "data/records/m3u_channel_info.h"
 #include "data/records/program_model.h"
 
 #include <QJsonObject>
@@ -19,6 +20,10 @@ struct ChannelModel {
     QString m3uUrl;
     bool liked = false;
     bool watched = false;
+    // The number a viewer dials: the panel's "num", an M3U entry's tvg-chno; empty when none.
+    QString number;
+    // Set for M3U channels only; shared, as a record is never changed once published.
+    std::shared_ptr<const M3uChannelInfo> m3u;
     QList<std::shared_ptr<ProgramModel>> programs;
     std::shared_ptr<ProgramModel> currentProgram;
 
