@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoroTask>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -32,11 +35,36 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
+    // Hears each piece of a streamed body as it arrives; returning false ends the download.
+    using Chunks = std::function<bool(QByteArrayView piece)>;
+
+    // A download handed over in pieces rather than kept, for bodies too large to hold (a guide
+    // of a gigabyte). `headers` go with the request (a conditional GET's If-None-Match).
+    struct StreamRequest {
+        QUrl url;
+        int timeoutMs = 0;
+        qint64 maxBytes = 0;
+        QList<QPair<QByteArray, QByteArray>> headers;
+    };
+    struct StreamAnswer {
+        bool ok = false;          // a 2xx answer read to its end, or a 304
+        bool notModified = false; // 304: the caller's copy is current
+        int status = 0;
+        QByteArray etag;
+        QByteArray lastModified;
+        qint64 bytes = 0;         // body bytes handed over
+        QString error;            // why it failed, for a person to read
+    };
+
     // The body of a successful answer of at most `maxBytes` bytes, received within `timeoutMs`;
     // nothing on any failure.
     QCoro::Task<std::optional<QByteArray>> get(QUrl url, int timeoutMs, qint64 maxBytes, Progress progress = {});
     QCoro::Task<std::optional<QByteArray>> post(QUrl url, QByteArray body, QString contentType,
                                                 int timeoutMs, qint64 maxBytes);
+    // The same rules as `get`; a body past `maxBytes` ends as a failure after the pieces before it
+    // were handed over. The reply buffers at most a little ahead of a slow reader, so a reader
+    // that takes its time holds the sender back instead of filling memory.
+    QCoro::Task<StreamAnswer> stream(StreamRequest request, Chunks chunks);
 
     // Ends every request in flight as a failure and fails every later one at once. The owner
     // calls it before the objects that wait on its answers are torn down, so that work finishes
@@ -46,8 +74,12 @@ public:
     void abort();
 
 private:
-    QCoro::Task<std::optional<QByteArray>> send(QNetworkRequest request, std::optional<QByteArray> body,
-                                                int timeoutMs, qint64 maxBytes, Progress progress);
+    // Takes the body's pieces in order; false ends the transfer.
+    using Sink = std::function<bool(QByteArray piece)>;
+    QCoro::Task<StreamAnswer> send(QNetworkRequest request, std::optional<QByteArray> body, int timeoutMs,
+                                   qint64 maxBytes, qint64 readBufferBytes, Sink sink);
+    QCoro::Task<std::optional<QByteArray>> collect(QNetworkRequest request, std::optional<QByteArray> body,
+                                                   int timeoutMs, qint64 maxBytes, Progress progress);
 
     std::unique_ptr<QNetworkAccessManager> m_manager;
     const int m_idleTimeoutMs;
