@@ -1,3 +1,4 @@
+#include "channel_routes.h"
 #include "dev_portal_options.h"
 #include "dev_portal_server.h"
 #include "guide_routes.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[]) {
     PanelImages::install(server);
     StreamRoutes::install(server);
     GuideRoutes::install(server);
+    ChannelRoutes::install(server);
     TmdbApi::install(server);
     if (!PortalApi::install(server, &error) || !ManagePage::install(server, &error)) {
         QTextStream(stderr) << "vexora-devportal: " << error << '\n';
