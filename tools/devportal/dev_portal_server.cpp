@@ -47,13 +47,10 @@ void DevPortalServer::logStream(const QHttpServerRequest& request, int status, c
                                 const QString& mode, const QString& note) const {
     if (!m_options.logRequests)
         return;
-    QUrlQuery query(request.url());
-    if (query.hasQueryItem(QStringLiteral("password"))) {
-        query.removeAllQueryItems(QStringLiteral("password"));
-        query.addQueryItem(QStringLiteral("password"), QStringLiteral("***"));
-    }
+    // A query with the panel's password is left out, as in every other request line.
+    const QUrlQuery query(request.url());
     QString path = loggedPath(request.url().path());
-    if (!query.isEmpty())
+    if (!query.isEmpty() && !query.hasQueryItem(QStringLiteral("password")))
         path += QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
     QTextStream out(stdout);
     out << methodName(request.method()) << ' ' << path << ' ' << status;

@@ -23,8 +23,8 @@ public:
     // responder log themselves: only returned responses pass the server's own hook.
     void logAnswer(const QHttpServerRequest& request, int status) const;
 
-    // A stream request's line, when requests are logged: the request line (with the query, its
-    // password masked), the status, `note` when there is one, then the channel, how it was
+    // A stream request's line, when requests are logged: the request line (with the query, unless
+    // it holds a password), the status, `note` when there is one, then the channel, how it was
     // asked for (`mode`: live or the catch-up mode) and the User-Agent, Referer and Origin it came
     // with:
     //   GET /channels/sport.ts?start=…&end=… 200 channel=sport mode=append user-agent="…" referer="…" origin="…"
