@@ -1,6 +1,8 @@
 #include "media_portal.h"
 
+#include "channel_routes.h"
 #include "dev_portal_server.h"
+#include "guide_routes.h"
 #include "media_fixtures.h"
 #include "panel_api.h"
 #include "stream_routes.h"
@@ -24,6 +26,10 @@ std::unique_ptr<DevPortalServer> MediaPortal::start(DevPortalOptions options, in
         PanelApi::install(*server);
     if (routes & Streams)
         StreamRoutes::install(*server);
+    if (routes & Channels) {
+        GuideRoutes::install(*server);
+        ChannelRoutes::install(*server);
+    }
     if (server->listen() == 0) {
         *error = QStringLiteral("the demo portal could not listen");
         return nullptr;

@@ -12,7 +12,8 @@ class DevPortalServer;
 // first use ($VEXORA_MEDIA_DIR, else build/media).
 class MediaPortal {
 public:
-    enum Route { Panel = 0x1, Streams = 0x2 };
+    // Channels: the rich list's channel, catch-up and guide routes.
+    enum Route { Panel = 0x1, Streams = 0x2, Channels = 0x4 };
 
     static QString mediaDir();
     // Makes the media when they are missing; false, with `error` set, when that fails.

@@ -11,6 +11,8 @@ QString DevPortalOptions::usage() {
         "                        [--tmdb-key KEY] [--stream-fault ID=KIND]...\n"
         "                        [--list-rate BYTES_PER_SECOND]\n"
         "                        [--update-version V --update-file PATH [--update-sha256 HEX]]\n"
+        "                        [--guide-channels N] [--guide-days D]\n"
+        "       vexora-devportal --write-guide PATH [--guide-channels N] [--guide-days D]\n"
         "\n"
         "--catalogue-size generates N channels, movies and series, or per kind:\n"
         "movies=100000,series=20000,channels=30000 (kinds left out have none).\n"
@@ -32,6 +34,18 @@ QString DevPortalOptions::usage() {
         "The catalogue is also a plain M3U list at /lists/demo.m3u (the panel's stream\n"
         "addresses, but no panel account in the list's own address, so the player reads it\n"
         "as an M3U list). /lists/demo.m3u?rate=BYTES_PER_SECOND sends that one answer slowly.\n"
+        "\n"
+        "/lists/rich.m3u is an M3U list with guide addresses, channel numbers, catch-up in\n"
+        "each mode and channels that play only with a given header, then the catalogue's\n"
+        "movies and episodes. Its guides: /guide/demo.xml.gz (and /guide/demo.xml) and\n"
+        "/guide/extra.xml. Its channels play at /channels/SLUG.ts, /fs/SLUG/mpegts|index.m3u8\n"
+        "and live/USER/PASS/NUMBER.m3u8, their past programmes at the address each catch-up\n"
+        "mode makes; --stream-fault takes their NUMBER. Every stream request is logged with\n"
+        "its channel, mode, User-Agent, Referer and Origin.\n"
+        "\n"
+        "--guide-channels N makes the guide cover N channels (the list's, then gen-I.demo),\n"
+        "--guide-days D (default 14) the days around now, in half-hour programmes.\n"
+        "--write-guide PATH writes that guide to PATH (gzip when it ends in .gz) and exits.\n"
         "\n"
         "--list-rate sends every list slowly, at BYTES_PER_SECOND on an open connection: the\n"
         "list actions of player_api.php, get.php, /playlist/USER/PASS/m3u_plus and\n"
@@ -137,6 +151,15 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
         } else if (name == QLatin1String("--list-rate")) {
             options.listRate = value.toLongLong(&ok);
             ok = ok && options.listRate > 0;
+        } else if (name == QLatin1String("--guide-channels")) {
+            options.guideChannels = value.toInt(&ok);
+            ok = ok && options.guideChannels >= 0;
+        } else if (name == QLatin1String("--guide-days")) {
+            options.guideDays = value.toInt(&ok);
+            ok = ok && options.guideDays > 0 && options.guideDays <= 3660;
+        } else if (name == QLatin1String("--write-guide")) {
+            options.writeGuide = value;
+            ok = !value.isEmpty();
         } else if (name == QLatin1String("--update-version")) {
             options.updateVersion = value;
             ok = !value.isEmpty();
@@ -155,7 +178,7 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
             return false;
         }
     }
-    if (options.dataDir.isEmpty()) {
+    if (options.dataDir.isEmpty() && options.writeGuide.isEmpty()) {
         error = QStringLiteral("--data DIR is required");
         return false;
     }

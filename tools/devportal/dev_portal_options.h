@@ -36,6 +36,12 @@ struct DevPortalOptions {
     QString updateVersion;
     QString updateFile;
     QString updateSha256;
+    // The generated guide at /guide/demo.xml(.gz): this many channels (0: the rich list's
+    // channels alone) over this many days around now.
+    int guideChannels = 0;
+    int guideDays = 14;
+    // --write-guide PATH: write the guide there and exit instead of serving.
+    QString writeGuide;
     // One line per request on stdout. The executable keeps it; tests that host the portal in
     // their own process leave it off so that a failure is not buried under request lines.
     bool logRequests = false;

@@ -3,6 +3,7 @@
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
 #include <QTextStream>
+#include <QUrlQuery>
 
 namespace {
 
@@ -39,6 +40,24 @@ void DevPortalServer::logAnswer(const QHttpServerRequest& request, int status) c
         return;
     QTextStream out(stdout);
     out << methodName(request.method()) << ' ' << loggedPath(request.url().path()) << ' ' << status
+        << Qt::endl;
+}
+
+void DevPortalServer::logStream(const QHttpServerRequest& request, int status, const QString& channel,
+                                const QString& mode, const QString& note) const {
+    if (!m_options.logRequests)
+        return;
+    // A query with the panel's password is left out, as in every other request line.
+    const QUrlQuery query(request.url());
+    QString path = loggedPath(request.url().path());
+    if (!query.isEmpty() && !query.hasQueryItem(QStringLiteral("password")))
+        path += QLatin1Char('?') + query.toString(QUrl::FullyEncoded);
+    QTextStream out(stdout);
+    out << methodName(request.method()) << ' ' << path << ' ' << status;
+    if (!note.isEmpty())
+        out << ' ' << note;
+    out << " channel=" << channel << " mode=" << mode << " user-agent=\"" << request.value("User-Agent")
+        << "\" referer=\"" << request.value("Referer") << "\" origin=\"" << request.value("Origin") << '"'
         << Qt::endl;
 }
 

@@ -23,6 +23,14 @@ public:
     // responder log themselves: only returned responses pass the server's own hook.
     void logAnswer(const QHttpServerRequest& request, int status) const;
 
+    // A stream request's line, when requests are logged: the request line (with the query, unless
+    // it holds a password), the status, `note` when there is one, then the channel, how it was
+    // asked for (`mode`: live or the catch-up mode) and the User-Agent, Referer and Origin it came
+    // with:
+    //   GET /channels/sport.ts?start=…&end=… 200 channel=sport mode=append user-agent="…" referer="…" origin="…"
+    void logStream(const QHttpServerRequest& request, int status, const QString& channel, const QString& mode,
+                   const QString& note = {}) const;
+
     // `path` as the log shows it: the password segment of the panel's stream and playlist
     // addresses (KIND/USER/PASS/…) replaced by "***".
     static QString loggedPath(const QString& path);

@@ -1,5 +1,8 @@
+#include "channel_routes.h"
 #include "dev_portal_options.h"
 #include "dev_portal_server.h"
+#include "guide_routes.h"
+#include "guide_writer.h"
 #include "manage_page.h"
 #include "panel_api.h"
 #include "panel_images.h"
@@ -9,6 +12,7 @@
 #include "tmdb_api.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QTextStream>
 
@@ -25,6 +29,15 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "vexora-devportal: " << error << '\n' << DevPortalOptions::usage();
         return 64;
     }
+    if (!options.writeGuide.isEmpty()) {
+        GuideWriter guide(GuideWriter::mainChannels(options.guideChannels), options.guideDays,
+                          QDateTime::currentDateTimeUtc(), QStringLiteral("http://127.0.0.1/"));
+        if (!guide.writeFile(options.writeGuide, &error)) {
+            QTextStream(stderr) << "vexora-devportal: " << error << '\n';
+            return 1;
+        }
+        return 0;
+    }
     // The labels of JPEG and PNG pictures need fonts, and fonts a GUI application; it never
     // shows a window, so it needs no display either.
     std::unique_ptr<QCoreApplication> application;
@@ -40,6 +53,8 @@ int main(int argc, char* argv[]) {
     const std::shared_ptr<PanelLists> lists = PanelApi::install(server);
     PanelImages::install(server);
     StreamRoutes::install(server);
+    GuideRoutes::install(server);
+    ChannelRoutes::install(server);
     TmdbApi::install(server);
     if (!PortalApi::install(server, &error) || !ManagePage::install(server, &error)) {
         QTextStream(stderr) << "vexora-devportal: " << error << '\n';

@@ -1,5 +1,6 @@
 #include "panel_api.h"
 
+#include "demo_channels.h"
 #include "dev_portal_server.h"
 #include "panel_catalogue.h"
 #include "panel_lists.h"
@@ -120,9 +121,10 @@ void send(const DevPortalServer& server, const QHttpServerRequest& request, QHtt
 }
 
 // The catalogue as a plain M3U list: the panel's stream addresses, but no panel account in the
-// list's own address. "rate" in its query sends this one answer slowly.
+// list's own address; or, `rich`, the hand-made channels with guides, catch-up and headers
+// before the catalogue's movies and episodes. "rate" in its query sends this one answer slowly.
 void demoList(const QHttpServerRequest& request, QHttpServerResponder&& responder,
-              const DevPortalServer& server, const PanelState& state) {
+              const DevPortalServer& server, const PanelState& state, bool rich) {
     const QUrlQuery query(request.url());
     qint64 bytesPerSecond = server.options().listRate;
     if (query.hasQueryItem(QStringLiteral("rate"))) {
@@ -137,8 +139,14 @@ void demoList(const QHttpServerRequest& request, QHttpServerResponder&& responde
         }
     }
     const DevPortalOptions& options = server.options();
-    send(server, request, std::move(responder),
-         m3uList(state, baseOf(request, server), options.panelUser, options.panelPassword), bytesPerSecond);
+    const QString base = baseOf(request, server);
+    const QHttpServerResponse list =
+        rich ? QHttpServerResponse(
+                   "audio/x-mpegurl",
+                   DemoChannels::m3u(base, options.panelUser, options.panelPassword,
+                                     state.catalogue->m3uVodEntries(base, options.panelUser, options.panelPassword)))
+             : m3uList(state, base, options.panelUser, options.panelPassword);
+    send(server, request, std::move(responder), list, bytesPerSecond);
 }
 
 } // namespace
@@ -170,7 +178,11 @@ std::shared_ptr<PanelLists> PanelApi::install(DevPortalServer& server) {
                });
     http.route("/lists/demo.m3u",
                [&server, state](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
-                   demoList(request, std::move(responder), server, *state);
+                   demoList(request, std::move(responder), server, *state, false);
+               });
+    http.route("/lists/rich.m3u",
+               [&server, state](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                   demoList(request, std::move(responder), server, *state, true);
                });
     return state->lists;
 }

@@ -440,23 +440,37 @@ QByteArray PanelCatalogue::simpleDataTable(const QString& streamId, const QDateT
     return compact(QJsonObject{{"epg_listings", listings}});
 }
 
+namespace {
+
+// Channels carry their EPG id, as in the panel's lists; movies and episodes have none.
+void appendM3uEntry(QByteArray& out, const QString& tvgId, const QString& name, const QString& logo,
+                    const QString& group, const QString& url) {
+    out += QStringLiteral("#EXTINF:-1 tvg-id=\"%1\" tvg-name=\"%2\" tvg-logo=\"%3\" group-title=\"%4\",%2\n%5\n")
+               .arg(tvgId, name, logo, group, url)
+               .toUtf8();
+}
+
+} // namespace
+
 QByteArray PanelCatalogue::m3u(const QString& base, const QString& user, const QString& password) const {
     QByteArray out = "#EXTM3U\n";
-    // Channels carry their EPG id, as in the panel's lists; movies and episodes have none.
-    const auto entry = [&out](const QString& tvgId, const QString& name, const QString& logo,
-                              const QString& group, const QString& url) {
-        out += QStringLiteral(
-                   "#EXTINF:-1 tvg-id=\"%1\" tvg-name=\"%2\" tvg-logo=\"%3\" group-title=\"%4\",%2\n%5\n")
-                   .arg(tvgId, name, logo, group, url)
-                   .toUtf8();
-    };
     const QString credentials = user + QLatin1Char('/') + password + QLatin1Char('/');
     for (int i = 0; i < m_sizes.channels; ++i) {
         const qint64 id = firstLiveId + i;
-        entry(QStringLiteral("ch%1.vexora").arg(id), channelName(i), picture(base, "logo", id),
-              m_liveCategories.at(i % m_liveCategories.size()).name,
-              QStringLiteral("%1live/%2%3.ts").arg(base, credentials).arg(id));
+        appendM3uEntry(out, QStringLiteral("ch%1.vexora").arg(id), channelName(i), picture(base, "logo", id),
+                       m_liveCategories.at(i % m_liveCategories.size()).name,
+                       QStringLiteral("%1live/%2%3.ts").arg(base, credentials).arg(id));
     }
+    return out + m3uVodEntries(base, user, password);
+}
+
+QByteArray PanelCatalogue::m3uVodEntries(const QString& base, const QString& user, const QString& password) const {
+    QByteArray out;
+    const auto entry = [&out](const QString& tvgId, const QString& name, const QString& logo,
+                              const QString& group, const QString& url) {
+        appendM3uEntry(out, tvgId, name, logo, group, url);
+    };
+    const QString credentials = user + QLatin1Char('/') + password + QLatin1Char('/');
     for (int i = 0; i < m_sizes.movies; ++i) {
         const qint64 id = firstMovieId + i;
         entry(QString(), QStringLiteral("%1 (%2)").arg(movieTitle(i)).arg(year(i)),

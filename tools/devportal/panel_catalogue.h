@@ -50,6 +50,8 @@ public:
     QByteArray simpleDataTable(const QString& streamId, const QDateTime& now) const;
     // The whole catalogue as an M3U list with the panel's stream addresses.
     QByteArray m3u(const QString& base, const QString& user, const QString& password) const;
+    // The movies and episodes of that list alone, without its header.
+    QByteArray m3uVodEntries(const QString& base, const QString& user, const QString& password) const;
 
     // For the stream routes: the container extension of a stream, empty when there is no such
     // stream. Live channels are "ts".

@@ -1,5 +1,6 @@
 #include "stream_routes.h"
 
+#include "demo_channels.h"
 #include "dev_portal_server.h"
 #include "live_stream_writer.h"
 #include "stream_fault.h"
@@ -12,7 +13,6 @@
 #include <QHttpServerResponse>
 #include <QRegularExpression>
 #include <QTcpSocket>
-#include <QTextStream>
 #include <QUrlQuery>
 
 namespace {
@@ -46,10 +46,6 @@ QHttpServerResponse status(StatusCode code) {
     return QHttpServerResponse(code);
 }
 
-QString mediaPath(const DevPortalServer& server, const QString& relative) {
-    return QDir(server.options().mediaDir).filePath(relative);
-}
-
 // Parses "bytes=A-B", "bytes=A-" and "bytes=-N" against a file of `size` bytes. Returns false
 // for a header that is not one range of bytes (the whole file is sent then); sets `satisfiable`
 // to false for a range outside the file.
@@ -72,18 +68,31 @@ bool parseRange(const QByteArray& header, qint64 size, qint64& first, qint64& la
     return true;
 }
 
-void logLine(const QHttpServerRequest& request, StatusCode code, const StreamFault* fault = nullptr) {
-    QTextStream out(stdout);
-    out << "GET " << DevPortalServer::loggedPath(request.url().path()) << ' ' << int(code);
-    if (fault)
-        out << " fault " << fault->text();
-    out << Qt::endl;
+using Asked = StreamRoutes::Asked;
+
+void logLine(const DevPortalServer& server, const QHttpServerRequest& request, StatusCode code, const Asked& asked,
+             const StreamFault* fault = nullptr) {
+    server.logStream(request, int(code), asked.channel, asked.mode,
+                     fault ? QStringLiteral("fault ") + fault->text() : QString());
 }
 
-void refuse(const QHttpServerRequest& request, QHttpServerResponder& responder, StatusCode code,
-            const StreamFault* fault = nullptr) {
-    logLine(request, code, fault);
+void refuse(const DevPortalServer& server, const QHttpServerRequest& request, QHttpServerResponder& responder,
+            StatusCode code, const Asked& asked, const StreamFault* fault = nullptr) {
+    logLine(server, request, code, asked, fault);
     responder.write(code);
+}
+
+// The panel's live address names a channel by stream id; the rich list's channels by number.
+Asked liveAsked(const QString& streamId, const QString& mode) {
+    const DemoChannels::Channel* channel = DemoChannels::find(streamId);
+    return {channel ? channel->slug : streamId, mode};
+}
+
+// The epoch seconds of a query item, or -1 when it is missing or not a number.
+qint64 epochItem(const QUrlQuery& query, const QString& name) {
+    bool ok = false;
+    const qint64 value = query.queryItemValue(name).toLongLong(&ok);
+    return ok && value >= 0 ? value : -1;
 }
 
 const StreamFault* faultFor(const DevPortalServer& server, const QString& streamId) {
@@ -108,28 +117,43 @@ void startLiveBody(QHttpServerResponder& responder, LiveStreamWriter::Source sou
 }
 
 // The live channel, or the way its fault makes it fail.
-void answerLive(const DevPortalServer& server, const StreamFault* fault, const QHttpServerRequest& request,
-                QHttpServerResponder& responder) {
+void answerLive(const DevPortalServer& server, const StreamFault* fault, const Asked& asked,
+                const QHttpServerRequest& request, QHttpServerResponder& responder) {
     if (fault && fault->kind == StreamFault::Kind::notFound)
-        return refuse(request, responder, StatusCode::NotFound, fault);
+        return refuse(server, request, responder, StatusCode::NotFound, asked, fault);
     if (fault && fault->kind == StreamFault::Kind::forbidden)
-        return refuse(request, responder, StatusCode::Forbidden, fault);
+        return refuse(server, request, responder, StatusCode::Forbidden, asked, fault);
     if (fault && fault->kind == StreamFault::Kind::serverError)
-        return refuse(request, responder, StatusCode::InternalServerError, fault);
+        return refuse(server, request, responder, StatusCode::InternalServerError, asked, fault);
     if (fault && fault->kind == StreamFault::Kind::garbage) {
-        logLine(request, StatusCode::Ok, fault);
+        logLine(server, request, StatusCode::Ok, asked, fault);
         return startLiveBody(responder, LiveStreamWriter::noise(kGarbageSeed), kGarbageBytesPerSecond, fault);
     }
-    QFile file(mediaPath(server, kLiveFixture));
+    QFile file(StreamRoutes::mediaPath(server, kLiveFixture));
     const QByteArray loop = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     if (loop.isEmpty())
-        return refuse(request, responder, StatusCode::NotFound, fault);
-    logLine(request, StatusCode::Ok, fault);
+        return refuse(server, request, responder, StatusCode::NotFound, asked, fault);
+    logLine(server, request, StatusCode::Ok, asked, fault);
     startLiveBody(responder, LiveStreamWriter::loop(loop), qMax<qint64>(1, loop.size() / kLiveLoopSeconds),
                   fault);
 }
 
 } // namespace
+
+QString StreamRoutes::mediaPath(const DevPortalServer& server, const QString& relative) {
+    return QDir(server.options().mediaDir).filePath(relative);
+}
+
+void StreamRoutes::playLive(const DevPortalServer& server, const QString& streamId, const Asked& asked,
+                            const QHttpServerRequest& request, QHttpServerResponder& responder) {
+    answerLive(server, faultFor(server, streamId), asked, request, responder);
+}
+
+void StreamRoutes::answer(const DevPortalServer& server, const QHttpServerResponse& response, const Asked& asked,
+                          const QHttpServerRequest& request, QHttpServerResponder& responder) {
+    logLine(server, request, response.statusCode(), asked);
+    response.write(std::move(responder));
+}
 
 QString StreamRoutes::fixtureFor(const QString& kind, const QString& fileName) {
     static const QRegularExpression segment(QStringLiteral("^hls-\\d{3}\\.ts$"));
@@ -179,11 +203,27 @@ void StreamRoutes::install(DevPortalServer& server) {
     server.http().route("/live/<arg>/<arg>/<arg>",
                         [portal](const QString& user, const QString& password, const QString& fileName,
                                  const QHttpServerRequest& request, QHttpServerResponder&& responder) {
+                            // .m3u8 is the address shape xc catch-up is offered on; both play the loop.
+                            const QString streamId = QFileInfo(fileName).completeBaseName();
+                            const QString suffix = QFileInfo(fileName).suffix();
+                            const QUrlQuery query(request.url());
+                            const bool shifted = query.hasQueryItem(QStringLiteral("utc"));
+                            const Asked asked = liveAsked(streamId, shifted ? QStringLiteral("shift")
+                                                                            : QStringLiteral("live"));
                             if (!credentialsMatch(*portal, user, password))
-                                return refuse(request, responder, StatusCode::Forbidden);
-                            if (!fileName.endsWith(QLatin1String(".ts")) || fileName.size() <= 3)
-                                return refuse(request, responder, StatusCode::NotFound);
-                            answerLive(*portal, faultFor(*portal, fileName.chopped(3)), request, responder);
+                                return refuse(*portal, request, responder, StatusCode::Forbidden, asked);
+                            if (streamId.isEmpty() ||
+                                (suffix != QLatin1String("ts") && suffix != QLatin1String("m3u8")))
+                                return refuse(*portal, request, responder, StatusCode::NotFound, asked);
+                            if (!shifted)
+                                return playLive(*portal, streamId, asked, request, responder);
+                            // A panel reads utc= on a live address as the start of a past programme.
+                            if (epochItem(query, QStringLiteral("utc")) < 0 ||
+                                (query.hasQueryItem(QStringLiteral("lutc")) &&
+                                 epochItem(query, QStringLiteral("lutc")) < 0))
+                                return refuse(*portal, request, responder, StatusCode::BadRequest, asked);
+                            answer(*portal, fileResponse(mediaPath(*portal, kLiveFixture), request), asked, request,
+                                   responder);
                         });
 
     const auto fileRoute = [portal](const QString& kind) {
@@ -203,16 +243,15 @@ void StreamRoutes::install(DevPortalServer& server) {
     server.http().route("/streaming/timeshift.php", [portal](const QHttpServerRequest& request,
                                                              QHttpServerResponder&& responder) {
         const QUrlQuery query(request.url());
+        const QString stream = query.queryItemValue(QStringLiteral("stream"));
+        const Asked asked = liveAsked(stream, QStringLiteral("timeshift"));
         if (!credentialsMatch(*portal, query.queryItemValue(QStringLiteral("username")),
                               query.queryItemValue(QStringLiteral("password"))))
-            return refuse(request, responder, StatusCode::Forbidden);
-        const QString stream = query.queryItemValue(QStringLiteral("stream"));
+            return refuse(*portal, request, responder, StatusCode::Forbidden, asked);
         if (stream.isEmpty())
-            return refuse(request, responder, StatusCode::NotFound);
+            return refuse(*portal, request, responder, StatusCode::NotFound, asked);
         if (const StreamFault* fault = faultFor(*portal, stream))
-            return answerLive(*portal, fault, request, responder);
-        const QHttpServerResponse response = fileResponse(mediaPath(*portal, kLiveFixture), request);
-        logLine(request, response.statusCode());
-        response.write(std::move(responder));
+            return answerLive(*portal, fault, asked, request, responder);
+        answer(*portal, fileResponse(mediaPath(*portal, kLiveFixture), request), asked, request, responder);
     });
 }

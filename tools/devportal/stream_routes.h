@@ -4,6 +4,7 @@
 
 class DevPortalServer;
 class QHttpServerRequest;
+class QHttpServerResponder;
 class QHttpServerResponse;
 
 // The panel's stream addresses, served from the generated media directory (--media):
@@ -13,7 +14,23 @@ class QHttpServerResponse;
 // address and on timeshift.php?stream=ID alike.
 class StreamRoutes {
 public:
+    // What a stream request asked for, as its log line names it: the channel and "live" or the
+    // catch-up mode.
+    struct Asked {
+        QString channel;
+        QString mode;
+    };
+
     static void install(DevPortalServer& server);
+
+    // The live loop of stream `streamId` (or the way its --stream-fault makes it fail).
+    static void playLive(const DevPortalServer& server, const QString& streamId, const Asked& asked,
+                         const QHttpServerRequest& request, QHttpServerResponder& responder);
+    // Logs the request and answers with `response`.
+    static void answer(const DevPortalServer& server, const QHttpServerResponse& response, const Asked& asked,
+                       const QHttpServerRequest& request, QHttpServerResponder& responder);
+    // The file `relative` of the media directory.
+    static QString mediaPath(const DevPortalServer& server, const QString& relative);
 
     // The fixture that answers a movie or series request, relative to the media directory;
     // empty for an unknown name.
