@@ -6,8 +6,8 @@
 #include "panel_images.h"
 #include "state/content/content_store.h"
 #include "support/test_composition.h"
-#include "ui/home/home_menu.h"
 #include "ui/controls/dialog_service.h"
+#include "ui/home/home_menu.h"
 #include "ui/home/home_screen_controller.h"
 #include "ui/live/channels_screen_controller.h"
 

@@ -85,7 +85,8 @@ private Q_SLOTS:
         dial.setChannels(&model);
         dial.setPause(kPause);
         QStringList reported;
-        connect(&dial, &NumberDial::dialled, this, [&](int row) { reported << QStringLiteral("row %1").arg(row); });
+        connect(&dial, &NumberDial::dialled, this,
+                [&](int row) { reported << QStringLiteral("row %1").arg(row); });
         connect(&dial, &NumberDial::notFound, this,
                 [&](const QString& number) { reported << QStringLiteral("none ") + number; });
 

@@ -318,9 +318,9 @@ void ChannelsScreenController::onDialled(int row) {
     const QString id = channel->id;
     m_appShell->services().parental.askPin([self, row, id] {
         // The list may have changed while the code was asked for.
-        if (!self || !self->m_lists || !self->channels()->recordAt(row) || self->channels()->recordAt(row)->id != id)
-            return;
-        self->zapTo(row);
+        const auto current = self && self->m_lists ? self->channels()->recordAt(row) : nullptr;
+        if (current && current->id == id)
+            self->zapTo(row);
     });
 }
 
