@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>لا توجد مسارات صوتية أو لم يكتمل تحميلها بعد</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>لا توجد قناة @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>لم يتم العثور على أفلام</translation>

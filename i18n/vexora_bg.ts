@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Няма аудиозаписи или още се зареждат</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Няма канал @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Няма намерени филми</translation>

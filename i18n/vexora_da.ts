@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Ingen lydspor, eller de er ikke indlæst endnu</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Ingen kanal @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Ingen film fundet</translation>

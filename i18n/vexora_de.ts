@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Keine Audiospuren oder noch nicht geladen</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Kein Kanal @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Keine Filme gefunden</translation>

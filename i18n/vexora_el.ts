@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Δεν υπάρχουν κομμάτια ήχου ή δεν έχουν φορτωθεί ακόμα</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Δεν υπάρχει κανάλι @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Δεν βρέθηκαν ταινίες</translation>

@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>No audio tracks or not loading yet</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>No channel @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>No movies found</translation>

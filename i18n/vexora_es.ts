@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>No hay pistas de audio o aún no se han cargado</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>No hay canal @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>No se encontraron películas</translation>

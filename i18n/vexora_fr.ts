@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Aucune piste audio ou chargement en cours</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Aucune chaîne @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Aucun film trouvé</translation>

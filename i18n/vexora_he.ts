@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>אין רצועות שמע או שהן עדיין בטעינה</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>אין ערוץ @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>לא נמצאו סרטים</translation>

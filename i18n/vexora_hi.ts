@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>कोई ऑडियो ट्रैक नहीं है या अभी लोड नहीं हुआ</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>चैनल @number नहीं है</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>कोई फ़िल्म नहीं मिली</translation>

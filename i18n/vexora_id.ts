@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Tidak ada trek audio atau belum dimuat</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Tidak ada saluran @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Tidak ada film yang ditemukan</translation>

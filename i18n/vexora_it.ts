@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Nessuna traccia audio o non ancora caricata</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Nessun canale @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Nessun film trovato</translation>

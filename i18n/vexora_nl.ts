@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Geen audiosporen of nog niet geladen</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Geen kanaal @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Geen films gevonden</translation>

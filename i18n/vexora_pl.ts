@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Brak ścieżek dźwiękowych lub jeszcze się nie wczytały</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Brak kanału @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Nie znaleziono filmów</translation>

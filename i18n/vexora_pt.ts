@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Sem faixas de áudio ou ainda a carregar</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Nenhum canal @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Nenhum filme encontrado</translation>

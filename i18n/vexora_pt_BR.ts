@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Nenhuma faixa de áudio ou ainda carregando</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Nenhum canal @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation type="unfinished"></translation>

@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Аудиодорожек нет или они ещё не загружены</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Нет канала @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Фильмы не найдены</translation>

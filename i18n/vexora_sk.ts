@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Žiadne zvukové stopy alebo sa ešte načítavajú</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Žiadny kanál @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Nenašli sa žiadne filmy</translation>

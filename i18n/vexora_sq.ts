@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Nuk ka pista audio ose ende po ngarkohen</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Asnjë kanal @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Nuk u gjet asnjë film</translation>

@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Нема аудио записа или се још учитавају</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Нема канала @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Нису пронађени филмови</translation>

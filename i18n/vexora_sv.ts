@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Inga ljudspår eller laddas fortfarande</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Ingen kanal @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Inga filmer hittades</translation>

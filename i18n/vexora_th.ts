@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>ไม่มีแทร็กเสียงหรือยังโหลดไม่เสร็จ</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>ไม่มีช่อง @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>ไม่พบภาพยนตร์</translation>

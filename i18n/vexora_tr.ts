@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Ses parçası yok veya henüz yüklenmedi</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>@number numaralı kanal yok</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Film bulunamadı</translation>

@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>Немає аудіодоріжок або вони ще завантажуються</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>Немає каналу @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>Фільмів не знайдено</translation>

@@ -231,6 +231,10 @@
         <source>No audio tracks or not loading yet</source>
         <translation>没有音轨或尚未加载</translation>
     </message>
+    <message id="no_channel_number">
+        <source>No channel @number</source>
+        <translation>没有频道 @number</translation>
+    </message>
     <message id="no_movies_found">
         <source>No movies found</source>
         <translation>未找到电影</translation>

@@ -37,7 +37,8 @@ QVariantMap fields(const QString& record, const QJsonObject& json) {
                                {"categoryId", m->categoryId},
                                {"m3uUrl", m->m3uUrl},
                                {"liked", flag(m->liked)},
-                               {"watched", flag(m->watched)}}
+                               {"watched", flag(m->watched)},
+                               {"number", m->number}}
                  : QVariantMap();
     }
     if (record == "content") {
@@ -156,6 +157,38 @@ private Q_SLOTS:
                                     << "101";
         QTest::newRow("channel liked") << "channel" << object(R"({"liked":true})") << "liked"
                                        << "true";
+        QTest::newRow("channel number absent") << "channel" << object(R"({})") << "number"
+                                           << "";
+        QTest::newRow("channel number whole number") << "channel" << object(R"({"num":12})") << "number"
+                                           << "12";
+        QTest::newRow("channel number text") << "channel" << object(R"({"num":"12"})") << "number"
+                                           << "12";
+        QTest::newRow("channel number sub-channel number") << "channel" << object(R"({"num":10.1})") << "number"
+                                           << "10.1";
+        QTest::newRow("channel number sub-channel text") << "channel" << object(R"({"num":"10.1"})") << "number"
+                                           << "10.1";
+        QTest::newRow("channel number leading zeros kept") << "channel" << object(R"({"num":"007"})") << "number"
+                                           << "007";
+        QTest::newRow("channel number padded") << "channel" << object(R"({"num":" 7 "})") << "number"
+                                           << "7";
+        QTest::newRow("channel number zero") << "channel" << object(R"({"num":0})") << "number"
+                                           << "";
+        QTest::newRow("channel number zero text") << "channel" << object(R"({"num":"000"})") << "number"
+                                           << "";
+        QTest::newRow("channel number negative") << "channel" << object(R"({"num":-3})") << "number"
+                                           << "";
+        QTest::newRow("channel number letters") << "channel" << object(R"({"num":"7a"})") << "number"
+                                           << "";
+        QTest::newRow("channel number two dots") << "channel" << object(R"({"num":"1.2.3"})") << "number"
+                                           << "";
+        QTest::newRow("channel number flag") << "channel" << object(R"({"num":true})") << "number"
+                                           << "";
+        QTest::newRow("channel number list") << "channel" << object(R"({"num":[7]})") << "number"
+                                           << "";
+        QTest::newRow("channel number null") << "channel" << object(R"({"num":null})") << "number"
+                                           << "";
+        QTest::newRow("channel number too long") << "channel" << object(R"({"num":12345678901})") << "number"
+                                           << "";
 
         QTest::newRow("movie added absent") << "content" << object("{}") << "added"
                                             << "0";

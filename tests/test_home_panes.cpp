@@ -6,8 +6,10 @@
 #include "panel_images.h"
 #include "state/content/content_store.h"
 #include "support/test_composition.h"
+#include "ui/controls/dialog_service.h"
 #include "ui/home/home_menu.h"
 #include "ui/home/home_screen_controller.h"
+#include "ui/live/channels_screen_controller.h"
 
 #include <QAbstractItemModel>
 #include <QCoroTask>
@@ -76,6 +78,11 @@ private:
     QQuickItem* inPane(const QString& name) { return findItem(pane(), name); }
 
     // The keys on the menu entry `entry`, then the open key: the entry's pane is shown.
+    void typeNumber(const QString& digits) {
+        for (const QChar digit : digits)
+            QTest::keyClick(m_view.get(), Qt::Key(Qt::Key_0 + digit.digitValue()));
+    }
+
     void openFromMenu(int entry, int key) {
         QMetaObject::invokeMethod(item(QStringLiteral("homeMenu")), "focusEntry", Q_ARG(QVariant, entry));
         QTRY_VERIFY(menuEntry(entry)->hasActiveFocus());
@@ -190,6 +197,63 @@ private Q_SLOTS:
         QTRY_VERIFY(paneItem(resumed)->hasActiveFocus());
         QCOMPARE(m_page->findChild<HomeScreenController*>()->selectedIndex(), entry);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    }
+
+    // Digits typed on the live pane show large and choose the channel with that number in the
+    // shown category, at Enter or after the pause, in the preview and in full screen; a number no
+    // channel has says so, Escape drops the number, and the keys come back where they were.
+    void typedNumbersChooseChannels() {
+        openFromMenu(HomeMenu::Live, Qt::Key_Return);
+        auto* screen = m_page->findChild<ChannelsScreenController*>();
+        QVERIFY(screen);
+        QQuickItem* categories = inPane(QStringLiteral("categoryList"));
+        QQuickItem* channelList = inPane(QStringLiteral("channelList"));
+        QQuickItem* typed = item(QStringLiteral("numberDialText"));
+        QVERIFY(categories && channelList && typed);
+        QTRY_VERIFY(categories->hasActiveFocus());
+        // A panel category: its channels carry the panel's numbers, not their positions.
+        screen->selectCategory(3);
+        const ChannelListModel& channels = *screen->channels();
+        const int last = channels.count() - 1;
+        QVERIFY(last > 1);
+        const QString number = channels.numberAt(last);
+        QVERIFY2(number != QString::number(last + 1), qPrintable(number));
+
+        typeNumber(number);
+        QCOMPARE(typed->property("text").toString(), number);
+        QVERIFY(typed->isVisible());
+        QTest::keyClick(m_view.get(), Qt::Key_Return);
+        QCOMPARE(screen->selectedChannelIndex(), last);
+        QCOMPARE(screen->channel()->id, channels.recordAt(last)->id);
+        QVERIFY(!screen->isFullScreenPlayer());
+        QCOMPARE(channelList->property("currentIndex").toInt(), last);
+        QTRY_VERIFY(channelList->hasActiveFocus());
+        QVERIFY(!typed->isVisible());
+
+        typeNumber(QStringLiteral("999"));
+        QTRY_COMPARE_WITH_TIMEOUT(services().dialogs.toastText(), QStringLiteral("No channel 999"), kWaitMs);
+        QCOMPARE(screen->selectedChannelIndex(), last);
+        QTRY_VERIFY(channelList->hasActiveFocus());
+
+        typeNumber(channels.numberAt(0));
+        QTest::keyClick(m_view.get(), Qt::Key_Escape);
+        QVERIFY(!typed->isVisible());
+        QTRY_VERIFY(channelList->hasActiveFocus());
+        QCOMPARE(screen->selectedChannelIndex(), last);
+
+        // Full screen: the number zaps as channel up and down do, and the player keeps the keys.
+        screen->selectChannel(last);
+        QVERIFY(screen->isFullScreenPlayer());
+        QTRY_VERIFY(!channelList->hasActiveFocus());
+        QQuickItem* keysBefore = m_view->activeFocusItem();
+        typeNumber(channels.numberAt(0));
+        QTRY_VERIFY(typed->isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(screen->selectedChannelIndex(), 0, kWaitMs);
+        QCOMPARE(screen->channel()->id, channels.recordAt(0)->id);
+        QVERIFY(screen->isFullScreenPlayer());
+        QVERIFY(!typed->isVisible());
+        QTRY_COMPARE(m_view->activeFocusItem(), keysBefore);
+        screen->leaveFullScreen();
     }
 
     // Rows after "recent" (or "continue watching"), "all" and "favorites" move with a long press

@@ -95,42 +95,44 @@ private Q_SLOTS:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("categoryId");
         QTest::addColumn<bool>("archive");
+        // "num": kept when positive (a sub-channel too, leading zeros as written), else empty.
+        QTest::addColumn<QString>("number");
         QTest::newRow("empty name, no icon") << "101"
                                              << "Unknown"
                                              << ""
-                                             << "1" << false;
+                                             << "1" << false << "1";
         QTest::newRow("enormous name") << "102"
                                        << ""
                                        << "http://127.0.0.1:1/logo/102.png"
-                                       << "2" << false;
+                                       << "2" << false << "10.1";
         QTest::newRow("Arabic") << "103"
                                 << ""
                                 << "http://127.0.0.1:1/logo/103.png"
-                                << "3" << false;
+                                << "3" << false << "";
         QTest::newRow("Hebrew, icon not an address") << "104"
                                                      << ""
                                                      << "not a url"
-                                                     << "4" << false;
+                                                     << "4" << false << "";
         QTest::newRow("Chinese, empty icon") << "105"
                                              << ""
                                              << ""
-                                             << "5" << false;
+                                             << "5" << false << "";
         QTest::newRow("Japanese, nulls") << "106"
                                          << ""
                                          << ""
-                                         << "5" << false;
+                                         << "5" << false << "";
         QTest::newRow("null name and category") << "107"
                                                 << "Unknown"
                                                 << ""
-                                                << "" << false;
+                                                << "" << false << "007";
         QTest::newRow("adult") << "108"
                                << ""
                                << "http://127.0.0.1:1/logo/108.png"
-                               << "6" << true;
+                               << "6" << true << "";
         QTest::newRow("text id, script icon") << "109"
                                               << ""
                                               << "javascript:alert(1)"
-                                              << "3" << false;
+                                              << "3" << false << "12";
     }
     void liveChannels() {
         QFETCH(QString, id);
@@ -138,6 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, icon);
         QFETCH(QString, categoryId);
         QFETCH(bool, archive);
+        QFETCH(QString, number);
         const auto channels = QCoro::waitFor(repo().getChannels());
         // Every record converts, in the panel's order.
         QCOMPARE(channels.size(), 9);
@@ -153,6 +156,7 @@ private Q_SLOTS:
         QCOMPARE(channel.icon, icon);
         QCOMPARE(channel.categoryId, categoryId);
         QCOMPARE(channel.tvArchived, archive);
+        QCOMPARE(channel.number, number);
     }
 
     // Out of order, overlapping, past and future listings, broken times and titles.

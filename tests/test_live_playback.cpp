@@ -794,6 +794,54 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(screen.engine()->openedMedia(), QStringList{liveAddress("7")}, kWaitMs);
     }
 
+    // A number typed in the preview asks the screen to choose its channel unless that one is
+    // shown; it finds channels by their own numbers. In full screen it zaps as channel up and down
+    // do, and to an adult channel only after the parental code.
+    void dialledNumbers() {
+        services().localeSwitcher.load(QStringLiteral("en"), nullptr);
+        loadPanel();
+        auto page = openLivePage();
+        ChannelsScreenController& screen = page->screen;
+        NumberDial& dial = *screen.dial();
+        const auto type = [&dial](const QString& digits) {
+            for (const QChar digit : digits)
+                dial.typeDigit(digit.digitValue());
+            dial.confirm();
+        };
+        browse(screen, QStringLiteral("News"));
+        QCOMPARE(column(*screen.channels(), "number"), (QStringList{"1", "7", "13", "19"}));
+        QSignalSpy chosen(&screen, &ChannelsScreenController::channelDialled);
+        screen.selectChannel(0);
+        type(QStringLiteral("1"));
+        QCOMPARE(chosen.size(), 0);
+        QVERIFY(!screen.isFullScreenPlayer());
+        type(QStringLiteral("013"));
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.at(0).at(0).toInt(), 2);
+        type(QStringLiteral("3"));
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(services().dialogs.toastText(), QStringLiteral("No channel 3"));
+
+        browse(screen, QStringLiteral("ALL"));
+        screen.selectChannel(1);
+        screen.selectChannel(1);
+        QVERIFY(screen.isFullScreenPlayer());
+        type(QStringLiteral("5"));
+        QTRY_COMPARE(screen.selectedChannelIndex(), 4);
+        QCOMPARE(screen.channel()->id, QStringLiteral("5"));
+        QVERIFY(screen.isFullScreenPlayer());
+        QTRY_COMPARE_WITH_TIMEOUT(screen.engine()->openedMedia(), QStringList{liveAddress("5")}, kWaitMs);
+
+        type(QStringLiteral("6"));
+        QVERIFY(services().dialogs.alertVisible());
+        QCOMPARE(screen.channel()->id, QStringLiteral("5"));
+        services().dialogs.finishAlert();
+        QTRY_COMPARE(screen.channel()->id, QStringLiteral("6"));
+        QCOMPARE(screen.selectedChannelIndex(), 5);
+        QVERIFY(screen.isFullScreenPlayer());
+        QCOMPARE(chosen.size(), 1);
+    }
+
     // An adult channel asks for the parental code while browsing "all", not inside its own
     // (already unlocked) category.
     void channelNeedsPin() {

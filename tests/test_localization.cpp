@@ -80,6 +80,7 @@ const EnglishText englishTexts[] = {
     {"new_password_is_required", "Please enter a new password"},
     {"no", "No"},
     {"no_audio", "No audio tracks or not loading yet"},
+    {"no_channel_number", "No channel @number"},
     {"no_movies_found", "No movies found"},
     {"no_subtitle", "No subtitle or not loading yet"},
     {"notification_body",
@@ -282,8 +283,14 @@ private Q_SLOTS:
         const QString exit = table->text("exit");
         if (exit != exit.toUpper())
             problems << QStringLiteral("exit \"%1\" is not upper-case").arg(exit);
-        if (!table->text("update_descr").contains(QStringLiteral("@version")))
-            problems << QStringLiteral("update_descr lost its @version token");
+        const std::pair<const char*, QLatin1StringView> tokens[] = {
+            {"update_descr", QLatin1StringView("@version")},
+            {"no_channel_number", QLatin1StringView("@number")},
+        };
+        for (const auto& [key, token] : tokens) {
+            if (!table->text(key).contains(token))
+                problems << QStringLiteral("%1 lost its %2 token").arg(QLatin1StringView(key), token);
+        }
         QVERIFY2(problems.isEmpty(),
                  qPrintable(locale + QStringLiteral(": ") + problems.join(QStringLiteral("; "))));
     }

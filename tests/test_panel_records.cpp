@@ -56,7 +56,8 @@ QStringList describe(const std::shared_ptr<ChannelModel>& m) {
             m->categoryId,
             m->m3uUrl,
             QString::number(m->liked),
-            QString::number(m->watched)};
+            QString::number(m->watched),
+            m->number};
 }
 
 template <typename Records> QList<QStringList> describeAll(const Records& records) {

@@ -193,14 +193,14 @@ private Q_SLOTS:
         QTest::newRow("SearchView") << "SearchView { width: 300 }";
         QTest::newRow("SearchView icon at start")
             << "SearchView { width: 300; iconAtStart: true; text: 'news'; hint: 'Search channels' }";
-        QTest::newRow("ChannelItem playing, enormous right-to-left title, relative logo")
-            << "ChannelItem { width: 400; number: 12; title: '\u0642\u0646\u0627\u0629 '.repeat(2500); "
+        QTest::newRow("ChannelItem playing, enormous right-to-left title, relative logo, long number")
+            << "ChannelItem { width: 400; number: '12345'; title: '\u0642\u0646\u0627\u0629 '.repeat(2500); "
                "logo: '../../etc/logo.png'; liked: true; archived: true; isPlaying: true; "
                "showArchiveIcon: true }";
-        QTest::newRow("ChannelItem empty title, no logo, CJK")
-            << "Column { ChannelItem { width: 400; number: 1; title: ''; logo: ''; liked: false; "
+        QTest::newRow("ChannelItem empty title, no logo, CJK, sub-channel number")
+            << "Column { ChannelItem { width: 400; number: '10.1'; title: ''; logo: ''; liked: false; "
                "archived: false; isPlaying: false; showArchiveIcon: true }\n"
-               "ChannelItem { width: 400; number: 2; title: '\u65b0\u95fb\u53f0 \u7b2c\u4e00'; logo: 'not a "
+               "ChannelItem { width: 400; number: '2'; title: '\u65b0\u95fb\u53f0 \u7b2c\u4e00'; logo: 'not a "
                "url'; "
                "liked: true; archived: false; isPlaying: false; showArchiveIcon: false } }";
         QTest::newRow("ProgramItem") << "ProgramItem { width: 400; time: '10:00 AM - 11:00 AM'; "

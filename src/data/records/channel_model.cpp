@@ -2,7 +2,22 @@
 
 #include "core/json/json_reader.h"
 
+#include <QRegularExpression>
+
 namespace {
+
+// The panel's "num" as a number or a text: a positive whole number, or one with a sub-channel
+// part ("10.1"), kept as written; anything else is no number at all, not a broken record.
+QString dialNumber(const QJsonValue& value) {
+    if (!value.isDouble() && !value.isString())
+        return {};
+    const QString text = JsonReader::textForm(value).trimmed();
+    static const QRegularExpression shape(QStringLiteral("^[0-9]{1,9}(\\.[0-9]{1,9})?$"));
+    if (!shape.match(text).hasMatch())
+        return {};
+    const bool positive = text.toDouble() > 0;
+    return positive ? text : QString();
+}
 
 std::shared_ptr<ChannelModel> read(JsonReader& reader) {
     auto model = std::make_shared<ChannelModel>();
@@ -16,6 +31,7 @@ std::shared_ptr<ChannelModel> read(JsonReader& reader) {
     model->m3uUrl = reader.text(QLatin1StringView("m3u_url"));
     model->liked = reader.flag(QLatin1StringView("liked"));
     model->watched = reader.flag(QLatin1StringView("watched"));
+    model->number = dialNumber(reader.value(QLatin1StringView("num")));
     return reader.ok() ? model : nullptr;
 }
 

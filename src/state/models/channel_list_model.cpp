@@ -2,6 +2,16 @@
 
 #include <ranges>
 
+namespace {
+
+QStringView withoutLeadingZeros(QStringView number) {
+    while (number.startsWith(QLatin1Char('0')))
+        number = number.sliced(1);
+    return number;
+}
+
+} // namespace
+
 ChannelListModel::ChannelListModel(QObject* parent) : CategorizedListModel(parent) {}
 
 void ChannelListModel::setRecords(const ChannelList& records) {
@@ -29,7 +39,7 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
     case IconRole:
         return channel->icon;
     case NumberRole:
-        return index.row() + 1;
+        return numberAt(index.row());
     case LikedRole:
         return channel->liked;
     case WatchedRole:
@@ -41,6 +51,24 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
     default:
         return {};
     }
+}
+
+QString ChannelListModel::numberAt(int row) const {
+    const auto channel = recordAt(row);
+    if (!channel)
+        return {};
+    return channel->number.isEmpty() ? QString::number(row + 1) : channel->number;
+}
+
+int ChannelListModel::rowOfNumber(const QString& digits) const {
+    const QStringView wanted = withoutLeadingZeros(digits);
+    if (wanted.isEmpty())
+        return -1;
+    for (int row = 0; row < count(); ++row) {
+        if (withoutLeadingZeros(numberAt(row)) == wanted)
+            return row;
+    }
+    return -1;
 }
 
 QHash<int, QByteArray> ChannelListModel::roleNames() const {

@@ -22,7 +22,7 @@ public:
         IdRole = Qt::UserRole + 1,
         TitleRole,
         IconRole,
-        NumberRole, // row + 1
+        NumberRole, // the channel's own number, else row + 1
         LikedRole,
         WatchedRole,
         ArchivedRole,
@@ -49,6 +49,11 @@ public:
         setChoice(m_archivedOnly, archivedOnly, &ChannelListModel::archivedOnlyChanged);
     }
     std::shared_ptr<ChannelModel> recordAt(int row) const { return recordIn(m_records, row); }
+    // The number the row shows: the channel's own, else its position from 1.
+    QString numberAt(int row) const;
+    // The first row whose shown number is `digits`, leading zeros aside ("007" finds "7"); -1 when
+    // none. Only digits are dialled, so a sub-channel number such as "10.1" is never found.
+    int rowOfNumber(const QString& digits) const;
 
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;

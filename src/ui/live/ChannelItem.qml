@@ -8,7 +8,7 @@ import Vexora
 AbstractButton {
     id: root
 
-    required property int number
+    required property string number
     required property string title
     required property string logo
     required property bool liked
@@ -47,6 +47,7 @@ AbstractButton {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Theme.channelNumberWidth
                 text: root.number
+                elide: Text.ElideRight
                 color: Theme.textMuted
                 font.pixelSize: Theme.fontSizeL
             }

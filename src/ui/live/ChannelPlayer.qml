@@ -8,12 +8,20 @@ Item {
 
     required property ChannelPlayerController player
     required property bool isPreview
+    // Where typed channel numbers go; none where the player cannot change channels.
+    property NumberDialer dialer: null
     readonly property PlayerControlBarController overlay: overlayController
 
     signal pictureModeSwitched(bool on)
 
     function takeKeys() {
         controls.forceActiveFocus()
+    }
+
+    // The digits the control layer leaves climb here.
+    Keys.onPressed: (event) => {
+        if (root.dialer)
+            root.dialer.takeDigit(event)
     }
 
     Rectangle {

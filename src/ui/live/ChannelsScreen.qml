@@ -18,6 +18,7 @@ FocusScope {
         objectName: "channelsController"
         appShell: root.appShell
         onCatchUpClosed: root.restoreFocus()
+        onChannelDialled: (row) => root.chooseDialled(row)
         onFullScreenChanged: {
             root.home.setPaneFullScreen(controller.isFullScreenPlayer)
             if (controller.isFullScreenPlayer) {
@@ -50,6 +51,14 @@ FocusScope {
         }
     }
 
+    // A typed number found the channel at `row`: the keys go to its row and it is chosen there.
+    function chooseDialled(row) {
+        channelList.currentIndex = row
+        channelList.positionViewAtIndex(row, ListView.Contain)
+        channelList.forceActiveFocus()
+        root.openChannel(row)
+    }
+
     function openChannel(row) {
         if (controller.channelNeedsPin(row))
             root.parental.askPin(function() {
@@ -75,6 +84,9 @@ FocusScope {
             categoryList.forceActiveFocus()
         })
     }
+
+    // Digits no row, box or button took start a channel number.
+    Keys.onPressed: (event) => dialer.takeDigit(event)
 
     Component.onCompleted: {
         const category = Math.max(0, controller.selectedCategoryIndex)
@@ -311,10 +323,20 @@ FocusScope {
         objectName: "channelPlayerView"
         player: player
         isPreview: !controller.isFullScreenPlayer
+        dialer: dialer
         visible: controller.hasChannel
         parent: controller.isFullScreenPlayer ? root.Window.contentItem : previewSlot
         anchors.fill: parent
         z: 10
         onPictureModeSwitched: (on) => root.home.setPaneFullScreen(controller.isFullScreenPlayer)
+    }
+
+    // Over the screen, or over the full-screen player while that plays.
+    NumberDialer {
+        id: dialer
+        objectName: "numberDialer"
+        dial: controller.dial
+        parent: controller.isFullScreenPlayer ? root.Window.contentItem : root
+        z: 11
     }
 }

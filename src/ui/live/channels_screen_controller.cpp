@@ -9,6 +9,7 @@
 #include "state/preferences/parental_control.h"
 #include "state/preferences/time_format.h"
 #include "state/preferences/view_preferences.h"
+#include "ui/controls/dialog_service.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/app_shell.h"
 #include "ui/shell/navigator.h"
@@ -31,7 +32,10 @@ ChannelsScreenController::ChannelsScreenController(QObject* parent)
     : ChannelsScreenController(MediaEngine::Configuration::liveScreen(), parent) {}
 
 ChannelsScreenController::ChannelsScreenController(const MediaEngine::Configuration& engine, QObject* parent)
-    : QObject(parent), m_engine(std::make_unique<MediaEngine>(engine)) {}
+    : QObject(parent), m_engine(std::make_unique<MediaEngine>(engine)) {
+    connect(&m_dial, &NumberDial::dialled, this, &ChannelsScreenController::onDialled);
+    connect(&m_dial, &NumberDial::notFound, this, &ChannelsScreenController::onNumberNotFound);
+}
 
 ChannelsScreenController::~ChannelsScreenController() {
     for (const auto& connection : std::as_const(m_connections))
@@ -44,11 +48,14 @@ void ChannelsScreenController::setAppShell(AppShell* app) {
     if (m_appShell == app)
         return;
     m_appShell = app;
+    m_dial.cancel();
+    m_dial.setChannels(nullptr);
     m_lists.reset();
     m_categoryOrder.reset();
     if (app) {
         ContentStore& store = app->services().contentStore;
         m_lists = std::make_unique<ContentLists>(store, QList<ContentsType>{ContentsType::channel});
+        m_dial.setChannels(m_lists->channels());
         m_categoryOrder = std::make_unique<CategoryOrder>(app->services().storage, ContentsType::channel);
         m_connections << connect(&store, &ContentStore::statusChanged, this,
                                  &ChannelsScreenController::loadingChanged);
@@ -192,6 +199,8 @@ void ChannelsScreenController::onPreviewTapped() {
 
 void ChannelsScreenController::enterFullScreen() {
     qCInfo(lcShell) << "live TV: full screen";
+    // A number half typed belongs to the place it was typed in.
+    m_dial.cancel();
     m_fullScreen = true;
     Q_EMIT fullScreenChanged();
     addToRecent();
@@ -201,6 +210,7 @@ void ChannelsScreenController::leaveFullScreen() {
     if (!m_fullScreen)
         return;
     qCInfo(lcShell) << "live TV: preview";
+    m_dial.cancel();
     m_fullScreen = false;
     Q_EMIT fullScreenChanged();
     if (m_channel && !m_channel->programs.isEmpty()) {
@@ -255,23 +265,22 @@ void ChannelsScreenController::refreshRecent() {
 QCoro::Task<> ChannelsScreenController::onSkip(bool forward) {
     if (!m_appShell || !m_lists)
         co_return;
-    int index = selectedChannelIndex();
-    const int count = channels()->count();
-    if (forward) {
-        if (index + 1 >= count)
-            co_return;
-        ++index;
-    } else {
-        if (index < 1)
-            co_return;
-        --index;
-    }
-    const auto channel = channels()->recordAt(index);
+    const int index = selectedChannelIndex() + (forward ? 1 : -1);
+    if (index < 0 || index >= channels()->count())
+        co_return;
+    co_await zapTo(index);
+}
+
+// Plays the channel at `row` in place of the shown one, as the full-screen player's channel keys do.
+QCoro::Task<> ChannelsScreenController::zapTo(int row) {
+    if (!m_appShell || !m_lists)
+        co_return;
+    const auto channel = channels()->recordAt(row);
     if (!channel)
         co_return;
     showChannel(channel);
     ContentStore& store = m_appShell->services().contentStore;
-    store.selectChannel(index);
+    store.selectChannel(row);
     QPointer<ChannelsScreenController> self(this);
     QCoro::Task<> programs = getPrograms();
     co_await std::move(programs);
@@ -282,6 +291,43 @@ QCoro::Task<> ChannelsScreenController::onSkip(bool forward) {
     co_await std::move(watching);
     if (self)
         self->refreshRecent();
+}
+
+void ChannelsScreenController::onDialled(int row) {
+    if (!m_appShell || !m_lists)
+        return;
+    const auto channel = channels()->recordAt(row);
+    const bool shown = channel && m_channel && m_channel->id == channel->id && row == selectedChannelIndex();
+    if (!m_fullScreen) {
+        // Choosing the shown channel again would open full screen; its number only plays it.
+        if (!shown) {
+            Q_EMIT channelDialled(row);
+        } else if (!channelAutoPlay()) {
+            m_appShell->services().preferences.setChannelAutoPlay(true);
+            Q_EMIT channelAutoPlayChanged();
+        }
+        return;
+    }
+    if (shown)
+        return;
+    if (!channelNeedsPin(row)) {
+        zapTo(row);
+        return;
+    }
+    QPointer<ChannelsScreenController> self(this);
+    const QString id = channel->id;
+    m_appShell->services().parental.askPin([self, row, id] {
+        // The list may have changed while the code was asked for.
+        const auto current = self && self->m_lists ? self->channels()->recordAt(row) : nullptr;
+        if (current && current->id == id)
+            self->zapTo(row);
+    });
+}
+
+void ChannelsScreenController::onNumberNotFound(const QString& number) {
+    if (m_appShell)
+        m_appShell->services().dialogs.showToast(
+            qtTrId("no_channel_number").replace(QLatin1String("@number"), number));
 }
 
 QCoro::Task<> ChannelsScreenController::getPrograms() {

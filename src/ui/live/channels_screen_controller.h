@@ -5,6 +5,7 @@
 #include "state/models/category_order.h"
 #include "state/models/content_lists.h"
 #include "ui/live/channel_player_controller.h"
+#include "ui/live/number_dial.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -20,7 +21,8 @@ class AppShell;
 
 // The live TV page: the live categories and the channels of the chosen one, the preview of the
 // chosen channel with the next programmes of its guide, full-screen playback with channel up and
-// down, favourites and the recently viewed list. One engine serves the preview and full screen.
+// down or by number, favourites and the recently viewed list. One engine serves the preview and
+// full screen.
 class ChannelsScreenController : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
@@ -45,6 +47,8 @@ class ChannelsScreenController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString categorySearch READ categorySearch NOTIFY searchChanged)
     Q_PROPERTY(QString channelSearch READ channelSearch NOTIFY searchChanged)
     Q_PROPERTY(int fixedRows READ fixedRows CONSTANT)
+    // The channel number being typed, in the preview and in full screen alike.
+    Q_PROPERTY(NumberDial* dial READ dial CONSTANT)
 
 public:
     static constexpr int maxProgramRows = 4;
@@ -77,6 +81,7 @@ public:
     QString categorySearch() const;
     QString channelSearch() const;
     int fixedRows() const { return CategoryOrder::fixedRows; }
+    NumberDial* dial() { return &m_dial; }
 
     Q_INVOKABLE void selectCategory(int row);
     Q_INVOKABLE void selectChannel(int row);
@@ -113,12 +118,18 @@ Q_SIGNALS:
     void searchChanged();
     // The catch-up page opened from here has gone: the keys come back.
     void catchUpClosed();
+    // A number typed in the preview found the channel at `row`: the screen chooses it as a tap
+    // would (the parental code first where needed).
+    void channelDialled(int row);
 
 private:
     void follow();
     void applySelection();
     void showChannel(const std::shared_ptr<ChannelModel>& channel);
     void enterFullScreen();
+    QCoro::Task<> zapTo(int row);
+    void onDialled(int row);
+    void onNumberNotFound(const QString& number);
     void addToRecent();
     void refreshRecent();
     void setProgramRows(const QList<std::shared_ptr<ProgramModel>>& programs);
@@ -140,4 +151,5 @@ private:
     quint64 m_programsRequest = 0;
     std::unique_ptr<CategoryOrder> m_categoryOrder;
     QList<QMetaObject::Connection> m_connections;
+    NumberDial m_dial;
 };

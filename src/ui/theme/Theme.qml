@@ -205,7 +205,11 @@ QtObject {
     readonly property int settingsListHeightLarge: 600
 
     // Live TV.
-    readonly property int channelNumberWidth: 34
+    // Wide enough for four digits or a sub-channel number such as "10.1".
+    readonly property int channelNumberWidth: 46
+    // The channel number being typed on the remote, over the top-right corner.
+    readonly property int numberDialFontSize: 72
+    readonly property int numberDialMinWidth: 120
     readonly property int channelLogoWidth: 50
     readonly property int channelLogoHeight: 40
     readonly property int programRowHeight: 30
