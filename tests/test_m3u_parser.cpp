@@ -284,7 +284,8 @@ private Q_SLOTS:
         QTest::newRow("none") << "#EXTM3U" << QStringList();
         QTest::newRow("x-tvg-url") << "#EXTM3U x-tvg-url=\"http://e/a.xml\"" << QStringList{"http://e/a.xml"};
         QTest::newRow("all three, comma and space separated, repeated")
-            << "#EXTM3U url-tvg=\"http://e/a.xml,http://e/b.xml\" x-tvg-url=\"http://e/b.xml http://e/c.xml.gz\" "
+            << "#EXTM3U url-tvg=\"http://e/a.xml,http://e/b.xml\" x-tvg-url=\"http://e/b.xml "
+               "http://e/c.xml.gz\" "
                "tvg-url=\"http://e/a.xml , http://e/d.xml\""
             << QStringList{"http://e/a.xml", "http://e/b.xml", "http://e/c.xml.gz", "http://e/d.xml"};
         QTest::newRow("names in any case, single quotes, BOM, CRLF")
@@ -311,7 +312,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("attributes");
         QTest::addColumn<QString>("expected");
         const QString none = "#EXTM3U";
-        QTest::newRow("nothing") << none << "" << "no info; archived=0";
+        QTest::newRow("nothing") << none << ""
+                                 << "no info; archived=0";
         QTest::newRow("guide id and name, any case")
             << none << "tvg-ID=\"one.tv\" TVG-NAME=\"One\""
             << "id=one.tv name=One shift=0 mode= days=0 source= correction=0 archived=0";
@@ -340,12 +342,14 @@ private Q_SLOTS:
             << none << "timeshift=\"4\""
             << "id= name= shift=0 mode=shift days=4 source= correction=0 archived=1";
         QTest::newRow("tvg-rec when no timeshift")
-            << none << "tvg-rec=\"5\"" << "id= name= shift=0 mode=shift days=5 source= correction=0 archived=1";
+            << none << "tvg-rec=\"5\""
+            << "id= name= shift=0 mode=shift days=5 source= correction=0 archived=1";
         QTest::newRow("catchup-days before timeshift before tvg-rec")
             << none << "tvg-rec=\"5\" timeshift=\"4\" catchup=\"fs\" catchup-days=\"2\""
             << "id= name= shift=0 mode=fs days=2 source= correction=0 archived=1";
         QTest::newRow("timeshift 0 is no archive")
-            << none << "timeshift=\"0\"" << "id= name= shift=0 mode= days=0 source= correction=0 archived=0";
+            << none << "timeshift=\"0\""
+            << "id= name= shift=0 mode= days=0 source= correction=0 archived=0";
         QTest::newRow("shift and correction in decimal hours")
             << none << "tvg-shift=\"-4.5\" catchup=\"shift\" catchup-days=\"1\" catchup-correction=\"1.5\""
             << "id= name= shift=-4.5 mode=shift days=1 source= correction=1.5 archived=1";
@@ -358,16 +362,21 @@ private Q_SLOTS:
         const QString defaults = "#EXTM3U catchup=\"append\" catchup-days=\"3\" catchup-source=\"?t={utc}\" "
                                  "catchup-correction=\"-1\" tvg-shift=\"2\"";
         QTest::newRow("header defaults alone")
-            << defaults << "" << "id= name= shift=2 mode=append days=3 source=?t={utc} correction=-1 archived=1";
+            << defaults << ""
+            << "id= name= shift=2 mode=append days=3 source=?t={utc} correction=-1 archived=1";
         QTest::newRow("own values over header defaults")
-            << defaults << "tvg-id=\"x\" catchup=\"xc\" catchup-days=\"1\" tvg-shift=\"0\" catchup-correction=\"0.5\""
+            << defaults
+            << "tvg-id=\"x\" catchup=\"xc\" catchup-days=\"1\" tvg-shift=\"0\" catchup-correction=\"0.5\""
             << "id=x name= shift=0 mode=xc days=1 source=?t={utc} correction=0.5 archived=1";
         QTest::newRow("own timeshift over header mode")
-            << defaults << "timeshift=\"2\"" << "id= name= shift=2 mode=shift days=2 source=?t={utc} correction=-1 archived=1";
+            << defaults << "timeshift=\"2\""
+            << "id= name= shift=2 mode=shift days=2 source=?t={utc} correction=-1 archived=1";
         QTest::newRow("own unknown mode over header mode")
-            << defaults << "catchup=\"none\"" << "id= name= shift=2 mode= days=0 source= correction=0 archived=0";
+            << defaults << "catchup=\"none\""
+            << "id= name= shift=2 mode= days=0 source= correction=0 archived=0";
         QTest::newRow("catchup-type on the header")
-            << "#EXTM3U catchup-type=\"XC\"" << "tvg-id=\"x\""
+            << "#EXTM3U catchup-type=\"XC\""
+            << "tvg-id=\"x\""
             << "id=x name= shift=0 mode=xc days=7 source= correction=0 archived=1";
         QTest::newRow("attributes after the display name are the name's")
             << none << "tvg-id=\"a\",Name catchup=\"shift\""
@@ -378,7 +387,8 @@ private Q_SLOTS:
         QFETCH(QString, attributes);
         QFETCH(QString, expected);
         const QString name = attributes.contains(',') ? QString() : QStringLiteral(",Name");
-        const M3uContents result = parse(header + "\n#EXTINF:-1 " + attributes + name + "\nhttp://h/live/1.ts\n");
+        const M3uContents result =
+            parse(header + "\n#EXTINF:-1 " + attributes + name + "\nhttp://h/live/1.ts\n");
         QCOMPARE(result.channels.size(), 1);
         QCOMPARE(archiveLine(*result.channels[0]), expected);
     }
@@ -386,17 +396,26 @@ private Q_SLOTS:
     void channelNumbers_data() {
         QTest::addColumn<QString>("attributes");
         QTest::addColumn<QString>("number");
-        QTest::newRow("none") << "tvg-id=\"a\"" << "";
-        QTest::newRow("tvg-chno") << "tvg-chno=\"10\"" << "10";
-        QTest::newRow("kept as written") << "tvg-chno=\" 007 \"" << "007";
-        QTest::newRow("sub-channel") << "tvg-chno=\"10.1\"" << "10.1";
-        QTest::newRow("tvg-chno first") << "ch-number=\"3\" channel-number=\"2\" tvg-chno=\"1\"" << "1";
-        QTest::newRow("channel-number before ch-number") << "ch-number=\"3\" channel-number=\"2\"" << "2";
-        QTest::newRow("ch-number") << "CH-NUMBER=\"3\"" << "3";
-        QTest::newRow("an invalid one gives way") << "tvg-chno=\"ten\" ch-number=\"3\"" << "3";
-        QTest::newRow("invalid forms")
-            << "tvg-chno=\"-1\" channel-number=\"1.\" ch-number=\"1e3\"" << "";
-        QTest::newRow("two dots") << "tvg-chno=\"1.2.3\"" << "";
+        QTest::newRow("none") << "tvg-id=\"a\""
+                              << "";
+        QTest::newRow("tvg-chno") << "tvg-chno=\"10\""
+                                  << "10";
+        QTest::newRow("kept as written") << "tvg-chno=\" 007 \""
+                                         << "007";
+        QTest::newRow("sub-channel") << "tvg-chno=\"10.1\""
+                                     << "10.1";
+        QTest::newRow("tvg-chno first") << "ch-number=\"3\" channel-number=\"2\" tvg-chno=\"1\""
+                                        << "1";
+        QTest::newRow("channel-number before ch-number") << "ch-number=\"3\" channel-number=\"2\""
+                                                         << "2";
+        QTest::newRow("ch-number") << "CH-NUMBER=\"3\""
+                                   << "3";
+        QTest::newRow("an invalid one gives way") << "tvg-chno=\"ten\" ch-number=\"3\""
+                                                  << "3";
+        QTest::newRow("invalid forms") << "tvg-chno=\"-1\" channel-number=\"1.\" ch-number=\"1e3\""
+                                       << "";
+        QTest::newRow("two dots") << "tvg-chno=\"1.2.3\""
+                                  << "";
     }
     void channelNumbers() {
         QFETCH(QString, attributes);
@@ -412,41 +431,47 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("url");
         QTest::addColumn<QStringList>("headers");
-        QTest::newRow("none") << "http://h/live/1.ts" << "http://h/live/1.ts" << QStringList();
+        QTest::newRow("none") << "http://h/live/1.ts"
+                              << "http://h/live/1.ts" << QStringList();
         QTest::newRow("player options, referrer with an address")
             << "#EXTVLCOPT:http-user-agent=Agent/1.0\n#EXTVLCOPT:http-referrer=https://site.example/\n"
                "#EXTVLCOPT:http-origin=\"https://site.example\"\n#EXTVLCOPT:network-caching=1000\n"
                "http://h/live/1.ts"
             << "http://h/live/1.ts"
-            << QStringList{"User-Agent: Agent/1.0", "Referer: https://site.example/", "Origin: https://site.example"};
+            << QStringList{"User-Agent: Agent/1.0", "Referer: https://site.example/",
+                           "Origin: https://site.example"};
         QTest::newRow("json headers")
             << "#EXTHTTP:{\"user-agent\":\"J\",\"X-Token\":\"t,1\",\"n\":5}\nhttp://h/live/1.ts"
             << "http://h/live/1.ts" << QStringList{"X-Token: t,1", "User-Agent: J"};
         QTest::newRow("address suffix, decoded, ! dropped, names made canonical")
-            << "http://h/live/1.ts?a=1|user-agent=Mozilla%2F5.0%20(X11)&REFERER=http%3A%2F%2Fr%2F&!X-Key=a%26b"
+            << "http://h/live/"
+               "1.ts?a=1|user-agent=Mozilla%2F5.0%20(X11)&REFERER=http%3A%2F%2Fr%2F&!X-Key=a%26b"
                "&cookie=k=v"
             << "http://h/live/1.ts?a=1"
-            << QStringList{"User-Agent: Mozilla/5.0 (X11)", "Referer: http://r/", "X-Key: a&b", "Cookie: k=v"};
+            << QStringList{"User-Agent: Mozilla/5.0 (X11)", "Referer: http://r/", "X-Key: a&b",
+                           "Cookie: k=v"};
         QTest::newRow("suffix over json over player option, in any order of lines")
             << "#EXTHTTP:{\"User-Agent\":\"json\",\"Referer\":\"json\",\"Origin\":\"json\"}\n"
                "#EXTVLCOPT:http-user-agent=vlc\n#EXTVLCOPT:http-referrer=vlc\n#EXTVLCOPT:http-origin=vlc\n"
                "http://h/live/1.ts|User-Agent=pipe"
             << "http://h/live/1.ts" << QStringList{"User-Agent: pipe", "Referer: json", "Origin: json"};
         QTest::newRow("line breaks and bad names dropped")
-            << "#EXTHTTP:{\"Referer\":\"a\\r\\nX-Evil: 1\",\"Bad Name\":\"v\",\"X-Nul\":\"a\\u0000b\",\"X-Ok\":\"v\"}\n"
+            << "#EXTHTTP:{\"Referer\":\"a\\r\\nX-Evil: 1\",\"Bad "
+               "Name\":\"v\",\"X-Nul\":\"a\\u0000b\",\"X-Ok\":\"v\"}\n"
                "http://h/live/1.ts|User-Agent=a%0D%0AHost:%20evil&X:Y=1&=v&Origin=o"
             << "http://h/live/1.ts" << QStringList{"X-Ok: v", "Origin: o"};
         QTest::newRow("option-like text stays a value")
-            << "http://h/live/1.ts|User-Agent=a%2Cytdl%3Dyes" << "http://h/live/1.ts"
-            << QStringList{"User-Agent: a,ytdl=yes"};
-        QTest::newRow("broken json says nothing")
-            << "#EXTHTTP:{\"User-Agent\":\nhttp://h/live/1.ts" << "http://h/live/1.ts" << QStringList();
+            << "http://h/live/1.ts|User-Agent=a%2Cytdl%3Dyes"
+            << "http://h/live/1.ts" << QStringList{"User-Agent: a,ytdl=yes"};
+        QTest::newRow("broken json says nothing") << "#EXTHTTP:{\"User-Agent\":\nhttp://h/live/1.ts"
+                                                  << "http://h/live/1.ts" << QStringList();
     }
     void httpHeaders() {
         QFETCH(QString, entry);
         QFETCH(QString, url);
         QFETCH(QStringList, headers);
-        const M3uContents result = parse("#EXTM3U\n#EXTINF:-1,A\n" + entry + "\n#EXTINF:-1,B\nhttp://h/live/2.ts\n");
+        const M3uContents result =
+            parse("#EXTM3U\n#EXTINF:-1,A\n" + entry + "\n#EXTINF:-1,B\nhttp://h/live/2.ts\n");
         QCOMPARE(result.channels.size(), 2);
         QCOMPARE(result.channels[0]->m3uUrl, url);
         QCOMPARE(headerLines(*result.channels[0]), headers);

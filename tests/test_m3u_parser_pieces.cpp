@@ -34,7 +34,8 @@ const QByteArray oddList =
     "#EXTINF:-1 tvg-name=\"\xd0\x9f\xd1\x80\xd0\xb8\" group-title=\"\xe4\xb8\xad\",x\n"
     "https://h/live/19.ts\n"
     "#EXTINF:-1 tvg-id=\"a.tv\" tvg-chno=\"7.1\" catchup=\"xc\" catchup-days=\"3\",A\n"
-    "#EXTVLCOPT:http-referrer=https://r/\n#EXTHTTP:{\"Cookie\":\"k=v\"}\nhttp://h/live/21.ts|User-Agent=U%2F1\n"
+    "#EXTVLCOPT:http-referrer=https://r/\n#EXTHTTP:{\"Cookie\":\"k=v\"}\nhttp://h/live/"
+    "21.ts|User-Agent=U%2F1\n"
     "#EXTINF:-1 timeshift=\"2\",B\nhttp://h/live/22.ts\n"
     "#EXTINF:-1 tvg-name=\"last\",x\nhttp://h/live/20.ts";
 

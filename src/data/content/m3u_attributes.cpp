@@ -12,10 +12,14 @@ constexpr int defaultArchiveDays = 7;
 // Shifts and corrections beyond a week are typing errors, and would overflow as seconds.
 constexpr double largestHours = 24 * 7;
 
-const QStringList knownModes{QStringLiteral("default"),       QStringLiteral("append"),
-                             QStringLiteral("shift"),         QStringLiteral("flussonic"),
-                             QStringLiteral("flussonic-hls"), QStringLiteral("flussonic-ts"),
-                             QStringLiteral("fs"),            QStringLiteral("xc"),
+const QStringList knownModes{QStringLiteral("default"),
+                             QStringLiteral("append"),
+                             QStringLiteral("shift"),
+                             QStringLiteral("flussonic"),
+                             QStringLiteral("flussonic-hls"),
+                             QStringLiteral("flussonic-ts"),
+                             QStringLiteral("fs"),
+                             QStringLiteral("xc"),
                              QStringLiteral("vod")};
 
 bool sameName(QStringView name, QLatin1StringView known) {
@@ -95,14 +99,16 @@ QString mode(QStringView text) {
 bool isChannelNumber(QStringView text) {
     const qsizetype dot = text.indexOf(u'.');
     const auto digits = [](QStringView part) {
-        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        return !part.isEmpty() &&
+               std::all_of(part.begin(), part.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
     return dot < 0 ? digits(text) : digits(text.left(dot)) && digits(text.mid(dot + 1));
 }
 
 bool isTokenChar(QChar c) {
     static const QStringView marks = u"!#$%&'*+-.^_`|~";
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || marks.contains(c);
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') ||
+           marks.contains(c);
 }
 
 QStringView unquoted(QStringView text) {
@@ -128,8 +134,8 @@ struct EntryAttributes {
 
     bool anyInfo() const {
         return !guideId.isNull() || !guideName.isNull() || !shift.isNull() || !catchUp.isNull() ||
-               !catchUpType.isNull() || !catchUpDays.isNull() || !timeshift.isNull() || !recordDays.isNull() ||
-               !catchUpSource.isNull() || !correction.isNull();
+               !catchUpType.isNull() || !catchUpDays.isNull() || !timeshift.isNull() ||
+               !recordDays.isNull() || !catchUpSource.isNull() || !correction.isNull();
     }
 };
 
@@ -230,7 +236,8 @@ void addPlayerOption(M3uAttributes::HttpHeaders& headers, QStringView option) {
     QString name;
     if (sameName(key, QLatin1StringView("http-user-agent")))
         name = QStringLiteral("User-Agent");
-    else if (sameName(key, QLatin1StringView("http-referrer")) || sameName(key, QLatin1StringView("http-referer")))
+    else if (sameName(key, QLatin1StringView("http-referrer")) ||
+             sameName(key, QLatin1StringView("http-referer")))
         name = QStringLiteral("Referer");
     else if (sameName(key, QLatin1StringView("http-origin")))
         name = QStringLiteral("Origin");
@@ -285,7 +292,8 @@ M3uAttributes::ListHeader M3uAttributes::listHeader(QStringView text) {
         else if (sameName(name, QLatin1StringView("tvg-shift")))
             keepFirst(defaults.shift, value);
     });
-    const QStringView ownMode = !defaults.catchUp.trimmed().isEmpty() ? defaults.catchUp : defaults.catchUpType;
+    const QStringView ownMode =
+        !defaults.catchUp.trimmed().isEmpty() ? defaults.catchUp : defaults.catchUpType;
     header.catchUpMode = mode(ownMode);
     if (!defaults.catchUpDays.isNull())
         header.catchUpDays = days(defaults.catchUpDays);
@@ -388,7 +396,8 @@ void M3uAttributes::setHeader(HttpHeaders& headers, const QString& name, const Q
     headers.append({name, value});
 }
 
-M3uAttributes::HttpHeaders M3uAttributes::streamHeaders(const M3uChannelInfo* info, const QString& playlistUserAgent) {
+M3uAttributes::HttpHeaders M3uAttributes::streamHeaders(const M3uChannelInfo* info,
+                                                        const QString& playlistUserAgent) {
     HttpHeaders headers = info ? info->httpHeaders : HttpHeaders();
     const bool ownAgent = std::any_of(headers.cbegin(), headers.cend(), [](const auto& field) {
         return field.first.compare(QLatin1String("User-Agent"), Qt::CaseInsensitive) == 0;
