@@ -181,10 +181,11 @@ EntryAttributes entryAttributes(QStringView line) {
 
 // The entry's own values first, the list header's for what it lacks. A `timeshift` or
 // `tvg-rec` of more than 0 days without a mode of the entry's own is the older form of "shift".
-M3uChannelInfo resolvedInfo(const EntryAttributes& own, const M3uAttributes::ListHeader& header) {
+M3uChannelInfo resolvedInfo(const EntryAttributes& own, const M3uAttributes::ListHeader& header,
+                            const QString& title = {}) {
     M3uChannelInfo info;
     info.guideId = own.guideId.toString();
-    info.guideName = own.guideName.toString();
+    info.guideName = own.guideName == title ? title : own.guideName.toString();
     const std::optional<double> shift = own.shift.isNull() ? std::nullopt : hours(own.shift);
     info.guideShiftHours = shift.value_or(header.guideShiftHours.value_or(0));
 
@@ -308,7 +309,8 @@ M3uAttributes::ListHeader M3uAttributes::listHeader(QStringView text) {
 }
 
 M3uAttributes::Channel M3uAttributes::channel(QStringView line, const QList<QStringView>& extraLines,
-                                              QStringView address, const ListHeader& header) {
+                                              QStringView address, const ListHeader& header,
+                                              const QString& title) {
     Channel result;
     const qsizetype pipe = address.indexOf(u'|');
     result.url = (pipe < 0 ? address : address.left(pipe)).toString();
@@ -341,7 +343,7 @@ M3uAttributes::Channel M3uAttributes::channel(QStringView line, const QList<QStr
     if (!own.anyInfo() && headers.isEmpty()) {
         result.info = header.defaultsOnly;
     } else {
-        M3uChannelInfo info = resolvedInfo(own, header);
+        M3uChannelInfo info = resolvedInfo(own, header, title);
         info.httpHeaders = std::move(headers);
         result.info = std::make_shared<const M3uChannelInfo>(std::move(info));
     }

@@ -43,8 +43,9 @@ public:
     static ListHeader listHeader(QStringView text);
     // `line` is the #EXTINF line after its marker, `extraLines` the entry's other lines (only
     // #EXTVLCOPT: and #EXTHTTP: ones are read), `address` the address line as written.
+    // `title` is shared as the guide name when tvg-name reads the same, saving a copy per channel.
     static Channel channel(QStringView line, const QList<QStringView>& extraLines, QStringView address,
-                           const ListHeader& header);
+                           const ListHeader& header, const QString& title = {});
 
     // The header fields of a `Name=value&Name2=value2` address suffix, values percent-decoded, a
     // leading `!` dropped from a name; fields that fail `acceptedHeader` are left out.

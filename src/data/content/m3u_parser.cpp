@@ -355,10 +355,14 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
             if (isDirective(lines[i]))
                 directives.append(lines[i]);
         }
-        M3uAttributes::Channel attributes = M3uAttributes::channel(line, directives, address, state.header);
+        QString title = JsonReader::titleText(name.toString());
+        if (title.contains(QLatin1Char('=')))
+            title.remove(QLatin1Char('='));
+        M3uAttributes::Channel attributes =
+            M3uAttributes::channel(line, directives, address, state.header, title);
         auto channel = fromDefaults<ChannelModel>();
         channel->id = id;
-        channel->title = JsonReader::titleText(name.toString()).remove(QLatin1Char('='));
+        channel->title = std::move(title);
         channel->icon = logo;
         channel->categoryId =
             knownCategory(state.channelCategoryIds, state.result.channelCategories, categoryId, categoryId);
