@@ -1,5 +1,8 @@
 #include "data/content/m3u_catch_up_template.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimeZone>
 
@@ -168,6 +171,52 @@ private Q_SLOTS:
             QVERIFY(result.url.isEmpty());
             QVERIFY2(result.reason.contains(reason), qPrintable(result.reason));
         }
+    }
+
+    // The command prints what the app would open for a channel found by number or name, or the
+    // reason there is nothing, with its exit code.
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        const QStringList times{"2024-03-10T20:00:00Z", "1710104400", "--now", "1710109800"};
+        QTest::newRow("by number") << QStringList{"5"} + times << 0
+                                   << "http://xc/timeshift/u/p/60/2024-03-10:20-00/9.ts\n"
+                                      "Referer: https://r/\nUser-Agent: Box/1\n";
+        QTest::newRow("by name, playlist agent") << QStringList{"news"} + times << 0
+                                                 << "http://h/2.ts?utc=1710100800&lutc=1710109800\n"
+                                                    "http-user-agent: Vexora 4K Player\n";
+        QTest::newRow("reason") << QStringList{"7"} + times << 1
+                                << "vexora-cli: no address: unknown placeholder {foo}\n";
+        QTest::newRow("no such channel")
+            << QStringList{"8"} + times << 1 << "vexora-cli: no channel numbered or named 8\n";
+        QTest::newRow("bad time")
+            << QStringList{"5", "yesterday", "1"} << 64
+            << "vexora-cli: times are epoch seconds or ISO 8601, such as 2024-03-10T20:00:00Z\n";
+    }
+    void commandLine() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QTemporaryDir dir;
+        QFile list(dir.filePath("list.m3u"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("#EXTM3U\n"
+                   "#EXTINF:-1 tvg-chno=\"5\" catchup=\"xc\",Sport\n#EXTVLCOPT:http-referrer=https://r/\n"
+                   "http://xc/live/u/p/9.ts|User-Agent=Box%2F1\n"
+                   "#EXTINF:-1 tvg-chno=\"6\" timeshift=\"2\",News\nhttp://h/2.ts\n"
+                   "#EXTINF:-1 tvg-chno=\"7\" catchup=\"default\" catchup-source=\"http://h/{foo}\",Bad\n"
+                   "http://h/3.ts\n");
+        list.close();
+        QProcess cli;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TZ", "UTC");
+        cli.setProcessEnvironment(environment);
+        cli.start(VEXORA_CLI, QStringList{"catchup", list.fileName()} + arguments);
+        QVERIFY(cli.waitForFinished(30'000));
+        QCOMPARE(cli.exitCode(), exitCode);
+        QCOMPARE(QString::fromUtf8(exitCode == 0 ? cli.readAllStandardOutput() : cli.readAllStandardError()),
+                 output);
     }
 };
 
