@@ -39,7 +39,7 @@ public:
         bool archived = false;
     };
 
-    // `text` is whatever stands before the first entry; the #EXTM3U line is found in it.
+    // `text` holds the #EXTM3U line (the first one counts), up to its end or beyond.
     static ListHeader listHeader(QStringView text);
     // `line` is the #EXTINF line after its marker, `extraLines` the entry's other lines (only
     // #EXTVLCOPT: and #EXTHTTP: ones are read), `address` the address line as written.

@@ -161,19 +161,30 @@ qsizetype findMarker(QByteArrayView text, qsizetype from) {
     return at == std::string_view::npos ? -1 : qsizetype(at);
 }
 
+// The #EXTM3U line, looked for before the first entry only; empty when there is none.
+QString headerLine(QStringView text) {
+    const qsizetype first = findMarker(text, 0);
+    const QStringView start = first < 0 ? text : text.left(first);
+    const qsizetype marker = start.indexOf(u"#EXTM3U");
+    if (marker < 0)
+        return {};
+    const qsizetype end = start.indexOf(u'\n', marker);
+    return start.sliced(marker, (end < 0 ? start.size() : end) - marker).toString();
+}
+
+QString headerLine(QByteArrayView text) {
+    const qsizetype first = findMarker(text, 0);
+    const std::string_view start(text.data(), size_t(first < 0 ? text.size() : first));
+    const size_t marker = start.find("#EXTM3U");
+    if (marker == std::string_view::npos)
+        return {};
+    const size_t end = start.find('\n', marker);
+    return QString::fromUtf8(
+        start.substr(marker, end == std::string_view::npos ? std::string_view::npos : end - marker));
+}
+
 // Pieces of whole entries, numbered as in the whole list. A cut is made only at a line start:
 // the byte before it is then ASCII, so UTF-8 pieces decode exactly as the whole text would.
-// What stands before the first entry, where the #EXTM3U line is.
-QString listStart(QStringView text) {
-    const qsizetype first = findMarker(text, 0);
-    return (first < 0 ? text : text.left(first)).toString();
-}
-
-QString listStart(QByteArrayView text) {
-    const qsizetype first = findMarker(text, 0);
-    return QString::fromUtf8(first < 0 ? text : text.first(first));
-}
-
 template <typename View, typename Piece> QList<Piece> entryPieces(View text, qsizetype pieceSize) {
     QList<Piece> pieces;
     const qsizetype first = findMarker(text, 0);
@@ -217,7 +228,7 @@ M3uContents M3uParser::parse(QByteArrayView utf8, const Marks& marks, qsizetype 
 template <typename View, typename Decode>
 M3uContents M3uParser::parsePieces(View text, const Marks& marks, qsizetype pieceSize, Decode decode) {
     const QList<Piece> pieces = entryPieces<View, Piece>(text, pieceSize);
-    const M3uAttributes::ListHeader header = M3uAttributes::listHeader(listStart(text));
+    const M3uAttributes::ListHeader header = M3uAttributes::listHeader(headerLine(text));
     const auto parseOne = [&](const Piece& piece) {
         const auto pieceText = decode(text.sliced(piece.start, piece.size));
         return parsePiece(pieceText, piece.firstIndex, marks, header);
