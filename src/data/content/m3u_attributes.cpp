@@ -332,7 +332,7 @@ M3uAttributes::Channel M3uAttributes::channel(QStringView line, const QList<QStr
         else if (startsWithMarker(extra, QLatin1StringView("#EXTHTTP:")))
             json = extra.mid(9);
     }
-    // The more specific source wins: the address's own suffix over #EXTHTTP over #EXTVLCOPT.
+    // The source nearest the address wins: its own suffix over #EXTHTTP over #EXTVLCOPT.
     if (!json.isNull())
         addJsonHeaders(headers, json);
     if (pipe >= 0) {
