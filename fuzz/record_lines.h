@@ -59,6 +59,21 @@ inline QString line(const ContentModel& c) {
         .join(u'|');
 }
 
+inline QString line(const M3uChannelInfo* m) {
+    if (!m)
+        return QStringLiteral("-");
+    QStringList fields{m->guideId,
+                       m->guideName,
+                       QString::number(m->guideShiftHours),
+                       m->catchUp.mode,
+                       QString::number(m->catchUp.days),
+                       m->catchUp.source,
+                       QString::number(m->catchUp.correctionHours)};
+    for (const auto& [name, value] : m->httpHeaders)
+        fields << name + QStringLiteral(": ") + value;
+    return fields.join(u'~');
+}
+
 inline QString line(const ChannelModel& c) {
     return QStringList{QStringLiteral("channel"),
                        c.id,
@@ -70,7 +85,9 @@ inline QString line(const ChannelModel& c) {
                        c.m3uUrl,
                        QString::number(c.liked),
                        QString::number(c.watched),
-                       QString::number(c.programs.size())}
+                       QString::number(c.programs.size()),
+                       c.number,
+                       line(c.m3u.get())}
         .join(u'|');
 }
 

@@ -1,5 +1,6 @@
 #include "core/codec/base64_text.h"
 #include "data/content/content_repository.h"
+#include "data/content/m3u_parser.h"
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
@@ -8,6 +9,7 @@
 #include "state/content/content_store.h"
 #include "state/player/player_repository.h"
 #include "stream_fault.h"
+#include "stream_routes.h"
 #include "support/media_portal.h"
 #include "support/test_composition.h"
 #include "ui/controls/dialog_service.h"
@@ -16,6 +18,9 @@
 #include "ui/player_bar/player_control_bar_controller.h"
 #include "ui/video/video_surface.h"
 
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -104,6 +109,15 @@ private:
     QTcpServer m_silent;
     QList<QTcpSocket*> m_held;
     std::unique_ptr<TestComposition> m_root;
+    // Serves the movie under a few names and keeps each request's path, query and header lines.
+    QHttpServer m_recorder;
+    quint16 m_recorderPort = 0;
+    struct Recorded {
+        QString path;
+        QString query;
+        QList<QPair<QByteArray, QByteArray>> headers;
+    };
+    QList<Recorded> m_recorded;
 
     AppServices services() { return m_root->services(); }
     AppShell* app() { return &m_root->app(); }
@@ -171,6 +185,14 @@ private Q_SLOTS:
                 m_held.append(socket);
         });
         QVERIFY(m_silent.listen(QHostAddress::LocalHost, 0));
+        for (const QString& name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("archive")}) {
+            m_recorder.route(QStringLiteral("/%1.mp4").arg(name), [this](const QHttpServerRequest& request) {
+                m_recorded.append({request.url().path(), request.url().query(), request.headers()});
+                return StreamRoutes::fileResponse(MediaPortal::mediaDir() + "/movie.mp4", request);
+            });
+        }
+        m_recorderPort = m_recorder.listen(QHostAddress::LocalHost, 0);
+        QVERIFY(m_recorderPort != 0);
     }
 
     void init() {
@@ -250,7 +272,8 @@ private Q_SLOTS:
         wirePlayer(server->baseUrl() + QStringLiteral("live/demo/demo/7.ts"), engine, player, overlay);
         if (catchUp) {
             services().panel.setIsM3u(false);
-            services().panel.setAccount({server->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
+            services().panel.setAccount(
+                {server->baseUrl().chopped(1), QStringLiteral("demo"), QStringLiteral("demo")});
             const qint64 now = QDateTime::currentSecsSinceEpoch();
             ProgramList past = programs(QStringLiteral("%1-%2").arg(now - 7200).arg(now - 3600));
             past.first()->hasArchive = true;
@@ -665,8 +688,88 @@ private Q_SLOTS:
         QCOMPARE(toastsShown, 1);
     }
 
-    // An M3U channel has no catch-up address yet: a past programme is not replaced by the live
-    // stream, nothing is opened.
+    // An M3U channel opens its live and catch-up streams with its own header fields, at the
+    // address its catch-up template makes; the next channel, naming none, is opened with the
+    // playlist's user agent alone.
+    void m3uChannelsOpenWithTheirOwnHeaders() {
+        const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(m_recorderPort);
+        const M3uContents list =
+            M3uParser::parse(QStringLiteral("#EXTM3U\n"
+                                            "#EXTINF:-1 catchup=\"default\" catchup-days=\"2\" "
+                                            "catchup-source=\"%1archive.mp4?from={utc}&d={duration}\",A\n"
+                                            "#EXTVLCOPT:http-user-agent=ChannelAgent\n"
+                                            "%1a.mp4|Referer=http%3A%2F%2Fr.example%2F\n"
+                                            "#EXTINF:-1,B\n%1b.mp4\n")
+                                 .arg(base),
+                             {});
+        QCOMPARE(list.channels.size(), 2);
+        services().panel.setIsM3u(true);
+        services().panel.setUserAgent(QStringLiteral("PlaylistAgent/3"));
+        const auto fields = [](const Recorded& request, const QByteArray& name) {
+            QByteArrayList values;
+            for (const auto& [field, value] : request.headers) {
+                if (field.compare(name, Qt::CaseInsensitive) == 0)
+                    values << value;
+            }
+            return values;
+        };
+        const auto requestsFor = [this](const QString& path) {
+            QList<Recorded> found;
+            for (const Recorded& request : std::as_const(m_recorded)) {
+                if (request.path == path)
+                    found.append(request);
+            }
+            return found;
+        };
+
+        MediaEngine engine(MediaEngine::Configuration::headless());
+        QSignalSpy restarted(&engine, &MediaEngine::playbackRestarted);
+        ChannelPlayerController live;
+        live.setAppShell(app());
+        live.setEngine(&engine);
+        live.setChannel(list.channels[0]);
+        live.componentComplete();
+        QVERIFY(restarted.wait(kWaitMs));
+        live.setChannel(list.channels[1]);
+        QVERIFY(restarted.wait(kWaitMs));
+        const QList<Recorded> first = requestsFor(QStringLiteral("/a.mp4"));
+        const QList<Recorded> second = requestsFor(QStringLiteral("/b.mp4"));
+        QVERIFY(!first.isEmpty() && !second.isEmpty());
+        for (const Recorded& request : first) {
+            QCOMPARE(fields(request, "User-Agent"), QByteArrayList{"ChannelAgent"});
+            QCOMPARE(fields(request, "Referer"), QByteArrayList{"http://r.example/"});
+        }
+        for (const Recorded& request : second) {
+            QCOMPARE(fields(request, "User-Agent"), QByteArrayList{"PlaylistAgent/3"});
+            QVERIFY(fields(request, "Referer").isEmpty());
+        }
+
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        services().contentStore.setPrograms(
+            programs(QStringLiteral("%1-%2").arg(now - 3600).arg(now - 1800)));
+        services().contentStore.selectProgram(0);
+        MediaEngine archiveEngine(MediaEngine::Configuration::headless());
+        QSignalSpy archiveRestarted(&archiveEngine, &MediaEngine::playbackRestarted);
+        ChannelPlayerController archive;
+        archive.setAppShell(app());
+        archive.setEngine(&archiveEngine);
+        archive.setContentType(ContentsType::program);
+        archive.setChannel(list.channels[0]);
+        archive.componentComplete();
+        QCOMPARE(archive.playAddress(),
+                 QStringLiteral("%1archive.mp4?from=%2&d=1800").arg(base).arg(now - 3600));
+        QVERIFY(archiveRestarted.wait(kWaitMs));
+        const QList<Recorded> past = requestsFor(QStringLiteral("/archive.mp4"));
+        QVERIFY(!past.isEmpty());
+        for (const Recorded& request : past) {
+            QCOMPARE(request.query, QStringLiteral("from=%1&d=1800").arg(now - 3600));
+            QCOMPARE(fields(request, "User-Agent"), QByteArrayList{"ChannelAgent"});
+            QCOMPARE(fields(request, "Referer"), QByteArrayList{"http://r.example/"});
+        }
+    }
+
+    // An M3U channel without catch-up attributes has no catch-up address: a past programme is not
+    // replaced by the live stream, nothing is opened.
     void m3uCatchUpOpensNothing() {
         services().panel.setIsM3u(true);
         auto channel = channelRecord(QStringLiteral("7"));

@@ -16,6 +16,30 @@ M3uContents parse(const QString& text, const M3uParser::Marks& marks = {}) {
     return M3uParser::parse(text, marks);
 }
 
+// An entry's guide and archive attributes in one line, for table comparisons.
+QString archiveLine(const ChannelModel& channel) {
+    const M3uChannelInfo* info = channel.m3u.get();
+    if (!info)
+        return QStringLiteral("no info; archived=%1").arg(channel.tvArchived);
+    return QStringLiteral("id=%1 name=%2 shift=%3 mode=%4 days=%5 source=%6 correction=%7 archived=%8")
+        .arg(info->guideId, info->guideName)
+        .arg(info->guideShiftHours)
+        .arg(info->catchUp.mode)
+        .arg(info->catchUp.days)
+        .arg(info->catchUp.source)
+        .arg(info->catchUp.correctionHours)
+        .arg(channel.tvArchived);
+}
+
+QStringList headerLines(const ChannelModel& channel) {
+    QStringList lines;
+    if (channel.m3u) {
+        for (const auto& [name, value] : channel.m3u->httpHeaders)
+            lines << name + QStringLiteral(": ") + value;
+    }
+    return lines;
+}
+
 QString readFixture(const QString& name) {
     QFile file(QStringLiteral(VEXORA_FIXTURES_DIR "/realworld/m3u/") + name);
     if (!file.open(QIODevice::ReadOnly))
@@ -251,6 +275,219 @@ private Q_SLOTS:
         }
         for (const auto& movie : result.movies)
             QVERIFY(!movie->categoryId.contains(','));
+    }
+
+    // The #EXTM3U line's guide addresses: every one of the three names, in order, each once.
+    void guideAddresses_data() {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QStringList>("addresses");
+        QTest::newRow("none") << "#EXTM3U" << QStringList();
+        QTest::newRow("x-tvg-url") << "#EXTM3U x-tvg-url=\"http://e/a.xml\"" << QStringList{"http://e/a.xml"};
+        QTest::newRow("all three, comma and space separated, repeated")
+            << "#EXTM3U url-tvg=\"http://e/a.xml,http://e/b.xml\" x-tvg-url=\"http://e/b.xml "
+               "http://e/c.xml.gz\" "
+               "tvg-url=\"http://e/a.xml , http://e/d.xml\""
+            << QStringList{"http://e/a.xml", "http://e/b.xml", "http://e/c.xml.gz", "http://e/d.xml"};
+        QTest::newRow("names in any case, single quotes, BOM, CRLF")
+            << "\xEF\xBB\xBF#EXTM3U URL-TVG='http://e/a.xml' X-Tvg-Url=\"http://e/b.xml\"\r"
+            << QStringList{"http://e/a.xml", "http://e/b.xml"};
+        QTest::newRow("an entry's tvg-url is not the list's")
+            << "#EXTM3U\n#EXTINF:-1 tvg-url=\"http://e/x.xml\",A" << QStringList();
+    }
+    void guideAddresses() {
+        QFETCH(QString, header);
+        QFETCH(QStringList, addresses);
+        const M3uContents fromText = parse(header + "\n#EXTINF:-1,A\nhttp://h/live/1.ts\n");
+        QCOMPARE(fromText.guideAddresses, addresses);
+        const M3uContents fromBytes =
+            M3uParser::parse(QByteArray(header.toUtf8() + "\n#EXTINF:-1,A\nhttp://h/live/1.ts\n"), {});
+        QCOMPARE(fromBytes.guideAddresses, addresses);
+        if (!header.contains("#EXTINF"))
+            QCOMPARE(parse(header).guideAddresses, addresses);
+    }
+
+    // Guide ids, shift and archive of a channel from its own attributes and the list's defaults.
+    void archiveAttributes_data() {
+        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("expected");
+        const QString none = "#EXTM3U";
+        QTest::newRow("nothing") << none << ""
+                                 << "no info; archived=0";
+        QTest::newRow("guide id and name, any case")
+            << none << "tvg-ID=\"one.tv\" TVG-NAME=\"One\""
+            << "id=one.tv name=One shift=0 mode= days=0 source= correction=0 archived=0";
+        QTest::newRow("own mode and days")
+            << none << "catchup=\"Flussonic\" catchup-days=\"3\""
+            << "id= name= shift=0 mode=flussonic days=3 source= correction=0 archived=1";
+        QTest::newRow("catchup-type alias")
+            << none << "catchup-type=\"xc\" catchup-days=\"2\""
+            << "id= name= shift=0 mode=xc days=2 source= correction=0 archived=1";
+        QTest::newRow("catchup wins over catchup-type")
+            << none << "catchup-type=\"xc\" catchup=\"append\" catchup-days=\"2\""
+            << "id= name= shift=0 mode=append days=2 source= correction=0 archived=1";
+        QTest::newRow("unknown mode: no archive")
+            << none << "catchup=\"magic\" catchup-days=\"2\""
+            << "id= name= shift=0 mode= days=0 source= correction=0 archived=0";
+        QTest::newRow("mode without days anywhere: a week")
+            << none << "catchup=\"default\" catchup-source=\"http://a/{utc}\""
+            << "id= name= shift=0 mode=default days=7 source=http://a/{utc} correction=0 archived=1";
+        QTest::newRow("zero days: no archive")
+            << none << "catchup=\"shift\" catchup-days=\"0\""
+            << "id= name= shift=0 mode=shift days=0 source= correction=0 archived=0";
+        QTest::newRow("vod needs no days")
+            << none << "catchup=\"vod\" catchup-days=\"0\" catchup-source=\"http://v/{utc}\""
+            << "id= name= shift=0 mode=vod days=0 source=http://v/{utc} correction=0 archived=1";
+        QTest::newRow("timeshift is shift with its days")
+            << none << "timeshift=\"4\""
+            << "id= name= shift=0 mode=shift days=4 source= correction=0 archived=1";
+        QTest::newRow("tvg-rec when no timeshift")
+            << none << "tvg-rec=\"5\""
+            << "id= name= shift=0 mode=shift days=5 source= correction=0 archived=1";
+        QTest::newRow("catchup-days before timeshift before tvg-rec")
+            << none << "tvg-rec=\"5\" timeshift=\"4\" catchup=\"fs\" catchup-days=\"2\""
+            << "id= name= shift=0 mode=fs days=2 source= correction=0 archived=1";
+        QTest::newRow("timeshift 0 is no archive")
+            << none << "timeshift=\"0\""
+            << "id= name= shift=0 mode= days=0 source= correction=0 archived=0";
+        QTest::newRow("shift and correction in decimal hours")
+            << none << "tvg-shift=\"-4.5\" catchup=\"shift\" catchup-days=\"1\" catchup-correction=\"1.5\""
+            << "id= name= shift=-4.5 mode=shift days=1 source= correction=1.5 archived=1";
+        QTest::newRow("bad numbers are left out")
+            << none << "tvg-shift=\"east\" catchup=\"shift\" catchup-days=\"-2\" catchup-correction=\"1e9\""
+            << "id= name= shift=0 mode=shift days=7 source= correction=0 archived=1";
+        QTest::newRow("unquoted values")
+            << none << "catchup=shift catchup-days=3 tvg-shift=2"
+            << "id= name= shift=2 mode=shift days=3 source= correction=0 archived=1";
+        const QString defaults = "#EXTM3U catchup=\"append\" catchup-days=\"3\" catchup-source=\"?t={utc}\" "
+                                 "catchup-correction=\"-1\" tvg-shift=\"2\"";
+        QTest::newRow("header defaults alone")
+            << defaults << ""
+            << "id= name= shift=2 mode=append days=3 source=?t={utc} correction=-1 archived=1";
+        QTest::newRow("own values over header defaults")
+            << defaults
+            << "tvg-id=\"x\" catchup=\"xc\" catchup-days=\"1\" tvg-shift=\"0\" catchup-correction=\"0.5\""
+            << "id=x name= shift=0 mode=xc days=1 source=?t={utc} correction=0.5 archived=1";
+        QTest::newRow("own timeshift over header mode")
+            << defaults << "timeshift=\"2\""
+            << "id= name= shift=2 mode=shift days=2 source=?t={utc} correction=-1 archived=1";
+        QTest::newRow("own unknown mode over header mode")
+            << defaults << "catchup=\"none\""
+            << "id= name= shift=2 mode= days=0 source= correction=0 archived=0";
+        QTest::newRow("catchup-type on the header")
+            << "#EXTM3U catchup-type=\"XC\""
+            << "tvg-id=\"x\""
+            << "id=x name= shift=0 mode=xc days=7 source= correction=0 archived=1";
+        QTest::newRow("attributes after the display name are the name's")
+            << none << "tvg-id=\"a\",Name catchup=\"shift\""
+            << "id=a name= shift=0 mode= days=0 source= correction=0 archived=0";
+    }
+    void archiveAttributes() {
+        QFETCH(QString, header);
+        QFETCH(QString, attributes);
+        QFETCH(QString, expected);
+        const QString name = attributes.contains(',') ? QString() : QStringLiteral(",Name");
+        const M3uContents result =
+            parse(header + "\n#EXTINF:-1 " + attributes + name + "\nhttp://h/live/1.ts\n");
+        QCOMPARE(result.channels.size(), 1);
+        QCOMPARE(archiveLine(*result.channels[0]), expected);
+    }
+
+    void channelNumbers_data() {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("number");
+        QTest::newRow("none") << "tvg-id=\"a\""
+                              << "";
+        QTest::newRow("tvg-chno") << "tvg-chno=\"10\""
+                                  << "10";
+        QTest::newRow("kept as written") << "tvg-chno=\" 007 \""
+                                         << "007";
+        QTest::newRow("sub-channel") << "tvg-chno=\"10.1\""
+                                     << "10.1";
+        QTest::newRow("tvg-chno first") << "ch-number=\"3\" channel-number=\"2\" tvg-chno=\"1\""
+                                        << "1";
+        QTest::newRow("channel-number before ch-number") << "ch-number=\"3\" channel-number=\"2\""
+                                                         << "2";
+        QTest::newRow("ch-number") << "CH-NUMBER=\"3\""
+                                   << "3";
+        QTest::newRow("an invalid one gives way") << "tvg-chno=\"ten\" ch-number=\"3\""
+                                                  << "3";
+        QTest::newRow("invalid forms") << "tvg-chno=\"-1\" channel-number=\"1.\" ch-number=\"1e3\""
+                                       << "";
+        QTest::newRow("two dots") << "tvg-chno=\"1.2.3\""
+                                  << "";
+    }
+    void channelNumbers() {
+        QFETCH(QString, attributes);
+        QFETCH(QString, number);
+        const M3uContents result = parse("#EXTINF:-1 " + attributes + ",N\nhttp://h/live/1.ts\n");
+        QCOMPARE(result.channels.size(), 1);
+        QCOMPARE(result.channels[0]->number, number);
+    }
+
+    // Header fields from #EXTVLCOPT, #EXTHTTP and the address suffix; the suffix is cut off the
+    // address, and a field that could smuggle in a line or an option is dropped.
+    void httpHeaders_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QStringList>("headers");
+        QTest::newRow("none") << "http://h/live/1.ts"
+                              << "http://h/live/1.ts" << QStringList();
+        QTest::newRow("player options, referrer with an address")
+            << "#EXTVLCOPT:http-user-agent=Agent/1.0\n#EXTVLCOPT:http-referrer=https://site.example/\n"
+               "#EXTVLCOPT:http-origin=\"https://site.example\"\n#EXTVLCOPT:network-caching=1000\n"
+               "http://h/live/1.ts"
+            << "http://h/live/1.ts"
+            << QStringList{"User-Agent: Agent/1.0", "Referer: https://site.example/",
+                           "Origin: https://site.example"};
+        QTest::newRow("json headers")
+            << "#EXTHTTP:{\"user-agent\":\"J\",\"X-Token\":\"t,1\",\"n\":5}\nhttp://h/live/1.ts"
+            << "http://h/live/1.ts" << QStringList{"X-Token: t,1", "User-Agent: J"};
+        QTest::newRow("address suffix, decoded, ! dropped, names made canonical")
+            << "http://h/live/"
+               "1.ts?a=1|user-agent=Mozilla%2F5.0%20(X11)&REFERER=http%3A%2F%2Fr%2F&!X-Key=a%26b"
+               "&cookie=k=v"
+            << "http://h/live/1.ts?a=1"
+            << QStringList{"User-Agent: Mozilla/5.0 (X11)", "Referer: http://r/", "X-Key: a&b",
+                           "Cookie: k=v"};
+        QTest::newRow("suffix over json over player option, in any order of lines")
+            << "#EXTHTTP:{\"User-Agent\":\"json\",\"Referer\":\"json\",\"Origin\":\"json\"}\n"
+               "#EXTVLCOPT:http-user-agent=vlc\n#EXTVLCOPT:http-referrer=vlc\n#EXTVLCOPT:http-origin=vlc\n"
+               "http://h/live/1.ts|User-Agent=pipe"
+            << "http://h/live/1.ts" << QStringList{"User-Agent: pipe", "Referer: json", "Origin: json"};
+        QTest::newRow("line breaks and bad names dropped")
+            << "#EXTHTTP:{\"Referer\":\"a\\r\\nX-Evil: 1\",\"Bad "
+               "Name\":\"v\",\"X-Nul\":\"a\\u0000b\",\"X-Ok\":\"v\"}\n"
+               "http://h/live/1.ts|User-Agent=a%0D%0AHost:%20evil&X:Y=1&=v&Origin=o"
+            << "http://h/live/1.ts" << QStringList{"X-Ok: v", "Origin: o"};
+        QTest::newRow("option-like text stays a value")
+            << "http://h/live/1.ts|User-Agent=a%2Cytdl%3Dyes"
+            << "http://h/live/1.ts" << QStringList{"User-Agent: a,ytdl=yes"};
+        QTest::newRow("broken json says nothing") << "#EXTHTTP:{\"User-Agent\":\nhttp://h/live/1.ts"
+                                                  << "http://h/live/1.ts" << QStringList();
+    }
+    void httpHeaders() {
+        QFETCH(QString, entry);
+        QFETCH(QString, url);
+        QFETCH(QStringList, headers);
+        const M3uContents result =
+            parse("#EXTM3U\n#EXTINF:-1,A\n" + entry + "\n#EXTINF:-1,B\nhttp://h/live/2.ts\n");
+        QCOMPARE(result.channels.size(), 2);
+        QCOMPARE(result.channels[0]->m3uUrl, url);
+        QCOMPARE(headerLines(*result.channels[0]), headers);
+        // Directive lines belong to their own entry only.
+        QVERIFY(!result.channels[1]->m3u);
+    }
+
+    // Movies and series episodes keep their addresses as written, suffix and all.
+    void onlyChannelsReadAttributes() {
+        const M3uContents result =
+            parse("#EXTM3U catchup=\"shift\"\n#EXTINF:-1 tvg-chno=\"5\" catchup=\"xc\",M\n"
+                  "http://h/movie/1.mp4|User-Agent=U\n"
+                  "#EXTINF:-1 tvg-name=\"Show S01 E01\",x\nhttp://h/series/2.mkv|User-Agent=U\n");
+        QCOMPARE(result.movies.size(), 1);
+        QCOMPARE(result.movies[0]->m3uUrl, QStringLiteral("http://h/movie/1.mp4|User-Agent=U"));
+        QCOMPARE(result.series[0]->episodes[0]->m3uUrl, QStringLiteral("http://h/series/2.mkv|User-Agent=U"));
     }
 
     // One entry of the 2019 list glues the next #EXTINF onto its URL line; the split still yields

@@ -9,7 +9,7 @@ namespace {
 // season and next season), a series coming back after another, categories first seen late,
 // skipped entries, a glued entry, CRLF, and bytes that are not UTF-8 right before a line end.
 const QByteArray oddList =
-    "\xef\xbb\xbf#EXTM3U x-tvg-url=\"http://e/g.xml\"\r\n"
+    "\xef\xbb\xbf#EXTM3U x-tvg-url=\"http://e/g.xml\" catchup=\"shift\" tvg-shift=\"1\"\r\n"
     "#EXTINF:-1 tvg-name=\"Show A S01 E01\" group-title=\"Drama,Kids\",x\r\n"
     "http://h/series/u/p/1.mkv\r\n"
     "#EXTINF:-1 tvg-name=\"Show A S01 E02\" group-title=\"Drama\",x\r\n"
@@ -33,6 +33,10 @@ const QByteArray oddList =
     "#EXTINF:-1 tvg-name=\"m\" group-title=\"VOD,Action\",M\nhttp://h/x?type=movie&id=18\n"
     "#EXTINF:-1 tvg-name=\"\xd0\x9f\xd1\x80\xd0\xb8\" group-title=\"\xe4\xb8\xad\",x\n"
     "https://h/live/19.ts\n"
+    "#EXTINF:-1 tvg-id=\"a.tv\" tvg-chno=\"7.1\" catchup=\"xc\" catchup-days=\"3\",A\n"
+    "#EXTVLCOPT:http-referrer=https://r/\n#EXTHTTP:{\"Cookie\":\"k=v\"}\nhttp://h/live/"
+    "21.ts|User-Agent=U%2F1\n"
+    "#EXTINF:-1 timeshift=\"2\",B\nhttp://h/live/22.ts\n"
     "#EXTINF:-1 tvg-name=\"last\",x\nhttp://h/live/20.ts";
 
 QByteArray readFixture(const QString& name) {
@@ -44,9 +48,24 @@ QString flags(bool liked, bool watched) {
     return QStringLiteral("%1%2").arg(liked).arg(watched);
 }
 
+QString m3uInfo(const M3uChannelInfo* info) {
+    if (!info)
+        return QStringLiteral("none");
+    QStringList fields{info->guideId,
+                       info->guideName,
+                       QString::number(info->guideShiftHours),
+                       info->catchUp.mode,
+                       QString::number(info->catchUp.days),
+                       info->catchUp.source,
+                       QString::number(info->catchUp.correctionHours)};
+    for (const auto& [name, value] : info->httpHeaders)
+        fields << name + QStringLiteral(": ") + value;
+    return fields.join(u'~');
+}
+
 // Every field of every record, one line per record, in list order.
 QStringList describe(const M3uContents& contents) {
-    QStringList lines;
+    QStringList lines{QStringLiteral("guides|") + contents.guideAddresses.join(u' ')};
     const auto categories = [&](QStringView kind, const QList<std::shared_ptr<CategoryModel>>& list) {
         for (const auto& category : list)
             lines.append(QStringList{kind.toString(), category->id, category->title}.join(u'|'));
@@ -78,7 +97,8 @@ QStringList describe(const M3uContents& contents) {
         lines.append(QStringList{channel->id, channel->title, channel->icon, channel->extension,
                                  QString::number(channel->tvArchived), channel->categoryId, channel->m3uUrl,
                                  flags(channel->liked, channel->watched),
-                                 QString::number(channel->programs.size())}
+                                 QString::number(channel->programs.size()), channel->number,
+                                 m3uInfo(channel->m3u.get())}
                          .join(u'|'));
     }
     return lines;

@@ -1,3 +1,4 @@
+#include "data/content/m3u_attributes.h"
 #include "dev_portal_server.h"
 #include "player/media_engine.h"
 #include "stream_routes.h"
@@ -44,6 +45,7 @@ class TestMediaEngine : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void userAgentReachesTheServer();
+    void channelHeadersStayWithTheirStream();
     void cacheSizes_data();
     void cacheSizes();
     void tracksAreListedAndSwitched_data();
@@ -119,6 +121,55 @@ void TestMediaEngine::userAgentReachesTheServer() {
         }
         QCOMPARE(userAgents, QByteArrayList{kUserAgent.toUtf8()});
         QCOMPARE(literalFields, QByteArrayList{kUserAgent.toUtf8()});
+    }
+}
+
+// A channel's own header fields reach the server as written, a comma or option-like text in a
+// value adds no field or option, and they end with the channel: the next one, naming none, is
+// opened with the playlist's user agent alone.
+void TestMediaEngine::channelHeadersStayWithTheirStream() {
+    const QString playlistAgent = QStringLiteral("PlaylistAgent/2");
+    M3uChannelInfo first;
+    first.httpHeaders = {{QStringLiteral("User-Agent"), QStringLiteral("X")},
+                         {QStringLiteral("X-Token"), QStringLiteral("a, X-Injected: 1,ytdl=yes")},
+                         {QStringLiteral("Referer"), QStringLiteral("http://r/\\,b")},
+                         {QStringLiteral("X-Path"), QStringLiteral("C:\\dir\\")},
+                         {QStringLiteral("X-After"), QStringLiteral("a\\b")}};
+    const QString address = QStringLiteral("http://127.0.0.1:%1/recorded.mp4").arg(m_recorderPort);
+    const auto fields = [](const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& name) {
+        QByteArrayList values;
+        for (const auto& [field, value] : headers) {
+            if (field.compare(name, Qt::CaseInsensitive) == 0)
+                values << value;
+        }
+        return values;
+    };
+
+    MediaEngine engine(MediaEngine::Configuration::headless());
+    QSignalSpy restarted(&engine, &MediaEngine::playbackRestarted);
+    const QByteArray ytdlBefore = mpvProperty(engine, "ytdl");
+    m_recordedHeaders.clear();
+    engine.open(MediaItem{address, M3uAttributes::streamHeaders(&first, playlistAgent)});
+    QVERIFY(restarted.wait(kWaitMs));
+    QVERIFY(!m_recordedHeaders.isEmpty());
+    for (const auto& headers : std::as_const(m_recordedHeaders)) {
+        QCOMPARE(fields(headers, "User-Agent"), QByteArrayList{"X"});
+        QCOMPARE(fields(headers, "X-Token"), QByteArrayList{"a, X-Injected: 1,ytdl=yes"});
+        QCOMPARE(fields(headers, "Referer"), QByteArrayList{"http://r/\\,b"});
+        QVERIFY(fields(headers, "X-Injected").isEmpty());
+        QCOMPARE(fields(headers, "X-Path"), QByteArrayList{"C:\\dir\\"});
+        QCOMPARE(fields(headers, "X-After"), QByteArrayList{"a\\b"});
+    }
+    QCOMPARE(mpvProperty(engine, "ytdl"), ytdlBefore);
+
+    m_recordedHeaders.clear();
+    engine.open(MediaItem{address, M3uAttributes::streamHeaders(nullptr, playlistAgent)});
+    QVERIFY(restarted.wait(kWaitMs));
+    QVERIFY(!m_recordedHeaders.isEmpty());
+    for (const auto& headers : std::as_const(m_recordedHeaders)) {
+        QCOMPARE(fields(headers, "User-Agent"), QByteArrayList{playlistAgent.toUtf8()});
+        QVERIFY(fields(headers, "X-Token").isEmpty());
+        QVERIFY(fields(headers, "Referer").isEmpty());
     }
 }
 

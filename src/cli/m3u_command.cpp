@@ -123,6 +123,10 @@ std::optional<M3uContents> download(const QString& url, QTextStream& err) {
 
 } // namespace
 
+std::optional<M3uContents> M3uCommand::load(const QString& source, QTextStream& err) {
+    return QFileInfo(source).isFile() ? parseFile(source, err) : download(source, err);
+}
+
 QString M3uCommand::usage() {
     return QStringLiteral("  m3u FILE_OR_URL [--stats]    parse an M3U list and print its lists as JSON\n");
 }
@@ -138,8 +142,7 @@ int M3uCommand::run(const QStringList& args) {
     }
     const QString source = sources.first();
 
-    const std::optional<M3uContents> contents =
-        QFileInfo(source).isFile() ? parseFile(source, err) : download(source, err);
+    const std::optional<M3uContents> contents = load(source, err);
     if (!contents)
         return 1;
 

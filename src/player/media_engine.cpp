@@ -56,10 +56,14 @@ QString singleLine(QString text) {
     return text;
 }
 
-// http-header-fields is a comma-separated list; a comma inside one field is escaped.
+// http-header-fields is a comma-separated list in which libmpv reads "\," as a comma of the
+// field and leaves every other backslash as it is. A field ending in a backslash would hide the
+// separator after it and swallow the next field: the blank that ends it then is optional
+// whitespace to the server.
 QString escapeListItem(QString item) {
-    item.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     item.replace(QLatin1Char(','), QLatin1String("\\,"));
+    if (item.endsWith(QLatin1Char('\\')))
+        item.append(QLatin1Char(' '));
     return item;
 }
 

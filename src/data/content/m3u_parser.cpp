@@ -139,6 +139,9 @@ struct M3uParser::Piece {
 };
 
 struct M3uParser::State {
+    explicit State(const M3uAttributes::ListHeader& listHeader) : header(listHeader) {}
+
+    const M3uAttributes::ListHeader& header;
     M3uContents result;
     QSet<QString> movieCategoryIds;
     QSet<QString> seriesCategoryIds;
@@ -156,6 +159,28 @@ qsizetype findMarker(QByteArrayView text, qsizetype from) {
     const std::string_view view(text.data(), text.size());
     const size_t at = view.find("#EXTINF:", from);
     return at == std::string_view::npos ? -1 : qsizetype(at);
+}
+
+// The #EXTM3U line, looked for before the first entry only; empty when there is none.
+QString headerLine(QStringView text) {
+    const qsizetype first = findMarker(text, 0);
+    const QStringView start = first < 0 ? text : text.left(first);
+    const qsizetype marker = start.indexOf(u"#EXTM3U");
+    if (marker < 0)
+        return {};
+    const qsizetype end = start.indexOf(u'\n', marker);
+    return start.sliced(marker, (end < 0 ? start.size() : end) - marker).toString();
+}
+
+QString headerLine(QByteArrayView text) {
+    const qsizetype first = findMarker(text, 0);
+    const std::string_view start(text.data(), size_t(first < 0 ? text.size() : first));
+    const size_t marker = start.find("#EXTM3U");
+    if (marker == std::string_view::npos)
+        return {};
+    const size_t end = start.find('\n', marker);
+    return QString::fromUtf8(
+        start.substr(marker, end == std::string_view::npos ? std::string_view::npos : end - marker));
 }
 
 // Pieces of whole entries, numbered as in the whole list. A cut is made only at a line start:
@@ -203,9 +228,10 @@ M3uContents M3uParser::parse(QByteArrayView utf8, const Marks& marks, qsizetype 
 template <typename View, typename Decode>
 M3uContents M3uParser::parsePieces(View text, const Marks& marks, qsizetype pieceSize, Decode decode) {
     const QList<Piece> pieces = entryPieces<View, Piece>(text, pieceSize);
+    const M3uAttributes::ListHeader header = M3uAttributes::listHeader(headerLine(text));
     const auto parseOne = [&](const Piece& piece) {
         const auto pieceText = decode(text.sliced(piece.start, piece.size));
-        return parsePiece(pieceText, piece.firstIndex, marks);
+        return parsePiece(pieceText, piece.firstIndex, marks, header);
     };
     M3uContents result;
     if (pieces.size() == 1) {
@@ -214,6 +240,7 @@ M3uContents M3uParser::parsePieces(View text, const Marks& marks, qsizetype piec
         QList<M3uContents> parts = QtConcurrent::blockingMapped(pieces, parseOne);
         result = merge(parts);
     }
+    result.guideAddresses = header.guideAddresses;
     insertPseudoCategories(result.movieCategories, ContentsType::movie);
     insertPseudoCategories(result.seriesCategories, ContentsType::series);
     insertPseudoCategories(result.channelCategories, ContentsType::channel);
@@ -261,8 +288,9 @@ M3uContents M3uParser::merge(QList<M3uContents>& parts) {
     return result;
 }
 
-M3uContents M3uParser::parsePiece(QStringView piece, int firstIndex, const Marks& marks) {
-    State state;
+M3uContents M3uParser::parsePiece(QStringView piece, int firstIndex, const Marks& marks,
+                                  const M3uAttributes::ListHeader& header) {
+    State state(header);
     int index = firstIndex;
     qsizetype start = 0;
     while (start >= 0) {
@@ -282,12 +310,15 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     if (lines.size() < 2)
         return;
 
+    // Directive lines (#EXTVLCOPT:http-referrer=https://…, #EXTHTTP:{…}) name addresses too,
+    // but are never the entry's own.
+    const auto isDirective = [](QStringView text) { return text.startsWith(QLatin1Char('#')); };
     QStringView address;
-    if (!lines[1].isEmpty() && hasHttp(lines[1])) {
+    if (hasHttp(lines[1]) && !isDirective(lines[1])) {
         address = lines[1];
     } else {
         for (qsizetype i = lines.size() - 1; i >= 0 && address.isNull(); --i) {
-            if (hasHttp(lines[i]))
+            if (hasHttp(lines[i]) && (i == 0 || !isDirective(lines[i])))
                 address = lines[i];
         }
         if (address.isNull())
@@ -305,7 +336,6 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     if (group.isEmpty())
         group = uncategorized;
     const QString id = QString::number(index);
-    const QString url = address.toString();
 
     const bool isMovie =
         contains(address, u"/movie") || contains(address, u"vod") || contains(address, u"=movie");
@@ -320,7 +350,7 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
         movie->categoryId = categoryId;
         movie->title = JsonReader::titleText(name.toString());
         movie->icon = logo;
-        movie->m3uUrl = url;
+        movie->m3uUrl = address.toString();
         movie->liked = marks.movies.favorites.contains(id);
         movie->watched = marks.movies.watched.contains(id);
         state.result.movies.append(std::move(movie));
@@ -331,13 +361,26 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     const QString categoryId = withoutChars(comma < 0 ? group : group.left(comma), u"\"");
 
     if (!isSeries) {
+        QList<QStringView> directives;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            if (isDirective(lines[i]))
+                directives.append(lines[i]);
+        }
+        QString title = JsonReader::titleText(name.toString());
+        if (title.contains(QLatin1Char('=')))
+            title.remove(QLatin1Char('='));
+        M3uAttributes::Channel attributes =
+            M3uAttributes::channel(line, directives, address, state.header, title);
         auto channel = fromDefaults<ChannelModel>();
         channel->id = id;
-        channel->title = JsonReader::titleText(name.toString()).remove(QLatin1Char('='));
+        channel->title = std::move(title);
         channel->icon = logo;
         channel->categoryId =
             knownCategory(state.channelCategoryIds, state.result.channelCategories, categoryId, categoryId);
-        channel->m3uUrl = url;
+        channel->m3uUrl = std::move(attributes.url);
+        channel->number = std::move(attributes.number);
+        channel->m3u = std::move(attributes.info);
+        channel->tvArchived = attributes.archived;
         channel->liked = marks.channels.favorites.contains(id);
         channel->watched = marks.channels.watched.contains(id);
         state.result.channels.append(std::move(channel));
@@ -379,7 +422,7 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     episode->title = JsonReader::titleText(name.toString());
     episode->icon = logo;
     episode->season = seasons.last()->seasonNumber;
-    episode->m3uUrl = url;
+    episode->m3uUrl = address.toString();
     if (!marks.episodes.favorites.isEmpty() || !marks.episodes.watched.isEmpty()) {
         const QString episodeKey = EpisodeKeys::episodeKey(seriesId, id);
         episode->liked = marks.episodes.favorites.contains(episodeKey);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/content/content_marks.h"
+#include "data/content/m3u_attributes.h"
 #include "data/content/m3u_contents.h"
 
 #include <QByteArrayView>
@@ -31,7 +32,8 @@ private:
     struct State;
     template <typename View, typename Decode>
     static M3uContents parsePieces(View text, const Marks& marks, qsizetype pieceSize, Decode decode);
-    static M3uContents parsePiece(QStringView piece, int firstIndex, const Marks& marks);
+    static M3uContents parsePiece(QStringView piece, int firstIndex, const Marks& marks,
+                                  const M3uAttributes::ListHeader& header);
     static M3uContents merge(QList<M3uContents>& parts);
     static void parseEntry(QStringView piece, int index, const Marks& marks, State& state);
 };

@@ -246,7 +246,7 @@ void CatchUpScreenController::openProgram(int index) {
     const auto program = m_dayPrograms.at(index);
     // Only what is over and kept by the archive plays; a programme still on air has no end yet.
     const bool finished = program->stopSeconds() <= QDateTime::currentSecsSinceEpoch();
-    if (!finished || services.catchUp.programAddress(*m_channel, *program).isEmpty()) {
+    if (!finished || services.catchUp.programAddress(*m_channel, *program).url.isEmpty()) {
         services.dialogs.showToast(QStringLiteral("Unavailable to play the program"));
         return;
     }

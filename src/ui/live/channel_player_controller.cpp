@@ -1,6 +1,7 @@
 #include "ui/live/channel_player_controller.h"
 
 #include "core/log/playback_log.h"
+#include "data/content/m3u_attributes.h"
 #include "data/session/panel_session.h"
 #include "player/media_engine.h"
 #include "state/content/content_store.h"
@@ -120,7 +121,7 @@ QString ChannelPlayerController::playAddress() const {
     const AppServices& services = m_appShell->services();
     if (m_contentType == ContentsType::program) {
         const auto program = services.contentStore.selectedProgramRecord();
-        return program ? services.catchUp.programAddress(*m_channel, *program) : QString();
+        return program ? services.catchUp.programAddress(*m_channel, *program).url : QString();
     }
     if (services.panel.isM3u())
         return m_channel->m3uUrl;
@@ -141,8 +142,9 @@ void ChannelPlayerController::init() {
     // asked for is the one it is loading. The guide arriving meanwhile must not start it over.
     if (m_engine->buffering() && m_openedAddress == address)
         return;
-    const MediaItem media{address,
-                          {{QStringLiteral("http-user-agent"), m_appShell->services().panel.userAgent()}}};
+    // An M3U channel's own header fields go with its live and its catch-up streams alike.
+    const MediaItem media{address, M3uAttributes::streamHeaders(m_channel->m3u.get(),
+                                                                m_appShell->services().panel.userAgent())};
     m_openedAddress = address;
     m_openedId = m_channel->id;
     m_sinceOpen.start();
