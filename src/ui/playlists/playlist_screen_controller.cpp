@@ -4,6 +4,7 @@
 #include "core/log/shell_log.h"
 #include "core/util/untranslated_texts.h"
 #include "data/portal/playlist_repository.h"
+#include "data/storage/guide_source_settings.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_store.h"
 #include "state/playlist/playlist_store.h"
@@ -260,6 +261,7 @@ QCoro::Task<> PlaylistScreenController::deletePlaylist(QString playlistId) {
         services.contentStore.clear();
     }
     services.storage.closeDataStorage(playlistId);
+    services.guideSources.forget(playlistId);
     if (wasSelected && playlists.size() >= 2 && position >= 0) {
         const QString neighbour = playlists.at(position > 0 ? position - 1 : 1).id;
         auto selection = services.startupFlow.selectPlaylist(neighbour);
