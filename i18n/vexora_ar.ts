@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>البحث عن فيلم</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>دليل البرامج</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>إضافة عنوان دليل</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>مضاف</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>أدخل عنوان دليل</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>لا يذكر العنوان أي خادم</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>هذا العنوان غير صالح</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>يبدأ عنوان الدليل بـ http:// أو https:// أو file:// أو يكون المسار الكامل لملف</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>لا يوجد ملف في هذا المسار</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>هذا العنوان موجود في القائمة بالفعل</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>من القائمة</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>لم يُستورد بعد</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>تقديم نصف ساعة</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours س</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>تأخير نصف ساعة</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>إزالة</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>مصادر الدليل</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>إخفاء فئات البث المباشر</translation>

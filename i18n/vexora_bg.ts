@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Търсене на филм</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>ТВ справочник</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Добавяне на адрес на справочник</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>добавен</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Въведете адрес на справочник</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Адресът не посочва сървър</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Този адрес е невалиден</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Адресът на справочник започва с http://, https:// или file:// или е пълният път до файл</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>На този път няма файл</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Този адрес вече е в списъка</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>от списъка</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Още не е импортиран</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Половин час по-рано</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours ч</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Половин час по-късно</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Премахване</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Източници на справочника</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скриване на категории телевизия</translation>

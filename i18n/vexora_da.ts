@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Find film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Programguide</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Tilføj adressen på en programguide</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>tilføjet</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Indtast adressen på en programguide</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Adressen angiver ingen server</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Denne adresse er ugyldig</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>En guideadresse begynder med http://, https:// eller file:// eller er den fulde sti til en fil</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Der er ingen fil på denne sti</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Denne adresse er allerede på listen</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>fra listen</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Endnu ikke importeret</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>En halv time tidligere</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours t</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>En halv time senere</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Fjern</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Programguidens kilder</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skjul live-kategorier</translation>

@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Film finden</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Programmführer</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Adresse eines Programmführers hinzufügen</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>hinzugefügt</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Geben Sie die Adresse eines Programmführers ein</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Die Adresse nennt keinen Server</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Diese Adresse ist ungültig</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Eine Programmführer-Adresse beginnt mit http://, https:// oder file:// oder ist der vollständige Pfad einer Datei</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Unter diesem Pfad gibt es keine Datei</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Diese Adresse ist bereits in der Liste</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>aus der Liste</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Noch nicht importiert</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Eine halbe Stunde früher</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours Std.</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Eine halbe Stunde später</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Programmführer-Quellen</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Live-Kategorien ausblenden</translation>

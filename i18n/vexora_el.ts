@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Εύρεση ταινίας</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Οδηγός TV</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Προσθήκη διεύθυνσης οδηγού</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>προστέθηκε</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Εισαγάγετε τη διεύθυνση ενός οδηγού</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Η διεύθυνση δεν αναφέρει διακομιστή</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Αυτή η διεύθυνση δεν είναι έγκυρη</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Η διεύθυνση ενός οδηγού ξεκινά με http://, https:// ή file:// ή είναι η πλήρης διαδρομή ενός αρχείου</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Δεν υπάρχει αρχείο σε αυτή τη διαδρομή</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Αυτή η διεύθυνση υπάρχει ήδη στη λίστα</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>από τη λίστα</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Δεν έχει εισαχθεί ακόμη</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Μισή ώρα νωρίτερα</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours ώ</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Μισή ώρα αργότερα</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Αφαίρεση</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Πηγές οδηγού</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Απόκρυψη κατηγοριών Live</translation>

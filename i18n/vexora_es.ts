@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Buscar película</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guía</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Añadir la dirección de una guía</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>añadida</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Introduzca la dirección de una guía</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>La dirección no indica ningún servidor</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Esta dirección no es válida</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>La dirección de una guía empieza por http://, https:// o file://, o es la ruta completa de un archivo</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>No hay ningún archivo en esta ruta</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Esta dirección ya está en la lista</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>de la lista</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Aún no importada</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Media hora antes</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours h</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Media hora después</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Fuentes de la guía</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorías de TV en vivo</translation>

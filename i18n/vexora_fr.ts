@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Trouver un film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guide TV</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Ajouter l’adresse d’un guide</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>ajoutée</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Saisissez l’adresse d’un guide</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>L’adresse ne nomme aucun serveur</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Cette adresse n’est pas valide</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>L’adresse d’un guide commence par http://, https:// ou file://, ou est le chemin complet d’un fichier</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Aucun fichier à cet emplacement</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Cette adresse est déjà dans la liste</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>de la liste</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Pas encore importé</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Une demi-heure plus tôt</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours h</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Une demi-heure plus tard</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Sources du guide</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Masquer les catégories TV</translation>

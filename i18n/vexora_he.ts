@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>חיפוש סרט</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>מדריך שידורים</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>הוספת כתובת של מדריך</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>נוסף</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>יש להזין כתובת של מדריך</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>הכתובת לא מציינת שרת</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>הכתובת אינה תקינה</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>כתובת של מדריך מתחילה ב-http://, https:// או file://, או שהיא הנתיב המלא של קובץ</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>אין קובץ בנתיב הזה</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>הכתובת כבר נמצאת ברשימה</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>מהרשימה</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>עדיין לא יובא</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>חצי שעה מוקדם יותר</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours ש׳</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>חצי שעה מאוחר יותר</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>הסרה</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>מקורות המדריך</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>הסתרת קטגוריות שידור חי</translation>

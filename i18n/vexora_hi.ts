@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>फ़िल्म ढूँढें</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>टीवी गाइड</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>गाइड का पता जोड़ें</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>जोड़ा गया</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>गाइड का पता दर्ज करें</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>इस पते में कोई सर्वर नहीं है</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>यह पता मान्य नहीं है</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>गाइड का पता http://, https:// या file:// से शुरू होता है, या किसी फ़ाइल का पूरा पथ होता है</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>इस पथ पर कोई फ़ाइल नहीं है</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>यह पता पहले से सूची में है</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>सूची से</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>अभी आयात नहीं हुआ</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>आधा घंटा पहले</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours घं</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>आधा घंटा बाद</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>हटाएँ</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>गाइड के स्रोत</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>लाइव श्रेणियाँ छिपाएँ</translation>

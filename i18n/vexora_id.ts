@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Cari Film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Panduan TV</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Tambahkan alamat panduan</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>ditambahkan</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Masukkan alamat panduan</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Alamat ini tidak menyebutkan server</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Alamat ini tidak valid</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Alamat panduan diawali http://, https:// atau file://, atau berupa jalur lengkap sebuah file</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Tidak ada file di jalur ini</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Alamat ini sudah ada di daftar</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>dari daftar</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Belum diimpor</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Setengah jam lebih awal</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours jam</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Setengah jam lebih lambat</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Hapus</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Sumber panduan</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Sembunyikan Kategori Live</translation>

@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Trova film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guida</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Aggiungi l'indirizzo di una guida</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>aggiunto</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Inserisci l'indirizzo di una guida</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>L'indirizzo non indica alcun server</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Questo indirizzo non è valido</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>L'indirizzo di una guida inizia con http://, https:// o file://, oppure è il percorso completo di un file</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Non c'è alcun file in questo percorso</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Questo indirizzo è già nell'elenco</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>dalla lista</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Non ancora importato</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Mezz'ora prima</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours h</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Mezz'ora dopo</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Fonti della guida</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Nascondi categorie Live</translation>

@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Film zoeken</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Gids</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Adres van een gids toevoegen</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>toegevoegd</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Voer het adres van een gids in</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Het adres noemt geen server</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Dit adres is ongeldig</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Een gidsadres begint met http://, https:// of file://, of is het volledige pad van een bestand</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Er is geen bestand op dit pad</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Dit adres staat al in de lijst</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>uit de lijst</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Nog niet geïmporteerd</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Een half uur eerder</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours u</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Een half uur later</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Gidsbronnen</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Livecategorieën verbergen</translation>

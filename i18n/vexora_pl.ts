@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Znajdź film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Przewodnik TV</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Dodaj adres przewodnika</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>dodany</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Wpisz adres przewodnika</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Adres nie wskazuje żadnego serwera</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Ten adres jest nieprawidłowy</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Adres przewodnika zaczyna się od http://, https:// lub file:// albo jest pełną ścieżką pliku</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Pod tą ścieżką nie ma pliku</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Ten adres jest już na liście</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>z listy</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Jeszcze nie zaimportowano</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Pół godziny wcześniej</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours godz.</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Pół godziny później</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Źródła przewodnika</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ukryj kategorie Live</translation>

@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Buscar filme</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Guia</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Adicionar o endereço de um guia</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>adicionado</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Digite o endereço de um guia</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>O endereço não indica nenhum servidor</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Este endereço não é válido</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>O endereço de um guia começa com http://, https:// ou file://, ou é o caminho completo de um arquivo</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Não há nenhum arquivo neste caminho</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Este endereço já está na lista</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>da lista</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Ainda não importado</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Meia hora mais cedo</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours h</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Meia hora mais tarde</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Fontes do guia</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation type="unfinished"></translation>

@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Найти фильм</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Телегид</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Добавить адрес телегида</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>добавлен</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Введите адрес телегида</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>В адресе не указан сервер</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Этот адрес недействителен</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Адрес телегида начинается с http://, https:// или file:// либо является полным путём к файлу</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>По этому пути нет файла</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Этот адрес уже есть в списке</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>из списка</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Ещё не импортирован</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>На полчаса раньше</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours ч</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>На полчаса позже</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Источники телегида</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скрыть категории Live</translation>

@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Nájsť film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Sprievodca</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Pridať adresu sprievodcu</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>pridaná</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Zadajte adresu sprievodcu</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Adresa neuvádza žiadny server</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Táto adresa je neplatná</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Adresa sprievodcu začína http://, https:// alebo file:// alebo je to úplná cesta k súboru</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Na tejto ceste nie je žiadny súbor</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Táto adresa už je v zozname</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>zo zoznamu</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Zatiaľ neimportované</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>O pol hodiny skôr</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours h</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>O pol hodiny neskôr</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Odstrániť</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Zdroje sprievodcu</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skryť kategórie živého vysielania</translation>

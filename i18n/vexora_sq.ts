@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Gjej filmin</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Udhëzuesi TV</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Shto adresën e një udhëzuesi</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>shtuar</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Shkruani adresën e një udhëzuesi</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Adresa nuk përmend asnjë server</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Kjo adresë nuk është e vlefshme</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Adresa e një udhëzuesi fillon me http://, https:// ose file://, ose është shtegu i plotë i një skedari</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Nuk ka asnjë skedar në këtë shteg</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Kjo adresë është tashmë në listë</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>nga lista</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Ende e paimportuar</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Gjysmë ore më herët</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours orë</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Gjysmë ore më vonë</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Hiq</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Burimet e udhëzuesit</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Fshih kategoritë Live</translation>

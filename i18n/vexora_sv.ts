@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Hitta film</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Programguide</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Lägg till adressen till en programguide</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>tillagd</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Ange adressen till en programguide</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Adressen anger ingen server</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Adressen är ogiltig</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>En guideadress börjar med http://, https:// eller file:// eller är den fullständiga sökvägen till en fil</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Det finns ingen fil på den här sökvägen</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Adressen finns redan i listan</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>från listan</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Inte importerad än</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>En halvtimme tidigare</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours tim</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>En halvtimme senare</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Ta bort</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Programguidens källor</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Dölj livekategorier</translation>

@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>ค้นหาภาพยนตร์</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>ผังรายการ</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>เพิ่มที่อยู่ผังรายการ</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>เพิ่มเอง</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>ป้อนที่อยู่ผังรายการ</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>ที่อยู่นี้ไม่ได้ระบุเซิร์ฟเวอร์</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>ที่อยู่นี้ไม่ถูกต้อง</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>ที่อยู่ผังรายการขึ้นต้นด้วย http://, https:// หรือ file:// หรือเป็นพาธเต็มของไฟล์</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>ไม่มีไฟล์ที่พาธนี้</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>ที่อยู่นี้อยู่ในรายการแล้ว</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>จากรายการ</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>ยังไม่ได้นำเข้า</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>เร็วขึ้นครึ่งชั่วโมง</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours ชม.</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>ช้าลงครึ่งชั่วโมง</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>ลบ</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>แหล่งผังรายการ</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>ซ่อนหมวดหมู่ทีวีสด</translation>

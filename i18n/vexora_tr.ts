@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Film Bul</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Yayın Akışı</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Yayın akışı adresi ekle</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>eklendi</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Bir yayın akışı adresi girin</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>Adreste sunucu belirtilmemiş</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Bu adres geçerli değil</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Yayın akışı adresi http://, https:// veya file:// ile başlar ya da bir dosyanın tam yoludur</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>Bu yolda dosya yok</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Bu adres zaten listede</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>listeden</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Henüz içe aktarılmadı</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>Yarım saat erken</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours sa</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>Yarım saat geç</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Kaldır</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Yayın akışı kaynakları</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Canlı TV Kategorilerini Gizle</translation>

@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>Знайти фільм</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>Телегід</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>Додати адресу телегіду</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>додано</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>Введіть адресу телегіду</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>В адресі не вказано сервер</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>Ця адреса недійсна</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>Адреса телегіду починається з http://, https:// або file:// або є повним шляхом до файлу</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>За цим шляхом немає файлу</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>Ця адреса вже є у списку</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>зі списку</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>Ще не імпортовано</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>На пів години раніше</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours год</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>На пів години пізніше</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>Видалити</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>Джерела телегіду</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Приховати категорії прямого ефіру</translation>

@@ -139,6 +139,70 @@
         <source>Find Movie</source>
         <translation>查找电影</translation>
     </message>
+    <message id="guide">
+        <source>Guide</source>
+        <translation>节目指南</translation>
+    </message>
+    <message id="guide_add_address">
+        <source>Add a guide address</source>
+        <translation>添加节目指南地址</translation>
+    </message>
+    <message id="guide_added">
+        <source>added</source>
+        <translation>已添加</translation>
+    </message>
+    <message id="guide_address_empty">
+        <source>Enter a guide address</source>
+        <translation>请输入节目指南地址</translation>
+    </message>
+    <message id="guide_address_host">
+        <source>The address names no server</source>
+        <translation>该地址未指明服务器</translation>
+    </message>
+    <message id="guide_address_invalid">
+        <source>This address is not valid</source>
+        <translation>该地址无效</translation>
+    </message>
+    <message id="guide_address_kind">
+        <source>A guide address starts with http://, https:// or file://, or is the full path of a file</source>
+        <translation>节目指南地址以 http://、https:// 或 file:// 开头，或为文件的完整路径</translation>
+    </message>
+    <message id="guide_address_no_file">
+        <source>There is no file at this path</source>
+        <translation>此路径下没有文件</translation>
+    </message>
+    <message id="guide_address_present">
+        <source>This address is already in the list</source>
+        <translation>该地址已在列表中</translation>
+    </message>
+    <message id="guide_from_list">
+        <source>from the list</source>
+        <translation>来自列表</translation>
+    </message>
+    <message id="guide_not_imported">
+        <source>Not imported yet</source>
+        <translation>尚未导入</translation>
+    </message>
+    <message id="guide_offset_earlier">
+        <source>Half an hour earlier</source>
+        <translation>提前半小时</translation>
+    </message>
+    <message id="guide_offset_hours">
+        <source>@hours h</source>
+        <translation>@hours 小时</translation>
+    </message>
+    <message id="guide_offset_later">
+        <source>Half an hour later</source>
+        <translation>推后半小时</translation>
+    </message>
+    <message id="guide_remove">
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message id="guide_sources">
+        <source>Guide sources</source>
+        <translation>节目指南来源</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>隐藏直播分类</translation>

@@ -57,6 +57,22 @@ const EnglishText englishTexts[] = {
     {"exit_description", "Click Yes to exit the app. Click No to cancel."},
     {"favorite", "Favorite"},
     {"find_movie", "Find Movie"},
+    {"guide", "Guide"},
+    {"guide_add_address", "Add a guide address"},
+    {"guide_added", "added"},
+    {"guide_address_empty", "Enter a guide address"},
+    {"guide_address_host", "The address names no server"},
+    {"guide_address_invalid", "This address is not valid"},
+    {"guide_address_kind", "A guide address starts with http://, https:// or file://, or is the full path of a file"},
+    {"guide_address_no_file", "There is no file at this path"},
+    {"guide_address_present", "This address is already in the list"},
+    {"guide_from_list", "from the list"},
+    {"guide_not_imported", "Not imported yet"},
+    {"guide_offset_earlier", "Half an hour earlier"},
+    {"guide_offset_hours", "@hours h"},
+    {"guide_offset_later", "Half an hour later"},
+    {"guide_remove", "Remove"},
+    {"guide_sources", "Guide sources"},
     {"hide_live_category", "Hide Live Categories"},
     {"hide_movie_category", "Hide Movie Categories"},
     {"hide_series_category", "Hide Series Categories"},
@@ -286,6 +302,7 @@ private Q_SLOTS:
         const std::pair<const char*, QLatin1StringView> tokens[] = {
             {"update_descr", QLatin1StringView("@version")},
             {"no_channel_number", QLatin1StringView("@number")},
+            {"guide_offset_hours", QLatin1StringView("@hours")},
         };
         for (const auto& [key, token] : tokens) {
             if (!table->text(key).contains(token))

@@ -1,5 +1,6 @@
 #include "core/store/box.h"
 #include "data/portal/playlist_repository.h"
+#include "data/storage/guide_source_settings.h"
 #include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
 #include "portal_api.h"
@@ -298,8 +299,13 @@ private Q_SLOTS:
         PlaylistScreenController pane;
         pane.setAppShell(&m_root->app());
         QSignalSpy splash(&m_root->app(), &AppShell::splashScreenRequested);
+        // The guide sources of a deleted playlist go with it; the others' stay.
+        for (const PlayListModel& playlist : playlists)
+            services().guideSources.rememberListAddresses(playlist.id, {QStringLiteral("http://127.0.0.1:9/epg.xml")});
 
         QCoro::waitFor(pane.deletePlaylist(playlists.at(0).id));
+        QVERIFY(!services().guideSources.remembersList(playlists.at(0).id));
+        QCOMPARE(services().guideSources.listAddresses(playlists.at(1).id).size(), 1);
         QCOMPARE(store().selectedPlaylistId(), playlists.at(1).id);
         QCOMPARE(namesOf(store().playlists()), (QStringList{"Films", "Kids"}));
         QCOMPARE(services().storage.dataHive()->name(), StorageRepository::setBoxName(playlists.at(1).id));

@@ -228,6 +228,9 @@ private Q_SLOTS:
         QTest::newRow("PlaylistActionDialog")
             << "PlaylistActionDialog { width: 300; dialogs: root.app.dialogs; index: 0; "
                "controller: PlaylistScreenController { appShell: root.app } }";
+        QTest::newRow("GuideSourcesWidget")
+            << "GuideSourcesWidget { width: 800; height: 480; dialogs: root.app.dialogs; appShell: root.app; "
+               "playlistId: '12' }";
         QTest::newRow("SettingLanguageWidget") << "SettingLanguageWidget { width: 570; height: 470; "
                                                   "dialogs: root.app.dialogs; appShell: root.app }";
         QTest::newRow("SettingSubtitleWidget") << "SettingSubtitleWidget { width: 470; height: 470; "

@@ -6,7 +6,7 @@
 
 AppComposition::AppComposition(QHash<QString, QString> configurationValues, QString localDataPath)
     : m_configuration(std::move(configurationValues), std::move(localDataPath)),
-      m_storage(m_boxes, m_configuration.localDataPath()),
+      m_storage(m_boxes, m_configuration.localDataPath()), m_guideSources(m_storage),
       m_device(m_configuration.appVersion(), m_configuration.tmdbKey()), m_preferences(m_storage),
       m_timeFormat(m_storage), m_updates(m_configuration, m_device, &QDesktopServices::openUrl),
       m_updateFlow(m_updates, m_dialogs),
@@ -39,7 +39,7 @@ QCoro::Task<> AppComposition::openStore() {
 }
 
 AppServices AppComposition::services() {
-    return AppServices{m_configuration, m_storage,       m_timeFormat,     m_updates,     m_updateFlow,  m_playlists,
+    return AppServices{m_configuration, m_storage,       m_guideSources,   m_timeFormat,     m_updates,     m_updateFlow,  m_playlists,
                        m_contents,      m_player,        m_catchUp,        m_dialogs,        m_localeSwitcher, m_device,
                        m_panel,         m_preferences,   m_localization,   m_playlistStore, m_contentStore,
                        m_episodeStore,  m_startupFlow,   m_parental,       m_navigator};

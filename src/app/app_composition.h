@@ -8,6 +8,7 @@
 #include "data/portal/update_installer.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
+#include "data/storage/guide_source_settings.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_store.h"
 #include "state/episodes/episode_store.h"
@@ -53,6 +54,7 @@ private:
     AppConfiguration m_configuration;
     BoxStore m_boxes;
     StorageRepository m_storage;
+    GuideSourceSettings m_guideSources;
     DataEncodeRepository m_encoder;
     DeviceSession m_device;
     PanelSession m_panel;

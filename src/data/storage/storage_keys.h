@@ -29,6 +29,9 @@ inline const QString subtitleSize = QStringLiteral("subtitle-size");
 inline const QString subtitleColor = QStringLiteral("subtitle-color");
 inline const QString subtitleBackgroundColor = QStringLiteral("subtitle-background-color");
 inline const QString pipPosition = QStringLiteral("pip-position");
+// Followed by a playlist id: that playlist's guide sources as one JSON object, {"list": [address…],
+// "added": [address…], "offsets": {address: hours}, "outcomes": {address: text}}.
+inline const QString guideSourcesPrefix = QStringLiteral("guide-sources-");
 
 // Data box (one per playlist).
 inline const QString savedMovieCategories = QStringLiteral("saved-movie-categories");

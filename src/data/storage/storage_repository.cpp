@@ -69,6 +69,10 @@ QString StorageRepository::getCoreData(const QString& key, const QString& defaul
     return m_coreHive->get(key, defaultVal);
 }
 
+void StorageRepository::removeCoreData(const QString& key) {
+    m_coreHive->remove(key);
+}
+
 QCoro::Task<> StorageRepository::clearCoreData() {
     m_coreHive->clear();
     co_return;

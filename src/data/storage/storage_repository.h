@@ -28,6 +28,7 @@ public:
 
     void saveCoreData(const QString& key, const QString& value);
     QString getCoreData(const QString& key, const QString& defaultVal = {}) const;
+    void removeCoreData(const QString& key);
     QCoro::Task<> clearCoreData();
 
     void saveStringData(const QString& key, const QString& text);

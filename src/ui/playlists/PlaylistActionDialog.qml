@@ -2,8 +2,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Vexora
 
-// What can be done with one playlist: connect to it, change it or delete it. Up and Down pick a
-// button, Enter presses it, Escape closes the dialog; each button closes it first.
+// What can be done with one playlist: connect to it, change it, delete it and, for an M3U list,
+// set its guide sources. Up and Down pick a button, Enter presses it, Escape closes the dialog;
+// each button closes it first.
 FocusScope {
     id: root
 
@@ -11,6 +12,11 @@ FocusScope {
     required property PlaylistScreenController controller
     required property int index
     property int picked: 0
+    readonly property var actions: [
+        { name: "playlistConnect", label: "connect" },
+        { name: "playlistEdit", label: "edit" },
+        { name: "playlistDelete", label: "delete" }
+    ].concat(root.controller.offersGuide(root.index) ? [{ name: "playlistGuide", label: "guide" }] : [])
 
     implicitWidth: Theme.playlistActionWidth
     implicitHeight: buttons.implicitHeight
@@ -21,14 +27,16 @@ FocusScope {
             root.controller.connectEntry(root.index)
         else if (button === 1)
             root.controller.editEntry(root.index)
-        else
+        else if (button === 2)
             root.controller.deleteEntry(root.index)
+        else
+            root.controller.guideEntry(root.index)
     }
 
     Keys.onPressed: (event) => {
         const intents = {
             [Qt.Key_Up]: () => root.picked = Math.max(0, root.picked - 1),
-            [Qt.Key_Down]: () => root.picked = Math.min(2, root.picked + 1),
+            [Qt.Key_Down]: () => root.picked = Math.min(root.actions.length - 1, root.picked + 1),
             [Qt.Key_Return]: () => root.press(root.picked),
             [Qt.Key_Enter]: () => root.press(root.picked),
             [Qt.Key_Escape]: () => root.dialogs.dismissAlert()
@@ -47,15 +55,13 @@ FocusScope {
         spacing: Theme.spaceXl
 
         Repeater {
-            model: [
-                { name: "playlistConnect", label: "connect" },
-                { name: "playlistEdit", label: "edit" },
-                { name: "playlistDelete", label: "delete" }
-            ]
+            model: root.actions
             delegate: NormalBtn {
                 required property int index
                 required property var modelData
                 objectName: modelData.name
+                Accessible.role: Accessible.Button
+                Accessible.name: text
                 btnWidth: Theme.playlistActionWidth
                 btnHeight: Theme.controlHeightS
                 text: qsTrId(modelData.label)

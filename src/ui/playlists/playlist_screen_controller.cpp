@@ -4,6 +4,8 @@
 #include "core/log/shell_log.h"
 #include "core/util/untranslated_texts.h"
 #include "data/portal/playlist_repository.h"
+#include "data/session/panel_session.h"
+#include "data/storage/guide_source_settings.h"
 #include "data/storage/storage_repository.h"
 #include "state/content/content_store.h"
 #include "state/playlist/playlist_store.h"
@@ -195,6 +197,33 @@ void PlaylistScreenController::deleteEntry(int index) {
     });
 }
 
+bool PlaylistScreenController::offersGuide(int index) const {
+    const PlayListModel* playlist = playlistAt(index);
+    if (!playlist)
+        return false;
+    const AppServices& services = m_appShell->services();
+    if (playlist->id == services.playlistStore.selectedPlaylistId() && services.panel.isM3u())
+        return true;
+    return services.guideSources.remembersList(playlist->id);
+}
+
+void PlaylistScreenController::guideEntry(int index) {
+    if (!m_appShell || !offersGuide(index))
+        return;
+    const PlayListModel* playlist = playlistAt(index);
+    DialogService::AlertOptions options;
+    options.contentPadding = QMarginsF(30, 10, 30, 20);
+    options.titleFont = AppFonts::headlineMedium();
+    options.contentProperties = {
+        {QStringLiteral("appShell"), QVariant::fromValue<QObject*>(m_appShell.data())},
+        {QStringLiteral("playlistId"), playlist->id},
+    };
+    // Replaces the action dialog, so the keys stay in a dialog.
+    m_appShell->services().dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/GuideSourcesWidget.qml")),
+                                             qtTrId("guide_sources") + QStringLiteral(" \u2013 ") + playlist->name,
+                                             560, 860, options);
+}
+
 void PlaylistScreenController::openManagementPage() {
     if (!m_appShell)
         return;
@@ -260,6 +289,7 @@ QCoro::Task<> PlaylistScreenController::deletePlaylist(QString playlistId) {
         services.contentStore.clear();
     }
     services.storage.closeDataStorage(playlistId);
+    services.guideSources.forget(playlistId);
     if (wasSelected && playlists.size() >= 2 && position >= 0) {
         const QString neighbour = playlists.at(position > 0 ? position - 1 : 1).id;
         auto selection = services.startupFlow.selectPlaylist(neighbour);

@@ -67,6 +67,11 @@ public:
     Q_INVOKABLE void connectEntry(int index);
     Q_INVOKABLE void editEntry(int index);
     Q_INVOKABLE void deleteEntry(int index);
+    // The guide sources dialog of an M3U playlist.
+    Q_INVOKABLE void guideEntry(int index);
+    // True for a playlist known to be an M3U list: the open one when it loaded as a list, any
+    // other once the guide import remembered its list.
+    Q_INVOKABLE bool offersGuide(int index) const;
     // The portal's management page in the desktop's browser.
     Q_INVOKABLE void openManagementPage();
 

@@ -7,6 +7,7 @@ class ContentRepository;
 class DeviceSession;
 class DialogService;
 class EpisodeStore;
+class GuideSourceSettings;
 class LocaleSwitcher;
 class LocalizationStore;
 class Navigator;
@@ -27,6 +28,7 @@ class ViewPreferences;
 struct AppServices {
     AppConfiguration& configuration;
     StorageRepository& storage;
+    GuideSourceSettings& guideSources;
     TimeFormat& timeFormat;
     UpdateInstaller& updates;
     UpdateFlow& updateFlow;

@@ -177,6 +177,11 @@ QtObject {
     readonly property int playlistBadgeSize: 30
     readonly property int playlistActionWidth: 250
     readonly property int playlistAddressHeight: 100
+    // The guide sources dialog: one row per address, its offset between − and +.
+    readonly property int guideRowHeight: 64
+    readonly property int guideOffsetWidth: 90
+    readonly property int guideStepButtonWidth: 36
+    readonly property int guideRemoveWidth: 110
     // Subtitle settings and their colour wheel.
     readonly property int subtitleSettingRowHeight: 60
     readonly property int subtitleSwatchSize: 45
