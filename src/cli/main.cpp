@@ -1,4 +1,5 @@
 #include "cli/box_command.h"
+#include "cli/guide_command.h"
 #include "cli/m3u_command.h"
 #include "cli/probe_command.h"
 #include "core/util/malloc_tuning.h"
@@ -15,12 +16,15 @@ int main(int argc, char* argv[]) {
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
     if (command == QLatin1String("box"))
         return BoxCommand::run(args);
+    if (command == QLatin1String("guide"))
+        return GuideCommand::run(args);
     if (command == QLatin1String("m3u"))
         return M3uCommand::run(args);
     if (command == QLatin1String("probe"))
         return ProbeCommand::run(args);
 
     QTextStream(stderr) << "usage: vexora-cli COMMAND …\n"
-                        << BoxCommand::usage() << ProbeCommand::usage() << M3uCommand::usage();
+                        << BoxCommand::usage() << ProbeCommand::usage() << M3uCommand::usage()
+                        << GuideCommand::usage();
     return 64;
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -41,7 +42,13 @@ QCoro::Task<std::optional<QByteArray>> HttpClient::get(QUrl url, int timeoutMs, 
     QNetworkRequest request(url);
     // GCC 12 mishandles temporaries inside a co_await expression: keep the task named.
     auto sending = send(request, std::nullopt, timeoutMs, maxBytes, std::move(progress));
-    co_return co_await sending;
+    co_return (co_await sending).body;
+}
+
+QCoro::Task<QString> HttpClient::get(QUrl url, int timeoutMs, qint64 maxBytes, Chunks chunks) {
+    QNetworkRequest request(url);
+    auto sending = send(request, std::nullopt, timeoutMs, maxBytes, {}, std::move(chunks));
+    co_return (co_await sending).error;
 }
 
 QCoro::Task<std::optional<QByteArray>> HttpClient::post(QUrl url, QByteArray body, QString contentType,
@@ -49,40 +56,57 @@ QCoro::Task<std::optional<QByteArray>> HttpClient::post(QUrl url, QByteArray bod
     QNetworkRequest request(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     auto sending = send(request, std::move(body), timeoutMs, maxBytes, {});
-    co_return co_await sending;
+    co_return (co_await sending).body;
 }
 
-QCoro::Task<std::optional<QByteArray>> HttpClient::send(QNetworkRequest request,
-                                                        std::optional<QByteArray> body, int timeoutMs,
-                                                        qint64 maxBytes, Progress progress) {
+QCoro::Task<HttpClient::Sent> HttpClient::send(QNetworkRequest request, std::optional<QByteArray> body,
+                                               int timeoutMs, qint64 maxBytes, Progress progress, Chunks chunks) {
     // One deadline for the whole chain of redirects; the transfer time-out only notices silence,
     // this one ends a trickle too.
     const QDeadlineTimer deadline(timeoutMs);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     for (int hop = 0;; ++hop) {
         if (m_closed)
-            co_return std::nullopt;
+            co_return Sent{std::nullopt, QStringLiteral("the client is closed")};
         const int remainingMs = int(std::max<qint64>(1, deadline.remainingTime()));
         request.setTransferTimeout(std::min(remainingMs, m_idleTimeoutMs));
         QNetworkReply* reply = body ? m_manager->post(request, *body) : m_manager->get(request);
-        QTimer::singleShot(remainingMs, reply, &QNetworkReply::abort);
+        const auto timedOut = std::make_shared<bool>(false);
+        QTimer::singleShot(remainingMs, reply, [reply, timedOut] {
+            *timedOut = true;
+            reply->abort();
+        });
         // Drained as it arrives, so a body that never ends costs at most the cap.
         QByteArray received;
+        qint64 receivedBytes = 0;
         bool tooLarge = false;
-        const auto drain = [reply, maxBytes, &received, &tooLarge, &progress] {
-            if (tooLarge)
+        bool refused = false;
+        const auto drain = [reply, maxBytes, &received, &receivedBytes, &tooLarge, &refused, &progress, &chunks] {
+            if (tooLarge || refused)
                 return;
             const QVariant announced = reply->header(QNetworkRequest::ContentLengthHeader);
             if ((announced.isValid() && announced.toLongLong() > maxBytes) ||
-                received.size() + reply->bytesAvailable() > maxBytes) {
+                receivedBytes + reply->bytesAvailable() > maxBytes) {
                 tooLarge = true;
                 reply->abort();
                 return;
             }
-            const qsizetype before = received.size();
-            received.append(reply->readAll());
-            if (progress && received.size() != before)
-                progress(received.size());
+            const QByteArray piece = reply->readAll();
+            if (piece.isEmpty())
+                return;
+            receivedBytes += piece.size();
+            if (!chunks) {
+                received.append(piece);
+                if (progress)
+                    progress(receivedBytes);
+                return;
+            }
+            // Only a successful answer's body is the caller's; a redirect's or an error page's is not.
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status >= 200 && status < 300 && !chunks(piece)) {
+                refused = true;
+                reply->abort();
+            }
         };
         const QMetaObject::Connection headers =
             QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, drain);
@@ -96,18 +120,26 @@ QCoro::Task<std::optional<QByteArray>> HttpClient::send(QNetworkRequest request,
         QObject::disconnect(data);
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (tooLarge || reply->error() != QNetworkReply::NoError)
-            co_return std::nullopt;
+        if (tooLarge)
+            co_return Sent{std::nullopt, QStringLiteral("the answer is larger than %1 bytes").arg(maxBytes)};
+        if (refused)
+            co_return Sent{std::nullopt, QStringLiteral("stopped by the receiver")};
+        if (*timedOut)
+            co_return Sent{std::nullopt, QStringLiteral("timed out after %1 s").arg(timeoutMs / 1000.0)};
+        if (reply->error() != QNetworkReply::NoError)
+            co_return Sent{std::nullopt, reply->errorString()};
         if (status >= 200 && status < 300)
-            co_return received;
+            co_return Sent{std::move(received), {}};
         const QUrl location = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-        if (status < 300 || status >= 400 || location.isEmpty() || hop == maxRedirects)
-            co_return std::nullopt;
+        if (status < 300 || status >= 400 || location.isEmpty())
+            co_return Sent{std::nullopt, QStringLiteral("HTTP status %1").arg(status)};
+        if (hop == maxRedirects)
+            co_return Sent{std::nullopt, QStringLiteral("more than %1 redirects").arg(maxRedirects)};
         const QUrl target = reply->url().resolved(location);
         const bool downgrade = reply->url().scheme() == QLatin1String("https") &&
                                target.scheme() == QLatin1String("http");
         if (!isHttp(target) || downgrade)
-            co_return std::nullopt;
+            co_return Sent{std::nullopt, QStringLiteral("a redirect to %1 is not followed").arg(target.scheme())};
         request.setUrl(target);
         // Only 307 and 308 ask for the same method and body again.
         if (status != 307 && status != 308)

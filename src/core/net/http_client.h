@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCoroTask>
 #include <QString>
 #include <QUrl>
@@ -24,6 +25,9 @@ public:
     static constexpr int maxRedirects = 5;
     // Hears the bytes of the body received so far, as they arrive.
     using Progress = std::function<void(qint64 received)>;
+    // Takes each piece of a successful answer's body as it arrives, in order; the client keeps
+    // none of it. Returning false ends the request (as a failure).
+    using Chunks = std::function<bool(QByteArrayView piece)>;
 
     // `idleTimeoutMs` additionally ends a request during which nothing arrived for that long,
     // for callers whose whole time-out is long (a large download).
@@ -35,6 +39,10 @@ public:
     // The body of a successful answer of at most `maxBytes` bytes, received within `timeoutMs`;
     // nothing on any failure.
     QCoro::Task<std::optional<QByteArray>> get(QUrl url, int timeoutMs, qint64 maxBytes, Progress progress = {});
+    // The same request for a body too large to hold: its pieces go to `chunks` as they arrive,
+    // with the same time-out, cap and redirect rules. Returns why it failed, or an empty string
+    // once the whole body was handed over. Pieces already handed over stay the caller's to undo.
+    QCoro::Task<QString> get(QUrl url, int timeoutMs, qint64 maxBytes, Chunks chunks);
     QCoro::Task<std::optional<QByteArray>> post(QUrl url, QByteArray body, QString contentType,
                                                 int timeoutMs, qint64 maxBytes);
 
@@ -46,8 +54,12 @@ public:
     void abort();
 
 private:
-    QCoro::Task<std::optional<QByteArray>> send(QNetworkRequest request, std::optional<QByteArray> body,
-                                                int timeoutMs, qint64 maxBytes, Progress progress);
+    struct Sent {
+        std::optional<QByteArray> body; // nothing on failure; empty when the pieces went to Chunks
+        QString error;
+    };
+    QCoro::Task<Sent> send(QNetworkRequest request, std::optional<QByteArray> body, int timeoutMs,
+                           qint64 maxBytes, Progress progress, Chunks chunks = {});
 
     std::unique_ptr<QNetworkAccessManager> m_manager;
     const int m_idleTimeoutMs;
