@@ -54,7 +54,8 @@ GuideFile::~GuideFile() = default;
 bool GuideFile::validate() {
     using F = GuideFileFormat;
     const auto header = readAt<F::Header>(m_data);
-    if (std::memcmp(header.magic, F::magic, sizeof(F::magic)) != 0 || header.version != F::version)
+    if (std::memcmp(header.magic, F::magic, sizeof(F::magic)) != 0 || header.version != F::version ||
+        header.reserved != 0)
         return false;
     if (header.headerCrc != crcOf(m_data, offsetof(F::Header, headerCrc)))
         return false;
