@@ -64,9 +64,10 @@ void write(const QString& path, const QByteArray& bytes) {
 // Four channels, two programmes each, the first channel's second programme without a stop.
 QByteArray sampleGuide() {
     QByteArray xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tv>\n";
-    for (const char* id : {"one.tv", "two.tv", "three.tv", "four.tv"})
-        xml += QByteArray("<channel id=\"") + id + "\"><display-name>" + QByteArray(id).toUpper() +
-               "</display-name></channel>\n";
+    const QList<QPair<const char*, const char*>> channels{
+        {"one.tv", "One TV"}, {"two.tv", "Two TV"}, {"three.tv", "Three TV"}, {"four.tv", "Four TV"}};
+    for (const auto& [id, name] : channels)
+        xml += QByteArray("<channel id=\"") + id + "\"><display-name>" + name + "</display-name></channel>\n";
     for (const char* id : {"one.tv", "two.tv", "three.tv", "four.tv"}) {
         xml += QByteArray("<programme start=\"20240115200000 +0100\" stop=\"20240115210000 +0100\" channel=\"") + id +
                "\"><title>A</title></programme>\n";
@@ -89,9 +90,10 @@ private Q_SLOTS:
         const QString guidePath = m_dir.filePath(QStringLiteral("guide.xml.gz"));
         write(guidePath, gzipped(sampleGuide()));
         const QString playlist = m_dir.filePath(QStringLiteral("list.m3u"));
-        // One by tvg-id, one by tvg-name, one by its name, one unknown.
+        // One by tvg-id (or its name while entries carry no guide attributes), one by tvg-name, one
+        // by its name, one unknown.
         write(playlist, "#EXTM3U\n"
-                        "#EXTINF:-1 tvg-id=\"ONE.TV\",First\nhttp://127.0.0.1/1\n"
+                        "#EXTINF:-1 tvg-id=\"ONE.TV\",one_tv\nhttp://127.0.0.1/1\n"
                         "#EXTINF:-1 tvg-name=\"two_TV\",Second\nhttp://127.0.0.1/2\n"
                         "#EXTINF:-1,three tv\nhttp://127.0.0.1/3\n"
                         "#EXTINF:-1 tvg-id=\"none\",Nothing\nhttp://127.0.0.1/4\n");

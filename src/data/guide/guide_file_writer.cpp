@@ -86,8 +86,8 @@ bool GuideFileWriter::commit(std::vector<Channel> channels) {
     channels.erase(std::unique(channels.begin(), channels.end(),
                                [](const Channel& a, const Channel& b) { return a.key == b.key; }),
                    channels.end());
+    // The tables go out in pieces as they are made: a large guide's index is not copied again.
     QByteArray channelTable;
-    QByteArray programmeTable;
     QByteArray keys;
     quint64 programmeCount = 0;
     for (const Channel& channel : channels) {
@@ -96,23 +96,35 @@ bool GuideFileWriter::commit(std::vector<Channel> channels) {
                                     quint32(channel.programmes.size()), programmeCount};
         appendPlain(channelTable, entry);
         keys.append(key);
-        for (const F::ProgrammeEntry& programme : channel.programmes)
-            appendPlain(programmeTable, programme);
         programmeCount += channel.programmes.size();
     }
-    const QByteArray tables = channelTable + programmeTable + keys;
+    uLong crc = crc32(0, nullptr, 0);
+    qint64 tablesSize = 0;
+    bool written = true;
+    const auto writeTable = [this, &crc, &tablesSize, &written](QByteArrayView bytes) {
+        crc = crc32_z(crc, reinterpret_cast<const Bytef*>(bytes.data()), size_t(bytes.size()));
+        tablesSize += bytes.size();
+        written = written && m_file.write(bytes.data(), bytes.size()) == bytes.size();
+    };
+    writeTable(channelTable);
+    for (Channel& channel : channels) {
+        writeTable(QByteArrayView(reinterpret_cast<const char*>(channel.programmes.data()),
+                                  qsizetype(channel.programmes.size() * sizeof(F::ProgrammeEntry))));
+        std::vector<F::ProgrammeEntry>().swap(channel.programmes);
+    }
+    writeTable(keys);
     F::Header header{};
     std::memcpy(header.magic, F::magic, sizeof(F::magic));
     header.version = F::version;
     header.channelCount = quint32(channels.size());
     header.programmeCount = programmeCount;
     header.tablesOffset = quint64(tablesOffset);
-    header.tablesSize = quint64(tables.size());
+    header.tablesSize = quint64(tablesSize);
     header.fileSize = header.tablesOffset + header.tablesSize;
-    header.tablesCrc = crcOf(tables);
+    header.tablesCrc = quint32(crc);
     header.headerCrc = crcOf(QByteArrayView(reinterpret_cast<const char*>(&header), offsetof(F::Header, headerCrc)));
-    const bool written = m_file.write(tables) == tables.size() && m_file.seek(0) &&
-                         m_file.write(reinterpret_cast<const char*>(&header), sizeof(header)) == qint64(sizeof(header));
+    written = written && m_file.seek(0) &&
+              m_file.write(reinterpret_cast<const char*>(&header), sizeof(header)) == qint64(sizeof(header));
     if (!written || !m_file.commit()) {
         m_error = QStringLiteral("cannot write %1: %2").arg(m_file.fileName(), m_file.errorString());
         return false;

@@ -249,6 +249,7 @@ private:
             for (const int target : channel.targets) {
                 const qint64 keepFrom = m_targets[target].keepFrom;
                 Result& result = m_results[size_t(target)];
+                result.programmes.reserve(result.programmes.size() + schedule.size());
                 for (const Entry& entry : schedule) {
                     if (entry.stop > keepFrom)
                         result.programmes.push_back({entry.start, entry.stop, quint64(entry.text)});
@@ -258,6 +259,8 @@ private:
                     m_stats.keptProgrammes += qint64(result.programmes.size());
                 }
             }
+            // Given back at once, so the schedules being built never sit beside all that was read.
+            std::vector<Entry>().swap(entries);
         }
     }
 
