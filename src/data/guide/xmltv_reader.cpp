@@ -181,7 +181,6 @@ void XmltvReader::fail(QByteArrayView data, qsizetype at, const QString& reason)
 
 bool XmltvReader::parse(QByteArrayView data, bool final) {
     qsizetype pos = 0;
-    m_pos = 0;
     while (pos < data.size()) {
         const qsizetype next = data[pos] == '<' ? markup(data, pos) : text(data, pos, final);
         if (failed())
@@ -189,11 +188,9 @@ bool XmltvReader::parse(QByteArrayView data, bool final) {
         if (next < 0)
             break;
         pos = next;
-        m_pos = pos;
     }
     m_lines += countLines(data.first(pos));
     m_consumed += pos;
-    m_pos = 0;
     if (pos < data.size())
         m_pending = data.sliced(pos).toByteArray();
     return true;

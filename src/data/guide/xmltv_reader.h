@@ -53,8 +53,6 @@ public:
 
     bool failed() const { return !m_error.isEmpty(); }
     QString error() const { return m_error; }
-    qint64 bytesRead() const { return m_consumed + m_pos; }
-    bool sawRoot() const { return m_sawRoot; }
 
 private:
     enum class Field { None, DisplayName, Title, SubTitle, Description };
@@ -77,7 +75,6 @@ private:
     QByteArray m_pending; // the unread end of the last piece: a tag, entity or text cut in two
     qint64 m_consumed = 0;  // bytes of the text before the current piece
     qint64 m_lines = 1;     // line of the start of the current piece
-    qsizetype m_pos = 0;    // position in the current piece while parsing
     // The open elements: where each name starts in `m_openNames`, which holds them one after another.
     std::vector<quint32> m_open;
     std::string m_openNames;
