@@ -139,6 +139,33 @@ private Q_SLOTS:
         QVERIFY2(run.errors.contains(reason), qPrintable(run.errors));
     }
 
+    void aRedirectedAddressStreamsOnlyTheGuide() {
+        // The redirect's own body is a web page: only the guide's bytes may reach the import.
+        const QByteArray body = gzipped(sampleGuide());
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, &body] {
+            while (QTcpSocket* socket = server.nextPendingConnection()) {
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &body] {
+                    const QByteArray request = socket->readAll();
+                    if (request.startsWith("GET /old ")) {
+                        const QByteArray page = "<html><body>Moved</body></html>";
+                        socket->write("HTTP/1.1 302 Found\r\nLocation: /guide.xml.gz\r\nContent-Length: " +
+                                      QByteArray::number(page.size()) + "\r\n\r\n" + page);
+                    } else {
+                        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/gzip\r\nContent-Length: " +
+                                      QByteArray::number(body.size()) + "\r\n\r\n" + body);
+                    }
+                });
+            }
+        });
+        const Finished run =
+            runCli({"guide", QStringLiteral("http://127.0.0.1:%1/old").arg(server.serverPort()), "--stats"});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(run.figures.value("input_bytes").toInt(), body.size());
+        QCOMPARE(run.figures.value("kept_programmes").toInt(), 8);
+    }
+
     void aGuideThatNeverEndsTimesOut() {
         QTcpServer server;
         QVERIFY(server.listen(QHostAddress::LocalHost));
