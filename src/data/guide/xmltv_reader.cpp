@@ -1,7 +1,6 @@
 #include "data/guide/xmltv_reader.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 
 namespace {
@@ -30,7 +29,8 @@ qint64 countLines(QByteArrayView data) {
         word ^= ones * '\n';
         // A byte's high bit is set exactly when the byte is zero.
         const quint64 zero = ~(((word & low7) + low7) | word | low7);
-        count += std::popcount(zero);
+        // One bit per newline, summed by a multiply (no popcount instruction is assumed).
+        count += qint64((((zero >> 7) * ones) >> 56));
     }
     for (; i < data.size(); ++i)
         count += data[i] == '\n' ? 1 : 0;
