@@ -1,5 +1,6 @@
 #include "cli/box_command.h"
 #include "cli/catch_up_command.h"
+#include "cli/guide_command.h"
 #include "cli/m3u_command.h"
 #include "cli/probe_command.h"
 #include "core/util/malloc_tuning.h"
@@ -18,6 +19,8 @@ int main(int argc, char* argv[]) {
         return BoxCommand::run(args);
     if (command == QLatin1String("catchup"))
         return CatchUpCommand::run(args);
+    if (command == QLatin1String("guide"))
+        return GuideCommand::run(args);
     if (command == QLatin1String("m3u"))
         return M3uCommand::run(args);
     if (command == QLatin1String("probe"))
@@ -25,6 +28,6 @@ int main(int argc, char* argv[]) {
 
     QTextStream(stderr) << "usage: vexora-cli COMMAND …\n"
                         << BoxCommand::usage() << ProbeCommand::usage() << M3uCommand::usage()
-                        << CatchUpCommand::usage();
+                        << CatchUpCommand::usage() << GuideCommand::usage();
     return 64;
 }

@@ -151,9 +151,12 @@ QCoro::Task<HttpClient::StreamAnswer> HttpClient::send(QNetworkRequest request, 
             co_return answer;
         }
         if (reply->error() != QNetworkReply::NoError && answer.status < 300) {
-            answer.error = reply->error() == QNetworkReply::OperationCanceledError
-                               ? QStringLiteral("no answer in time, or the request was ended")
-                               : reply->errorString();
+            if (reply->error() != QNetworkReply::OperationCanceledError)
+                answer.error = reply->errorString();
+            else if (deadline.hasExpired())
+                answer.error = QStringLiteral("timed out after %1 s").arg(timeoutMs / 1000.0);
+            else
+                answer.error = QStringLiteral("timed out waiting for data, or the request was ended");
             co_return answer;
         }
         if (answer.status >= 200 && answer.status < 300) {
