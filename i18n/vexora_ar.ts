@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>البحث عن فيلم</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>جارٍ تحميل الدليل: %1 ميغابايت، %2 برنامج</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>إخفاء فئات البث المباشر</translation>

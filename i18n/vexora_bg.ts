@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Търсене на филм</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Зареждане на програмата: %1 MB, %2 предавания</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скриване на категории телевизия</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Find film</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Indlæser programguiden: %1 MB, %2 udsendelser</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skjul live-kategorier</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Film finden</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Programmführer wird geladen: %1 MB, %2 Sendungen</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Live-Kategorien ausblenden</translation>

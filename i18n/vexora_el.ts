@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Εύρεση ταινίας</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Φόρτωση οδηγού: %1 MB, %2 προγράμματα</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Απόκρυψη κατηγοριών Live</translation>

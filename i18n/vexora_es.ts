@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Buscar película</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Cargando la guía: %1 MB, %2 programas</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorías de TV en vivo</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Trouver un film</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Chargement du guide : %1 Mo, %2 programmes</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Masquer les catégories TV</translation>

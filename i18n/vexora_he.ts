@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>חיפוש סרט</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>טוען את המדריך: %1 MB, %2 תוכניות</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>הסתרת קטגוריות שידור חי</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>फ़िल्म ढूँढें</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>गाइड लोड हो रही है: %1 MB, %2 कार्यक्रम</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>लाइव श्रेणियाँ छिपाएँ</translation>

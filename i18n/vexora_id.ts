@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Cari Film</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Memuat panduan: %1 MB, %2 acara</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Sembunyikan Kategori Live</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Trova film</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Caricamento della guida: %1 MB, %2 programmi</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Nascondi categorie Live</translation>

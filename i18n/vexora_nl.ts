@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Film zoeken</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Gids laden: %1 MB, %2 programma's</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Livecategorieën verbergen</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Znajdź film</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Wczytywanie przewodnika: %1 MB, %2 audycji</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ukryj kategorie Live</translation>

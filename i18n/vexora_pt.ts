@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Procurar filme</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>A carregar o guia: %1 MB, %2 programas</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Ocultar categorias Live</translation>

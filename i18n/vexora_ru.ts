@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Найти фильм</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Загрузка телепрограммы: %1 МБ, %2 передач</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Скрыть категории Live</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Nájsť film</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Načítava sa program: %1 MB, %2 relácií</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Skryť kategórie živého vysielania</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Gjej filmin</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Po ngarkohet udhëzuesi: %1 MB, %2 programe</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Fshih kategoritë Live</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Пронађи филм</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Учитавање водича: %1 MB, %2 емисија</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Сакриј категорије ТВ уживо</translation>

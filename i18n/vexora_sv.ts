@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Hitta film</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Läser in programguiden: %1 MB, %2 program</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Dölj livekategorier</translation>

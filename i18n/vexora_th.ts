@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>ค้นหาภาพยนตร์</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>กำลังโหลดผังรายการ: %1 MB, %2 รายการ</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>ซ่อนหมวดหมู่ทีวีสด</translation>

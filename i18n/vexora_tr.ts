@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>Film Bul</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Rehber yükleniyor: %1 MB, %2 program</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>Canlı TV Kategorilerini Gizle</translation>

@@ -139,6 +139,10 @@
         <source>Find Movie</source>
         <translation>查找电影</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>正在加载节目指南：%1 MB，%2 个节目</translation>
+    </message>
     <message id="hide_live_category">
         <source>Hide Live Categories</source>
         <translation>隐藏直播分类</translation>

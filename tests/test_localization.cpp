@@ -57,6 +57,7 @@ const EnglishText englishTexts[] = {
     {"exit_description", "Click Yes to exit the app. Click No to cancel."},
     {"favorite", "Favorite"},
     {"find_movie", "Find Movie"},
+    {"guide_loading", "Loading the guide: %1 MB, %2 programmes"},
     {"hide_live_category", "Hide Live Categories"},
     {"hide_movie_category", "Hide Movie Categories"},
     {"hide_series_category", "Hide Series Categories"},
