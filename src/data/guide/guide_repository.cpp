@@ -1,5 +1,6 @@
 #include "data/guide/guide_repository.h"
 
+#include "core/log/shell_log.h"
 #include "data/guide/guide_file.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
@@ -141,6 +142,8 @@ QString GuideRepository::outcomeText(const GuideSourceFetch::Outcome& outcome) {
 
 void GuideRepository::cancel() {
     ++m_generation;
+    if (m_importing)
+        qCInfo(lcShell) << "guide: cancelled";
     if (m_watch)
         m_watch->stop.store(true);
     setImporting(false);
@@ -184,8 +187,10 @@ QCoro::Task<> GuideRepository::refresh(ChannelList channels, QStringList listAdd
         const QString path = sourcePath(source.address);
         const Known before = known.value(source.address);
         const bool sameChannels = before.targets == digest && QFileInfo::exists(path);
-        if (!force && sameChannels && now - before.fetched < periodSeconds)
+        if (!force && sameChannels && now - before.fetched < periodSeconds) {
+            qCInfo(lcShell).noquote() << "guide:" << (index + 1) << "of" << m_sources.size() << "is recent";
             continue;
+        }
         GuideSourceFetch::Job job{source.address,
                                   path,
                                   sameChannels ? before.etag : QByteArray(),
@@ -203,6 +208,8 @@ QCoro::Task<> GuideRepository::refresh(ChannelList channels, QStringList listAdd
         if (!self || generation != m_generation)
             co_return;
         m_settings.setOutcome(playlistId, source.address, outcomeText(outcome));
+        qCInfo(lcShell).noquote() << "guide:" << (index + 1) << "of" << m_sources.size()
+                                  << outcomeText(outcome).section(QLatin1Char(','), 0, -2);
         if (outcome.kind == GuideSourceFetch::Outcome::Kind::Failed) {
             m_problem = outcome.error;
         } else {
