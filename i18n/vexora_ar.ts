@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>من القائمة</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>جارٍ تحميل الدليل: %1 ميغابايت، %2 برنامج</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>لم يُستورد بعد</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>от списъка</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Зареждане на програмата: %1 MB, %2 предавания</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Още не е импортиран</translation>

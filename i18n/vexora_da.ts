@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>fra listen</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Indlæser programguiden: %1 MB, %2 udsendelser</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Endnu ikke importeret</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>aus der Liste</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Programmführer wird geladen: %1 MB, %2 Sendungen</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Noch nicht importiert</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>από τη λίστα</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Φόρτωση οδηγού: %1 MB, %2 προγράμματα</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Δεν έχει εισαχθεί ακόμη</translation>

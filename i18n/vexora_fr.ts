@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>de la liste</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Chargement du guide : %1 Mo, %2 programmes</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Pas encore importé</translation>

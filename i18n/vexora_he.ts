@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>מהרשימה</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>טוען את המדריך: %1 MB, %2 תוכניות</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>עדיין לא יובא</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>सूची से</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>गाइड लोड हो रही है: %1 MB, %2 कार्यक्रम</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>अभी आयात नहीं हुआ</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>dari daftar</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Memuat panduan: %1 MB, %2 acara</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Belum diimpor</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>dalla lista</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Caricamento della guida: %1 MB, %2 programmi</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Non ancora importato</translation>

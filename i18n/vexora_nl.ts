@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>uit de lijst</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Gids laden: %1 MB, %2 programma's</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Nog niet geïmporteerd</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>z listy</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Wczytywanie przewodnika: %1 MB, %2 audycji</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Jeszcze nie zaimportowano</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>da lista</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Carregando o guia: %1 MB, %2 programas</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Ainda não importado</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>из списка</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Загрузка телепрограммы: %1 МБ, %2 передач</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Ещё не импортирован</translation>

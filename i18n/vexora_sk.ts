@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>zo zoznamu</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Načítava sa program: %1 MB, %2 relácií</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Zatiaľ neimportované</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>nga lista</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Po ngarkohet udhëzuesi: %1 MB, %2 programe</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Ende e paimportuar</translation>

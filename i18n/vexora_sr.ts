@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>са листе</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Учитавање водича: %1 MB, %2 емисија</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Још није увезено</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>från listan</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Läser in programguiden: %1 MB, %2 program</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Inte importerad än</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>จากรายการ</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>กำลังโหลดผังรายการ: %1 MB, %2 รายการ</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>ยังไม่ได้นำเข้า</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>listeden</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Rehber yükleniyor: %1 MB, %2 program</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Henüz içe aktarılmadı</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>зі списку</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>Завантаження телепрограми: %1 МБ, %2 передач</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>Ще не імпортовано</translation>

@@ -179,6 +179,10 @@
         <source>from the list</source>
         <translation>来自列表</translation>
     </message>
+    <message id="guide_loading">
+        <source>Loading the guide: %1 MB, %2 programmes</source>
+        <translation>正在加载节目指南：%1 MB，%2 个节目</translation>
+    </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>
         <translation>尚未导入</translation>

@@ -67,6 +67,7 @@ const EnglishText englishTexts[] = {
     {"guide_address_no_file", "There is no file at this path"},
     {"guide_address_present", "This address is already in the list"},
     {"guide_from_list", "from the list"},
+    {"guide_loading", "Loading the guide: %1 MB, %2 programmes"},
     {"guide_not_imported", "Not imported yet"},
     {"guide_offset_earlier", "Half an hour earlier"},
     {"guide_offset_hours", "@hours h"},

@@ -64,7 +64,7 @@ ContentRepository::ContentRepository(StorageRepository& storage, const PanelSess
                                      const DeviceSession& device, const AppConfiguration& configuration,
                                      int timeoutMs)
     : m_storage(storage), m_panel(panel), m_device(device), m_configuration(configuration),
-      m_timeoutMs(timeoutMs) {
+      m_timeoutMs(timeoutMs), m_guide(storage, storage.directory()) {
     m_listPool.setMaxThreadCount(3);
 }
 
@@ -215,6 +215,16 @@ QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(QString streamId, bo
                                           isOnlyReply);
 }
 
+QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(std::shared_ptr<const ChannelModel> channel,
+                                                          bool isOnlyReply) {
+    if (!channel)
+        co_return ChannelPrograms();
+    if (m_panel.isM3u())
+        co_return m_guide.programs(*channel, QDateTime::currentSecsSinceEpoch(), isOnlyReply);
+    auto asking = getPrograms(channel->id, isOnlyReply);
+    co_return co_await asking;
+}
+
 QCoro::Task<QJsonObject> ContentRepository::getDetails(ContentsType type, QString id) {
     const QString query = type == ContentsType::movie ? QStringLiteral("&action=get_vod_info&vod_id=")
                                                       : QStringLiteral("&action=get_series_info&series_id=");
@@ -244,6 +254,7 @@ QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> ContentRepository::getMovies
 void ContentRepository::cancelLoads() {
     ++m_generation;
     m_http.abort();
+    m_guide.cancel();
     m_progress.end();
 }
 

@@ -6,6 +6,7 @@
 #include "data/content/content_marks.h"
 #include "data/content/load_progress.h"
 #include "data/content/m3u_contents.h"
+#include "data/guide/guide_repository.h"
 #include "data/records/cast_model.h"
 #include "data/records/cast_movie_model.h"
 #include "data/records/category_model.h"
@@ -53,6 +54,8 @@ public:
     void endRequests();
     // What the running content load is doing; the splash and the playlist switch show it.
     LoadProgress& progress() { return m_progress; }
+    // The XMLTV guide of an M3U playlist, which stands in for the panel's EPG.
+    GuideRepository& guide() { return m_guide; }
     // Ends the downloads of the running load as failures, and nothing the load fetched is stored:
     // a later load may already have opened another playlist's data box. The stored lists stay.
     void cancelLoads();
@@ -75,6 +78,9 @@ public:
     virtual QCoro::Task<QList<std::shared_ptr<ChannelModel>>> getChannels();
     SavedData getSavedData(ContentsType type, bool categories);
     QCoro::Task<ChannelPrograms> getPrograms(QString streamId, bool isOnlyReply = false);
+    // The channel's programmes from where its playlist keeps them: the panel, or the guide of
+    // an M3U list, which never asks a panel route.
+    QCoro::Task<ChannelPrograms> getPrograms(std::shared_ptr<const ChannelModel> channel, bool isOnlyReply = false);
     QCoro::Task<QJsonObject> getDetails(ContentsType type, QString id);
     QCoro::Task<QList<std::shared_ptr<CastModel>>> getCasts(QString movieId);
     QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);
@@ -114,4 +120,5 @@ private:
     bool m_refreshM3u = false;
     quint64 m_generation = 0;
     LoadProgress m_progress;
+    GuideRepository m_guide;
 };

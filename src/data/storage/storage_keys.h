@@ -41,6 +41,8 @@ inline const QString savedMovies = QStringLiteral("saved-movies");
 inline const QString savedSeries = QStringLiteral("saved-series");
 inline const QString savedChannels = QStringLiteral("saved-channels");
 inline const QString savedM3uData = QStringLiteral("saved-m3u-data");
+// Per guide address: the validators and time of its last import and the channels it matched.
+inline const QString guideState = QStringLiteral("guide-state");
 inline const QString favoriteMovies = QStringLiteral("favorite-movies");
 inline const QString favoriteSeries = QStringLiteral("favorite-series");
 inline const QString favoriteChannels = QStringLiteral("favorite-channels");

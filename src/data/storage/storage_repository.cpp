@@ -57,6 +57,12 @@ void StorageRepository::closeDataStorage(const QString& playlistId) {
     m_boxes.close(m_directory, name);
 }
 
+QString StorageRepository::dataPlaylistId() const {
+    if (!m_dataHive || !m_dataHive->name().startsWith(StorageKeys::dataBoxPrefix))
+        return {};
+    return m_dataHive->name().mid(StorageKeys::dataBoxPrefix.size());
+}
+
 QString StorageRepository::setBoxName(const QString& playlistId) {
     return StorageKeys::dataBoxPrefix + playlistId;
 }

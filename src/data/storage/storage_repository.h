@@ -22,6 +22,10 @@ public:
     QCoro::Task<> initCoreStorage();
     QCoro::Task<> initDataStorage(const QString& playlistId);
     static QString setBoxName(const QString& playlistId);
+    // The playlist whose data box is open; empty when none is.
+    QString dataPlaylistId() const;
+    // The folder of the boxes; per-playlist files that are no box (guides) live below it.
+    QString directory() const { return m_directory; }
     // Closes a playlist's data box (its values stay on disk); when it is the open playlist's,
     // reads give nothing and writes are dropped until another one opens.
     void closeDataStorage(const QString& playlistId);

@@ -142,9 +142,11 @@ QCoro::Task<> ContentStore::load(QString m3uUrl) {
                                     : QStringList{ContentRepository::m3uListName});
     try {
         Lists loaded;
+        QStringList guideAddresses;
         if (!m3uUrl.isEmpty()) {
             auto parsing = repository.parseM3U(m3uUrl);
             M3uContents parsed = co_await parsing;
+            guideAddresses = std::move(parsed.guideAddresses);
             loaded = {std::move(parsed.movieCategories),
                       std::move(parsed.seriesCategories),
                       std::move(parsed.channelCategories),
@@ -177,6 +179,9 @@ QCoro::Task<> ContentStore::load(QString m3uUrl) {
         loaded.channelCategories = withItems(loaded.channelCategories, loaded.channels);
         replaceLists(std::move(loaded));
         setStatus(Status::Loaded);
+        // The guide comes after the lists: the home screen does not wait for it.
+        if (!m3uUrl.isEmpty())
+            repository.guide().refresh(m_channels, guideAddresses);
     } catch (const std::exception&) {
         if (!self || generation != m_loadGeneration)
             co_return;

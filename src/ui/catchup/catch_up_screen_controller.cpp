@@ -172,7 +172,7 @@ QCoro::Task<> CatchUpScreenController::loadPrograms() {
     const quint64 request = ++m_request;
     setLoading(true);
     QPointer<CatchUpScreenController> self(this);
-    QCoro::Task<ChannelPrograms> asking = m_appShell->services().contents.getPrograms(m_channel->id, true);
+    QCoro::Task<ChannelPrograms> asking = m_appShell->services().contents.getPrograms(m_channel, true);
     const ChannelPrograms answer = co_await std::move(asking);
     // An answer for a channel the viewer has left belongs to that channel.
     if (!self || self->m_request != request)

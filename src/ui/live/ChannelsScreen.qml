@@ -310,6 +310,35 @@ FocusScope {
                         Keys.onReturnPressed: controller.toggleFavorite()
                         Keys.onEnterPressed: controller.toggleFavorite()
                         KeyNavigation.left: epgButton
+                        KeyNavigation.right: guideCancel.visible ? guideCancel : null
+                    }
+                }
+
+                // An M3U guide arrives after the lists: how far it got, and a way to stop it.
+                Row {
+                    objectName: "guideProgress"
+                    visible: root.appShell.guide.importing
+                    spacing: Theme.spaceL
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: qsTrId("guide_loading")
+                                .arg((root.appShell.guide.receivedBytes / 1048576).toFixed(1))
+                                .arg(root.appShell.guide.keptProgrammes.toLocaleString(Qt.locale(), "f", 0))
+                        color: Theme.textSecondary
+                        font.pixelSize: Theme.fontSizeM
+                    }
+                    NormalBtn {
+                        id: guideCancel
+                        objectName: "guideCancel"
+                        btnWidth: Theme.buttonWidth
+                        btnHeight: Theme.controlHeight
+                        color: activeFocus ? Theme.accentDim : Theme.surfaceHigh
+                        activeFocusOnTab: true
+                        text: qsTrId("cancel").toUpperCase()
+                        onTapped: root.appShell.guide.cancel()
+                        Keys.onReturnPressed: root.appShell.guide.cancel()
+                        Keys.onEnterPressed: root.appShell.guide.cancel()
+                        KeyNavigation.left: favoriteButton
                     }
                 }
             }

@@ -74,6 +74,9 @@ void ChannelsScreenController::setAppShell(AppShell* app) {
         });
         m_connections << connect(&app->services().timeFormat, &TimeFormat::changed, this,
                                  [this] { setProgramRows(m_rowPrograms); });
+        // An M3U guide imported while the screen is shown fills the preview's programmes.
+        m_connections << connect(&app->services().contents.guide(), &GuideRepository::guideChanged, this,
+                                 [this] { getPrograms(); });
     }
     Q_EMIT appShellChanged();
 }
@@ -336,7 +339,7 @@ QCoro::Task<> ChannelsScreenController::getPrograms() {
     const std::shared_ptr<ChannelModel> channel = m_channel;
     const quint64 request = ++m_programsRequest;
     QPointer<ChannelsScreenController> self(this);
-    QCoro::Task<ChannelPrograms> loading = m_appShell->services().contents.getPrograms(channel->id);
+    QCoro::Task<ChannelPrograms> loading = m_appShell->services().contents.getPrograms(channel);
     const ChannelPrograms answer = co_await std::move(loading);
     // A guide that arrives after another channel was chosen belongs to that other channel.
     if (!self || self->m_programsRequest != request)

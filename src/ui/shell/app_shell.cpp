@@ -61,6 +61,10 @@ void AppShell::exitApp() {
     QCoreApplication::exit(0);
 }
 
+GuideRepository* AppShell::guide() const {
+    return &m_services.contents.guide();
+}
+
 LoadProgress* AppShell::loadProgress() const {
     return &m_services.contents.progress();
 }

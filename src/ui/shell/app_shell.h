@@ -2,6 +2,7 @@
 
 #include "core/config/app_configuration.h"
 #include "data/content/load_progress.h"
+#include "data/guide/guide_repository.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
 #include "state/localization/locale_switcher.h"
@@ -35,6 +36,7 @@ class AppShell : public QObject {
     Q_PROPERTY(LocaleSwitcher* localeSwitcher READ localeSwitcher CONSTANT)
     Q_PROPERTY(StartupFlow* startupFlow READ startupFlow CONSTANT)
     Q_PROPERTY(LoadProgress* loadProgress READ loadProgress CONSTANT)
+    Q_PROPERTY(GuideRepository* guide READ guide CONSTANT)
     Q_PROPERTY(ParentalControl* parental READ parental CONSTANT)
     Q_PROPERTY(Navigator* navigator READ navigator CONSTANT)
     Q_PROPERTY(UpdateFlow* updateFlow READ updateFlow CONSTANT)
@@ -63,6 +65,7 @@ public:
     LocaleSwitcher* localeSwitcher() const { return &m_services.localeSwitcher; }
     StartupFlow* startupFlow() const { return &m_services.startupFlow; }
     LoadProgress* loadProgress() const;
+    GuideRepository* guide() const;
     ParentalControl* parental() const { return &m_services.parental; }
     Navigator* navigator() const { return &m_services.navigator; }
     UpdateFlow* updateFlow() const { return &m_services.updateFlow; }

@@ -7,6 +7,7 @@
 #include "core/util/contents_type.h"
 #include "data/content/content_facts.h"
 #include "data/content/load_progress.h"
+#include "data/guide/guide_repository.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
 #include "player/media_engine.h"
@@ -30,6 +31,13 @@ struct DeviceSessionForeign {
     Q_GADGET
     QML_FOREIGN(DeviceSession)
     QML_NAMED_ELEMENT(DeviceSession)
+    QML_UNCREATABLE("owned by the application")
+};
+
+struct GuideRepositoryForeign {
+    Q_GADGET
+    QML_FOREIGN(GuideRepository)
+    QML_NAMED_ELEMENT(GuideRepository)
     QML_UNCREATABLE("owned by the application")
 };
 
