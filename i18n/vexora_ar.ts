@@ -180,8 +180,8 @@
         <translation>من القائمة</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>جارٍ تحميل الدليل: %1 ميغابايت، %2 برنامج</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>جارٍ تحميل الدليل: @size ميغابايت، @count برنامج</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

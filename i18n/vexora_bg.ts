@@ -180,8 +180,8 @@
         <translation>от списъка</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Зареждане на програмата: %1 MB, %2 предавания</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Зареждане на програмата: @size MB, @count предавания</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

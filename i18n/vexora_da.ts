@@ -180,8 +180,8 @@
         <translation>fra listen</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Indlæser programguiden: %1 MB, %2 udsendelser</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Indlæser programguiden: @size MB, @count udsendelser</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

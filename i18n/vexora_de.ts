@@ -180,8 +180,8 @@
         <translation>aus der Liste</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Programmführer wird geladen: %1 MB, %2 Sendungen</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Programmführer wird geladen: @size MB, @count Sendungen</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

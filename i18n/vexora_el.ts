@@ -180,8 +180,8 @@
         <translation>από τη λίστα</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Φόρτωση οδηγού: %1 MB, %2 προγράμματα</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Φόρτωση οδηγού: @size MB, @count προγράμματα</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>from the list</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Loading the guide: %1 MB, %2 programmes</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Loading the guide: @size MB, @count programmes</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>de la lista</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Cargando la guía: %1 MB, %2 programas</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Cargando la guía: @size MB, @count programas</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>de la liste</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Chargement du guide : %1 Mo, %2 programmes</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Chargement du guide : @size Mo, @count programmes</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

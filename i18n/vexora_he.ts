@@ -180,8 +180,8 @@
         <translation>מהרשימה</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>טוען את המדריך: %1 MB, %2 תוכניות</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>טוען את המדריך: @size MB, @count תוכניות</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>सूची से</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>गाइड लोड हो रही है: %1 MB, %2 कार्यक्रम</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>गाइड लोड हो रही है: @size MB, @count कार्यक्रम</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>dari daftar</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Memuat panduan: %1 MB, %2 acara</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Memuat panduan: @size MB, @count acara</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

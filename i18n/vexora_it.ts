@@ -180,8 +180,8 @@
         <translation>dalla lista</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Caricamento della guida: %1 MB, %2 programmi</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Caricamento della guida: @size MB, @count programmi</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>uit de lijst</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Gids laden: %1 MB, %2 programma's</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Gids laden: @size MB, @count programma's</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

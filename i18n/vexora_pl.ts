@@ -180,8 +180,8 @@
         <translation>z listy</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Wczytywanie przewodnika: %1 MB, %2 audycji</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Wczytywanie przewodnika: @size MB, @count audycji</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>da lista</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>A carregar o guia: %1 MB, %2 programas</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>A carregar o guia: @size MB, @count programas</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

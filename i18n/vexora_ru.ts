@@ -180,8 +180,8 @@
         <translation>из списка</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Загрузка телепрограммы: %1 МБ, %2 передач</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Загрузка телепрограммы: @size МБ, @count передач</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

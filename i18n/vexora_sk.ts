@@ -180,8 +180,8 @@
         <translation>zo zoznamu</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Načítava sa program: %1 MB, %2 relácií</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Načítava sa program: @size MB, @count relácií</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>nga lista</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Po ngarkohet udhëzuesi: %1 MB, %2 programe</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Po ngarkohet udhëzuesi: @size MB, @count programe</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>са листе</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Учитавање водича: %1 MB, %2 емисија</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Учитавање водича: @size MB, @count емисија</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

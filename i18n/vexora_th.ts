@@ -180,8 +180,8 @@
         <translation>จากรายการ</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>กำลังโหลดผังรายการ: %1 MB, %2 รายการ</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>กำลังโหลดผังรายการ: @size MB, @count รายการ</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -180,8 +180,8 @@
         <translation>listeden</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>Rehber yükleniyor: %1 MB, %2 program</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>Rehber yükleniyor: @size MB, @count program</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

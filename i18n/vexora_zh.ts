@@ -180,8 +180,8 @@
         <translation>来自列表</translation>
     </message>
     <message id="guide_loading">
-        <source>Loading the guide: %1 MB, %2 programmes</source>
-        <translation>正在加载节目指南：%1 MB，%2 个节目</translation>
+        <source>Loading the guide: @size MB, @count programmes</source>
+        <translation>正在加载节目指南：@size MB，@count 个节目</translation>
     </message>
     <message id="guide_not_imported">
         <source>Not imported yet</source>

@@ -67,7 +67,7 @@ const EnglishText englishTexts[] = {
     {"guide_address_no_file", "There is no file at this path"},
     {"guide_address_present", "This address is already in the list"},
     {"guide_from_list", "from the list"},
-    {"guide_loading", "Loading the guide: %1 MB, %2 programmes"},
+    {"guide_loading", "Loading the guide: @size MB, @count programmes"},
     {"guide_not_imported", "Not imported yet"},
     {"guide_offset_earlier", "Half an hour earlier"},
     {"guide_offset_hours", "@hours h"},
@@ -304,6 +304,8 @@ private Q_SLOTS:
             {"update_descr", QLatin1StringView("@version")},
             {"no_channel_number", QLatin1StringView("@number")},
             {"guide_offset_hours", QLatin1StringView("@hours")},
+            {"guide_loading", QLatin1StringView("@size")},
+            {"guide_loading", QLatin1StringView("@count")},
         };
         for (const auto& [key, token] : tokens) {
             if (!table->text(key).contains(token))

@@ -179,8 +179,9 @@ QCoro::Task<> ContentStore::load(QString m3uUrl) {
         loaded.channelCategories = withItems(loaded.channelCategories, loaded.channels);
         replaceLists(std::move(loaded));
         setStatus(Status::Loaded);
-        // The guide comes after the lists: the home screen does not wait for it.
-        if (!m3uUrl.isEmpty())
+        // The guide comes after the lists: the home screen does not wait for it. A list that
+        // could not be had says nothing about its guides.
+        if (!m3uUrl.isEmpty() && !m_channels.isEmpty())
             repository.guide().refresh(m_channels, guideAddresses);
     } catch (const std::exception&) {
         if (!self || generation != m_loadGeneration)

@@ -322,8 +322,8 @@ FocusScope {
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: qsTrId("guide_loading")
-                                .arg((root.appShell.guide.receivedBytes / 1048576).toFixed(1))
-                                .arg(root.appShell.guide.keptProgrammes.toLocaleString(Qt.locale(), "f", 0))
+                                .replace("@size", (root.appShell.guide.receivedBytes / 1048576).toFixed(1))
+                                .replace("@count", root.appShell.guide.keptProgrammes.toLocaleString(Qt.locale(), "f", 0))
                         color: Theme.textSecondary
                         font.pixelSize: Theme.fontSizeM
                     }
