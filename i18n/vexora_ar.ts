@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>تغيير اللغة</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>تعذر التشغيل في هذه الجلسة</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>سرعة التشغيل</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>وصل اشتراكك إلى الحد الأقصى لعدد الاتصالات. يرجى إيقاف المشاهدة على جهاز آخر والمحاولة مرة أخرى.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>انقر على نعم لإنهاء التشغيل. انقر على لا للإلغاء</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>انتهى البث.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>لا يوجد لدى المزوّد بث على هذا العنوان.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>يواجه خادم المزوّد مشكلة. يرجى المحاولة لاحقًا.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>جارٍ إعادة الاتصال (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>رفض المزوّد تشغيل هذا البث.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>توقف البث عن إرسال الصورة.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>تعذر الوصول إلى المزوّد. يرجى التحقق من اتصالك بالإنترنت.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>لا يمكن تشغيل صيغة هذا البث.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

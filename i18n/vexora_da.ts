@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Skift sprog</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Kunne ikke afspilles i denne session</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Afspilningshastighed</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Dit abonnement har nået grænsen for antal forbindelser. Stop afspilningen på en anden enhed, og prøv igen.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Klik på JA for at afslutte afspilningen. Klik på NEJ for at annullere</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Streamen er slut.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Udbyderen har ingen stream på denne adresse.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Udbyderens server har et problem. Prøv igen senere.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Genopretter forbindelsen (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Udbyderen afviste denne stream.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Streamen holdt op med at sende billeder.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Kan ikke få forbindelse til udbyderen. Tjek din internetforbindelse.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Denne streams format kan ikke afspilles.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Sprache ändern</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Wiedergabe in dieser Sitzung fehlgeschlagen</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Wiedergabegeschwindigkeit</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Ihr Zugang hat die maximale Anzahl an Verbindungen erreicht. Beenden Sie die Wiedergabe auf einem anderen Gerät und versuchen Sie es erneut.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Klicken Sie auf JA, um die Wiedergabe zu beenden. Klicken Sie auf NEIN, um abzubrechen</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Der Stream ist beendet.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Der Anbieter hat unter dieser Adresse keinen Stream.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Der Server des Anbieters hat ein Problem. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Verbindung wird wiederhergestellt (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Der Anbieter hat diesen Stream abgelehnt.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Der Stream sendet keine Bilder mehr.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Der Anbieter ist nicht erreichbar. Prüfen Sie Ihre Internetverbindung.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Das Format dieses Streams kann nicht wiedergegeben werden.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

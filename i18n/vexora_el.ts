@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Αλλαγή γλώσσας</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Η αναπαραγωγή απέτυχε σε αυτή τη συνεδρία</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Ταχύτητα αναπαραγωγής</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Η συνδρομή σας έφτασε το όριο συνδέσεων. Σταματήστε την προβολή σε άλλη συσκευή και δοκιμάστε ξανά.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Πατήστε ΝΑΙ για έξοδο από την αναπαραγωγή. Πατήστε ΟΧΙ για ακύρωση</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Η ροή τερματίστηκε.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Ο πάροχος δεν έχει ροή σε αυτή τη διεύθυνση.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Ο διακομιστής του παρόχου αντιμετωπίζει πρόβλημα. Δοκιμάστε ξανά αργότερα.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Επανασύνδεση (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Ο πάροχος απέρριψε αυτή τη ροή.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Η ροή σταμάτησε να στέλνει εικόνα.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Δεν είναι δυνατή η σύνδεση με τον πάροχο. Ελέγξτε τη σύνδεσή σας στο διαδίκτυο.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Η μορφή αυτής της ροής δεν μπορεί να αναπαραχθεί.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

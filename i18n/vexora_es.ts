@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Cambiar idioma</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>No se pudo reproducir en esta sesión</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Velocidad de reproducción</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Tu línea ha alcanzado su límite de conexiones. Deja de ver en otro dispositivo y vuelve a intentarlo.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Pulsa SÍ para salir de la reproducción. Pulsa NO para cancelar</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>La emisión ha terminado.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>El proveedor no tiene ninguna emisión en esta dirección.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>El servidor del proveedor tiene un problema. Inténtalo de nuevo más tarde.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Reconectando (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>El proveedor ha rechazado esta emisión.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>La emisión ha dejado de enviar imagen.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>No se puede conectar con el proveedor. Comprueba tu conexión a internet.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>No se puede reproducir el formato de esta emisión.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

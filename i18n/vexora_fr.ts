@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Changer de langue</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Échec de la lecture pendant cette session</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Vitesse de lecture</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Votre abonnement a atteint sa limite de connexions. Arrêtez la lecture sur un autre appareil et réessayez.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Cliquez sur OUI pour quitter la lecture. Cliquez sur NON pour annuler</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Le flux est terminé.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Le fournisseur n'a aucun flux à cette adresse.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Le serveur du fournisseur rencontre un problème. Réessayez plus tard.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Reconnexion (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Le fournisseur a refusé ce flux.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Le flux n'envoie plus d'images.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Impossible de joindre le fournisseur. Vérifiez votre connexion Internet.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Le format de ce flux ne peut pas être lu.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

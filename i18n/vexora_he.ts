@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>שינוי שפה</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>הניגון נכשל בהפעלה הנוכחית</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>מהירות ניגון</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>המנוי שלך הגיע למגבלת החיבורים. נא להפסיק את הצפייה במכשיר אחר ולנסות שוב.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>לחצו על כן כדי לצאת מהניגון. לחצו על לא כדי לבטל</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>השידור הסתיים.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>לספק אין שידור בכתובת הזו.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>יש בעיה בשרת של הספק. נא לנסות שוב מאוחר יותר.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>מתחבר מחדש (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>הספק דחה את השידור הזה.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>השידור הפסיק לשלוח תמונה.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>אין אפשרות להתחבר לספק. נא לבדוק את החיבור לאינטרנט.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>לא ניתן לנגן את התבנית של השידור הזה.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

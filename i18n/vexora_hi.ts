@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>भाषा बदलें</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>इस सत्र में नहीं चल सका</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>प्लेबैक की गति</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>आपकी लाइन कनेक्शन की सीमा तक पहुँच गई है। कृपया किसी दूसरे डिवाइस पर देखना बंद करें और फिर से कोशिश करें।</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>प्लेबैक से बाहर निकलने के लिए हाँ पर क्लिक करें। रद्द करने के लिए नहीं पर क्लिक करें</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>स्ट्रीम समाप्त हो गई है।</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>प्रदाता के पास इस पते पर कोई स्ट्रीम नहीं है।</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>प्रदाता के सर्वर में कोई समस्या है। कृपया बाद में फिर से कोशिश करें।</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>फिर से कनेक्ट हो रहा है (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>प्रदाता ने इस स्ट्रीम को अस्वीकार कर दिया।</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>स्ट्रीम ने तस्वीर भेजना बंद कर दिया है।</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>प्रदाता से संपर्क नहीं हो पा रहा है। कृपया अपना इंटरनेट कनेक्शन जाँचें।</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>इस स्ट्रीम का फ़ॉर्मैट चलाया नहीं जा सकता।</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

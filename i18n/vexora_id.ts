@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Ubah Bahasa</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Gagal diputar di sesi ini</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Kecepatan Putar</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Langganan Anda telah mencapai batas koneksi. Berhenti menonton di perangkat lain, lalu coba lagi.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Klik YA untuk keluar dari pemutaran. Klik TIDAK untuk membatalkan</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Siaran telah berakhir.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Penyedia tidak memiliki siaran di alamat ini.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Server penyedia sedang bermasalah. Coba lagi nanti.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Menyambung ulang (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Penyedia menolak siaran ini.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Siaran berhenti mengirim gambar.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Tidak dapat terhubung ke penyedia. Periksa koneksi internet Anda.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Format siaran ini tidak dapat diputar.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Taal wijzigen</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Afspelen mislukt in deze sessie</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Afspeelsnelheid</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Je abonnement heeft het maximale aantal verbindingen bereikt. Stop met kijken op een ander apparaat en probeer het opnieuw.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Klik op JA om het afspelen te stoppen. Klik op NEE om te annuleren</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>De stream is afgelopen.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>De aanbieder heeft geen stream op dit adres.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>De server van de aanbieder heeft een probleem. Probeer het later opnieuw.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Opnieuw verbinden (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>De aanbieder heeft deze stream geweigerd.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>De stream stuurt geen beeld meer.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Kan de aanbieder niet bereiken. Controleer je internetverbinding.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Het formaat van deze stream kan niet worden afgespeeld.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

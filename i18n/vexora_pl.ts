@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Zmień język</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Nie udało się odtworzyć w tej sesji</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Prędkość odtwarzania</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Twój abonament osiągnął limit połączeń. Przestań oglądać na innym urządzeniu i spróbuj ponownie.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Kliknij TAK, aby zakończyć odtwarzanie. Kliknij NIE, aby anulować</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Strumień się zakończył.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Dostawca nie ma strumienia pod tym adresem.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Na serwerze dostawcy wystąpił problem. Spróbuj ponownie później.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Ponowne łączenie (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Dostawca odrzucił ten strumień.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Strumień przestał przesyłać obraz.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Nie można połączyć się z dostawcą. Sprawdź połączenie z internetem.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Nie można odtworzyć formatu tego strumienia.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

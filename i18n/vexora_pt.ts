@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Alterar idioma</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Não foi possível reproduzir nesta sessão</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Velocidade de reprodução</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>A sua subscrição atingiu o limite de ligações. Pare de ver noutro dispositivo e tente novamente.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Clique em SIM para sair da reprodução. Clique em NÃO para cancelar</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>A emissão terminou.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>O fornecedor não tem nenhuma emissão neste endereço.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>O servidor do fornecedor tem um problema. Tente novamente mais tarde.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>A restabelecer a ligação (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>O fornecedor recusou esta emissão.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>A emissão deixou de enviar imagem.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Não é possível contactar o fornecedor. Verifique a sua ligação à Internet.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Não é possível reproduzir o formato desta emissão.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Сменить язык</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Не удалось воспроизвести в этом сеансе</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Скорость воспроизведения</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Для вашей подписки достигнут лимит подключений. Прекратите просмотр на другом устройстве и повторите попытку.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Нажмите «ДА», чтобы завершить просмотр. Нажмите «НЕТ» для отмены</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Поток завершён.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>У провайдера нет потока по этому адресу.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>На сервере провайдера возникла проблема. Повторите попытку позже.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Повторное подключение (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Провайдер отклонил этот поток.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Поток перестал передавать изображение.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Не удаётся связаться с провайдером. Проверьте подключение к интернету.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Не удаётся воспроизвести поток в этом формате.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

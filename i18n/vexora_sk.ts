@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Zmeniť jazyk</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Pri tomto spustení sa nepodarilo prehrať</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Rýchlosť prehrávania</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Vaše predplatné dosiahlo limit pripojení. Zastavte sledovanie na inom zariadení a skúste to znova.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Kliknutím na ÁNO ukončíte prehrávanie. Kliknutím na NIE akciu zrušíte</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Stream sa skončil.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Poskytovateľ nemá na tejto adrese žiadny stream.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Server poskytovateľa má problém. Skúste to znova neskôr.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Opätovné pripájanie (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Poskytovateľ tento stream odmietol.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Stream prestal posielať obraz.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Poskytovateľ je nedostupný. Skontrolujte pripojenie na internet.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Formát tohto streamu sa nedá prehrať.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Ndrysho gjuhën</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Nuk u luajt dot në këtë seancë</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Shpejtësia e luajtjes</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Abonimi juaj ka arritur kufirin e lidhjeve. Ndaloni shikimin në një pajisje tjetër dhe provoni përsëri.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Kliko PO për të dalë nga luajtja. Kliko JO për të anuluar</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Transmetimi ka përfunduar.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Ofruesi nuk ka asnjë transmetim në këtë adresë.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Serveri i ofruesit ka një problem. Provoni përsëri më vonë.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Po rilidhet (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Ofruesi e refuzoi këtë transmetim.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Transmetimi ndaloi së dërguari pamje.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Ofruesi nuk mund të arrihet. Kontrolloni lidhjen tuaj me internetin.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Formati i këtij transmetimi nuk mund të luhet.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Byt språk</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Kunde inte spelas upp under den här sessionen</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Uppspelningshastighet</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Ditt abonnemang har nått gränsen för antal anslutningar. Sluta titta på en annan enhet och försök igen.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Klicka på JA för att avsluta uppspelningen. Klicka på NEJ för att avbryta</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Sändningen har avslutats.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Leverantören har ingen sändning på den här adressen.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Leverantörens server har ett problem. Försök igen senare.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Återansluter (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Leverantören nekade den här sändningen.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Sändningen slutade skicka bild.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Det går inte att nå leverantören. Kontrollera din internetanslutning.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Den här sändningens format kan inte spelas upp.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

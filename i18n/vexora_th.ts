@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>เปลี่ยนภาษา</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>เล่นไม่สำเร็จในเซสชันนี้</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>ความเร็วในการเล่น</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>บัญชีของคุณใช้การเชื่อมต่อครบตามจำนวนที่กำหนดแล้ว กรุณาหยุดรับชมบนอุปกรณ์อื่นแล้วลองอีกครั้ง</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>คลิก "ใช่" เพื่อออกจากการเล่น คลิก "ไม่" เพื่อยกเลิก</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>สตรีมสิ้นสุดแล้ว</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>ผู้ให้บริการไม่มีสตรีมที่ที่อยู่นี้</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>เซิร์ฟเวอร์ของผู้ให้บริการมีปัญหา กรุณาลองอีกครั้งในภายหลัง</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>กำลังเชื่อมต่อใหม่ (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>ผู้ให้บริการปฏิเสธสตรีมนี้</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>สตรีมหยุดส่งภาพ</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>ไม่สามารถเชื่อมต่อกับผู้ให้บริการได้ กรุณาตรวจสอบการเชื่อมต่ออินเทอร์เน็ต</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>ไม่สามารถเล่นสตรีมในรูปแบบนี้ได้</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

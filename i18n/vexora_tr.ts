@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Dili Değiştir</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Bu oturumda oynatılamadı</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Oynatma Hızı</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Aboneliğiniz bağlantı sınırına ulaştı. Başka bir cihazda izlemeyi durdurup tekrar deneyin.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Oynatmadan çıkmak için EVET'e tıklayın. İptal etmek için HAYIR'a tıklayın</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Yayın sona erdi.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>Sağlayıcının bu adreste bir yayını yok.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>Sağlayıcının sunucusunda bir sorun var. Lütfen daha sonra tekrar deneyin.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Yeniden bağlanılıyor (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Sağlayıcı bu yayını reddetti.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Yayın görüntü göndermeyi durdurdu.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Sağlayıcıya ulaşılamıyor. İnternet bağlantınızı kontrol edin.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Bu yayının formatı oynatılamıyor.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>Змінити мову</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>Не вдалося відтворити в цьому сеансі</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>Швидкість відтворення</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>Ваша підписка досягла ліміту підключень. Припиніть перегляд на іншому пристрої та спробуйте ще раз.</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>Натисніть «ТАК», щоб вийти з відтворення. Натисніть «НІ», щоб скасувати</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>Трансляцію завершено.</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>У провайдера немає трансляції за цією адресою.</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>На сервері провайдера виникла проблема. Спробуйте пізніше.</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>Повторне підключення (@attempt/@total)</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>Провайдер відхилив цю трансляцію.</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>Трансляція перестала передавати зображення.</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>Не вдається підключитися до провайдера. Перевірте підключення до інтернету.</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>Формат цієї трансляції неможливо відтворити.</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>

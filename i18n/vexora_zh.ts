@@ -67,6 +67,10 @@
         <source>Change Language</source>
         <translation>更改语言</translation>
     </message>
+    <message id="channel_failed">
+        <source>Did not play in this session</source>
+        <translation>本次会话中播放失败</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
@@ -395,9 +399,45 @@
         <source>Play Speed</source>
         <translation>播放速度</translation>
     </message>
+    <message id="playback_connection_limit">
+        <source>Your line has reached its connection limit. Stop watching on another device and try again.</source>
+        <translation>您的线路已达到连接数上限。请在其他设备上停止观看后重试。</translation>
+    </message>
     <message id="playback_description">
         <source>Click YES to exit the play. Click NO to cancel</source>
         <translation>点击“是”退出播放，点击“否”取消</translation>
+    </message>
+    <message id="playback_ended">
+        <source>The stream has ended.</source>
+        <translation>视频流已结束。</translation>
+    </message>
+    <message id="playback_not_found">
+        <source>The provider has no stream at this address.</source>
+        <translation>提供商在此地址没有视频流。</translation>
+    </message>
+    <message id="playback_provider_error">
+        <source>The provider's server has a problem. Try again later.</source>
+        <translation>提供商的服务器出现问题，请稍后重试。</translation>
+    </message>
+    <message id="playback_reconnecting">
+        <source>Reconnecting (@attempt/@total)</source>
+        <translation>正在重新连接（@attempt/@total）</translation>
+    </message>
+    <message id="playback_refused">
+        <source>The provider refused this stream.</source>
+        <translation>提供商拒绝了该视频流。</translation>
+    </message>
+    <message id="playback_stalled">
+        <source>The stream stopped sending pictures.</source>
+        <translation>视频流已停止发送画面。</translation>
+    </message>
+    <message id="playback_unreachable">
+        <source>Cannot reach the provider. Check your internet connection.</source>
+        <translation>无法连接到提供商，请检查您的网络连接。</translation>
+    </message>
+    <message id="playback_unsupported">
+        <source>This stream's format cannot be played.</source>
+        <translation>此视频流的格式无法播放。</translation>
     </message>
     <message id="playlist">
         <source>Playlist</source>
