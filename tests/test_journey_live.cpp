@@ -1,7 +1,7 @@
 // A viewer's way through live TV with the keyboard alone, on the real programs: home → Live TV →
 // a category → a channel in the preview → full screen → channel up and down → side panel →
 // audio tracks → picture-in-picture and back → the adult category behind the parental code →
-// a channel without signal → leave. Screenshots of each step, the portal's log and the player's
+// a channel that is not found → leave. Screenshots of each step, the portal's log and the player's
 // data folder (favourites, recently viewed) are left in the artifacts folder.
 #include "support/journey.h"
 
@@ -97,11 +97,14 @@ private Q_SLOTS:
         QVERIFY2(journey.waitForPlayer("vexora.shell: parental code accepted", kWaitMs),
                  "the right code was refused");
 
-        // Its second channel has no signal: spinner, three re-opens, then the no-signal picture.
+        // Its second channel is not found: the no-signal picture says so at once, with no re-open
+        // (asking again cannot make it appear).
         QVERIFY(journey.keys({"Right", "Down", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.playback: no signal live 12", 60000), "no no-signal state");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: failed live 12 not found status 404", kWaitMs),
+                 "the missing channel's status was not found out");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: no signal live 12", kWaitMs), "no no-signal state");
         journey.freshScreenshot("live-no-signal.png", kWaitMs);
-        QCOMPARE(journey.playerCount("vexora.playback: re-opened live 12"), 3);
+        QCOMPARE(journey.playerCount("vexora.playback: re-opened live 12"), 0);
 
         // Leave: Escape asks, Enter confirms.
         QVERIFY(journey.keys({"Escape"}));

@@ -208,13 +208,18 @@ private Q_SLOTS:
         m_held.clear();
     }
 
-    // A stream the server refuses is opened again three times, one tick apart, by the player
-    // that owns it; the next tick shows no signal and nothing is opened any more.
-    void stallReopensAMissingStreamThreeTimes() {
+    // A stream the provider fails (500) is opened again three times, one tick apart, by the
+    // player that owns it; the next tick shows no signal and nothing is opened any more.
+    void stallReopensAFailingStreamThreeTimes() {
+        DevPortalOptions options;
+        options.streamFaults.insert(QStringLiteral("7"), *StreamFault::parse(QStringLiteral("500")));
+        QString error;
+        auto server = MediaPortal::start(options, MediaPortal::Streams, &error);
+        QVERIFY2(server, qPrintable(error));
         MediaEngine engine(MediaEngine::Configuration::headless());
         ChannelPlayerController player;
         PlayerControlBarController overlay;
-        wirePlayer(url(QStringLiteral("live/demo/demo/5.mp4")), engine, player, overlay);
+        wirePlayer(server->baseUrl() + QStringLiteral("live/demo/demo/7.ts"), engine, player, overlay);
         QSignalSpy reloads(&overlay, &PlayerControlBarController::reloadRequested);
         QSignalSpy failures(&engine, &MediaEngine::errorOccurred);
 
@@ -239,26 +244,31 @@ private Q_SLOTS:
     }
 
     // Streams that fail in the ways real panels fail, watched by the overlay's own one-second
-    // timer and re-opened by the player: each ends in the no-signal picture, never in a hang.
+    // timer and re-opened by the player: each ends in the no-signal picture with its own reason,
+    // never in a hang; refusals are never re-opened, transient failures three times.
     // A past programme (catch-up) goes through the panel's timeshift route, which fails alike.
     void faultyStreamsEndInNoSignal_data() {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<bool>("catchUp");
         QTest::addColumn<bool>("stopServerAfterFirstFrame");
         QTest::addColumn<int>("reloads");
+        QTest::addColumn<QString>("reason");
         const int all = PlayerControlBarController::maxReloadAttempts;
-        QTest::newRow("403") << "403" << false << false << all;
-        QTest::newRow("garbage") << "garbage" << false << false << -1;
-        QTest::newRow("server gone mid-play") << QString() << false << true << all;
-        QTest::newRow("catch-up 404") << "404" << true << false << all;
-        QTest::newRow("catch-up 500") << "500" << true << false << all;
-        QTest::newRow("catch-up garbage") << "garbage" << true << false << -1;
+        QTest::newRow("403") << "403" << false << false << 0 << "playback_refused";
+        QTest::newRow("404") << "404" << false << false << 0 << "playback_not_found";
+        QTest::newRow("500") << "500" << false << false << all << "playback_provider_error";
+        QTest::newRow("garbage") << "garbage" << false << false << -1 << "playback_unsupported";
+        QTest::newRow("server gone mid-play") << QString() << false << true << -1 << "playback_unreachable";
+        QTest::newRow("catch-up 404") << "404" << true << false << 0 << "playback_not_found";
+        QTest::newRow("catch-up 500") << "500" << true << false << all << "playback_provider_error";
+        QTest::newRow("catch-up garbage") << "garbage" << true << false << -1 << "playback_unsupported";
     }
     void faultyStreamsEndInNoSignal() {
         QFETCH(QString, fault);
         QFETCH(bool, catchUp);
         QFETCH(bool, stopServerAfterFirstFrame);
         QFETCH(int, reloads);
+        QFETCH(QString, reason);
         DevPortalOptions options;
         if (!fault.isEmpty())
             options.streamFaults.insert(QStringLiteral("7"), *StreamFault::parse(fault));
@@ -304,6 +314,8 @@ private Q_SLOTS:
             QCOMPARE(reloaded.size(), reloads);
         else
             QVERIFY(reloaded.size() <= PlayerControlBarController::maxReloadAttempts);
+        QCOMPARE(overlay.failureTextId(), reason);
+        QCOMPARE(overlay.reconnectAttempt(), 0);
     }
 
     // A stream that never answers keeps the engine loading: 21 ticks show buffering, the 22nd no

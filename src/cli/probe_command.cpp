@@ -86,10 +86,10 @@ int ProbeCommand::run(const QStringList& args) {
         started = true;
         timeout.start(kSettleMs);
     });
-    QObject::connect(&engine, &MediaEngine::errorOccurred, &loop, [&](const QString& message) {
+    QObject::connect(&engine, &MediaEngine::failed, &loop, [&](const PlaybackFailure&) {
         if (started)
             return;
-        error = message;
+        error = engine.errorString();
         loop.quit();
     });
 
@@ -110,6 +110,8 @@ int ProbeCommand::run(const QStringList& args) {
         {QStringLiteral("audioTracks"), tracksJson(engine.audioTracks())},
         {QStringLiteral("subtitleTracks"), tracksJson(engine.subtitleTracks())},
         {QStringLiteral("error"), error},
+        {QStringLiteral("failure"), engine.failure().isFailure() ? engine.failure().causeName() : QString()},
+        {QStringLiteral("httpStatus"), engine.failure().httpStatus},
     };
     QTextStream(stdout) << QJsonDocument(result).toJson(QJsonDocument::Compact) << '\n';
     return ok ? 0 : 1;

@@ -121,8 +121,13 @@ MediaEngine::MediaEngine(Configuration configuration, QObject* parent)
     }
     for (const MpvObservedProperty& property : kMpvObservedProperties)
         mpv_observe_property(mpv, std::uint64_t(property.id), property.name, property.format);
-    mpv_request_log_messages(mpv, "error");
+    // Warnings carry the HTTP status a provider answered.
+    mpv_request_log_messages(mpv, "warn");
     mpv_set_wakeup_callback(mpv, &MediaEngine::wakeup, this);
+    connect(&m_probe, &StreamProbe::finished, this, [this](const PlaybackFailure& failure) {
+        Q_EMIT bufferingChanged();
+        reportFailure(failure);
+    });
 }
 
 MediaEngine::~MediaEngine() {
@@ -145,6 +150,7 @@ void MediaEngine::dispose() {
     // A video surface may still hold the core until its render context is gone.
     m_core.reset();
     m_pendingOpen.reset();
+    m_probe.cancel();
     m_fileLoaded = false;
     setLoading(false);
     emitPlayingIfChanged();
@@ -165,6 +171,13 @@ void MediaEngine::open(const MediaItem& media) {
         return;
     m_errorString.clear();
     m_lastLogError.clear();
+    m_messages.clear();
+    m_failure = {};
+    m_probe.cancel();
+    m_current = media;
+    m_awaitingStart = true;
+    // What played is being replaced: it no longer counts as loaded, whatever its late events say.
+    m_fileLoaded = false;
     setFlag(m_eofReached, false, &MediaEngine::completedChanged);
     m_position = Duration(0);
     Q_EMIT positionChanged();
@@ -173,11 +186,26 @@ void MediaEngine::open(const MediaItem& media) {
         Q_EMIT durationChanged();
     }
     setLoading(true);
+    emitPlayingIfChanged();
     if (m_configuration.videoOutput && !m_renderAttached) {
         m_pendingOpen = media;
         return;
     }
     loadNow(media);
+}
+
+void MediaEngine::stop() {
+    if (!m_core)
+        return;
+    m_pendingOpen.reset();
+    m_probe.cancel();
+    m_current.reset();
+    m_awaitingStart = true;
+    m_fileLoaded = false;
+    const char* stop[] = {MpvName::stop, nullptr};
+    mpv_command_async(m_core->handle(), 0, stop);
+    setLoading(false);
+    emitPlayingIfChanged();
 }
 
 void MediaEngine::loadNow(const MediaItem& media) {
@@ -314,6 +342,28 @@ void MediaEngine::setSubtitleStyle(const SubtitleStyle& style) {
     setPropertyAsync(MpvName::subMarginY, QByteArray::number(style.padding));
 }
 
+void MediaEngine::endedWithError(int mpvError) {
+    m_errorString = QString::fromUtf8(mpv_error_string(mpvError));
+    if (!m_lastLogError.isEmpty())
+        m_errorString += QStringLiteral(": ") + m_lastLogError;
+    Q_EMIT errorOccurred(m_errorString);
+    const PlaybackFailure failure = PlaybackFailure::fromLog(m_messages, mpvError);
+    // libmpv names no status for some refusals (401 among them): the address itself tells.
+    if (failure.cause == PlaybackFailure::Cause::unknown && m_current) {
+        m_probe.start(*m_current);
+        if (m_probe.running()) {
+            Q_EMIT bufferingChanged();
+            return;
+        }
+    }
+    reportFailure(failure);
+}
+
+void MediaEngine::reportFailure(const PlaybackFailure& failure) {
+    m_failure = failure;
+    Q_EMIT failed(failure);
+}
+
 bool MediaEngine::playing() const {
     return m_core && m_fileLoaded && !m_pause && !m_eofReached;
 }
@@ -390,32 +440,46 @@ void MediaEngine::handleEvent(const mpv_event& event) {
         handlePropertyChange(event.reply_userdata, *static_cast<mpv_event_property*>(event.data));
         break;
     case MPV_EVENT_START_FILE:
+        if (m_awaitingStart && m_current) {
+            m_awaitingStart = false;
+            m_entryId = static_cast<mpv_event_start_file*>(event.data)->playlist_entry_id;
+            m_messages.clear();
+        }
         setLoading(true);
         break;
     case MPV_EVENT_FILE_LOADED:
-        m_fileLoaded = true;
+        if (!m_awaitingStart)
+            m_fileLoaded = true;
         break;
     case MPV_EVENT_PLAYBACK_RESTART:
+        if (m_awaitingStart)
+            break;
         setLoading(false);
         Q_EMIT playbackRestarted();
         break;
     case MPV_EVENT_END_FILE: {
         const auto* end = static_cast<mpv_event_end_file*>(event.data);
+        if (m_awaitingStart || end->playlist_entry_id != m_entryId)
+            break;
         m_fileLoaded = false;
         setLoading(false);
         emitPlayingIfChanged();
-        if (end->reason == MPV_END_FILE_REASON_ERROR) {
-            m_errorString = QString::fromUtf8(mpv_error_string(end->error));
-            if (!m_lastLogError.isEmpty())
-                m_errorString += QStringLiteral(": ") + m_lastLogError;
-            Q_EMIT errorOccurred(m_errorString);
-        }
+        if (end->reason == MPV_END_FILE_REASON_ERROR)
+            endedWithError(end->error);
         break;
     }
     case MPV_EVENT_LOG_MESSAGE: {
         const auto* message = static_cast<mpv_event_log_message*>(event.data);
-        m_lastLogError = QString::fromUtf8(message->text).trimmed();
-        qCDebug(lcMediaEngine) << message->prefix << m_lastLogError;
+        const QString text = QString::fromUtf8(message->text).trimmed();
+        qCDebug(lcMediaEngine) << message->prefix << text;
+        if (m_awaitingStart)
+            break;
+        if (qstrcmp(message->level, "error") == 0 || qstrcmp(message->level, "fatal") == 0)
+            m_lastLogError = text;
+        constexpr qsizetype keptMessages = 32;
+        if (m_messages.size() == keptMessages)
+            m_messages.removeFirst();
+        m_messages << QString::fromUtf8(message->prefix) + QStringLiteral(": ") + text;
         break;
     }
     default:
@@ -445,7 +509,9 @@ void MediaEngine::handlePropertyChange(std::uint64_t replyId, const mpv_event_pr
         break;
     }
     case MpvObserved::eofReached:
-        setFlag(m_eofReached, flag(), &MediaEngine::completedChanged);
+        // The end of the item being replaced is not the end of the one asked for.
+        if (!m_awaitingStart || !flag())
+            setFlag(m_eofReached, flag(), &MediaEngine::completedChanged);
         break;
     case MpvObserved::timePos:
         if (has) {

@@ -2,6 +2,8 @@
 
 #include "player/media_engine_interface.h"
 #include "player/mpv_core.h"
+#include "player/playback_failure.h"
+#include "player/stream_probe.h"
 #include "player/subtitle_style.h"
 
 #include <QObject>
@@ -52,6 +54,8 @@ public:
     bool isValid() const { return m_core != nullptr; }
 
     void open(const MediaItem& media) override;
+    // Unloads what plays, which closes its connection; openedMedia() is then empty.
+    Q_INVOKABLE void stop();
     Q_INVOKABLE void play() override;
     Q_INVOKABLE void pause() override;
     Q_INVOKABLE void playOrPause() override;
@@ -68,7 +72,8 @@ public:
 
     bool playing() const override;
     bool completed() const override { return m_eofReached; }
-    bool buffering() const override { return m_loading || m_pausedForCache; }
+    // Also while the reason of a failure is being found out.
+    bool buffering() const override { return m_loading || m_pausedForCache || m_probe.running(); }
     Duration position() const override { return m_position; }
     Duration duration() const override { return m_duration; }
     qint64 positionMs() const;
@@ -85,6 +90,8 @@ public:
     PlaylistMode playlistMode() const { return m_playlistMode; }
     // The reason the last item could not be played; empty while nothing failed.
     QString errorString() const { return m_errorString; }
+    // Why the item opened last could not be played; Cause::none while nothing failed.
+    PlaybackFailure failure() const { return m_failure; }
 
     // For the video surface: the shared libmpv core its render context is created on, and the
     // notice that the context exists (video output needs it before a file is loaded).
@@ -105,6 +112,8 @@ Q_SIGNALS:
     // Playback (re)started after opening or seeking: the first frame of that point is decoded.
     void playbackRestarted();
     void errorOccurred(const QString& message);
+    // The item opened last failed (never one replaced since), with what is known of why.
+    void failed(const PlaybackFailure& failure);
     void disposed();
 
 private:
@@ -117,6 +126,8 @@ private:
     void setPropertyAsync(const char* name, const QByteArray& value);
     void setPropertyAsync(const char* name, double value);
     void emitPlayingIfChanged();
+    void endedWithError(int mpvError);
+    void reportFailure(const PlaybackFailure& failure);
 
     static void wakeup(void* context);
 
@@ -146,4 +157,12 @@ private:
     PlaylistMode m_playlistMode = PlaylistMode::none;
     QString m_errorString;
     QString m_lastLogError;
+    // libmpv's playlist entry of the item opened last; events of earlier entries that arrive
+    // after open() must not speak for it.
+    bool m_awaitingStart = false;
+    qint64 m_entryId = -1;
+    std::optional<MediaItem> m_current;
+    QStringList m_messages;
+    PlaybackFailure m_failure;
+    StreamProbe m_probe;
 };

@@ -20,6 +20,8 @@ struct ChannelModel {
     QString m3uUrl;
     bool liked = false;
     bool watched = false;
+    // It failed to play in this session (kept in memory only).
+    bool failed = false;
     // The number a viewer dials: the panel's "num", an M3U entry's tvg-chno; empty when none.
     QString number;
     // Set for M3U channels only; shared, as a record is never changed once published.

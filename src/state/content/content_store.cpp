@@ -234,6 +234,14 @@ QCoro::Task<> ContentStore::setLiked(ContentsType type, QString id, bool liked) 
     replaceRecord(type, id, [liked](auto& record) { record.liked = liked; });
 }
 
+void ContentStore::markFailed(const QString& channelId, bool failed) {
+    const qsizetype index = indexOfId(m_channels, channelId);
+    if (index < 0 || m_channels.at(index)->failed == failed)
+        return;
+    if (replaceIn(m_channels, channelId, [failed](ChannelModel& channel) { channel.failed = failed; }))
+        Q_EMIT recordReplaced(ContentsType::channel, channelId);
+}
+
 QCoro::Task<> ContentStore::markWatched(ContentsType type, QString id) {
     auto storing = m_player.watched(type, id);
     co_await storing;

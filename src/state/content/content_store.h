@@ -69,6 +69,8 @@ public:
     void setCategorySearchText(const QString& text);
     QCoro::Task<> setLiked(ContentsType type, QString id, bool liked);
     QCoro::Task<> markWatched(ContentsType type, QString id);
+    // Marks a channel that failed to play, for the lists, until it plays again; never stored.
+    void markFailed(const QString& channelId, bool failed);
     QCoro::Task<> saveMovieProgress(QString id, double progress);
     QCoro::Task<> forgetMovieProgress(QString id);
     // Clears the watched marks and resume positions of one kind; favourites stay.

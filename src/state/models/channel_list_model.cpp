@@ -48,6 +48,8 @@ QVariant ChannelListModel::data(const QModelIndex& index, int role) const {
         return channel->tvArchived;
     case CategoryIdRole:
         return channel->categoryId;
+    case FailedRole:
+        return channel->failed;
     default:
         return {};
     }
@@ -78,6 +80,7 @@ QHash<int, QByteArray> ChannelListModel::roleNames() const {
             {NumberRole, "number"},
             {LikedRole, "liked"},
             {WatchedRole, "watched"},
+            {FailedRole, "failed"},
             {ArchivedRole, "archived"},
             {CategoryIdRole, "categoryId"}};
 }

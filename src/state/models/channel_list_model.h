@@ -27,6 +27,7 @@ public:
         WatchedRole,
         ArchivedRole,
         CategoryIdRole,
+        FailedRole,
     };
     Q_ENUM(Role)
     // The stored live sort: "default", "a-z", "z-a"; titles compare lower-cased.
@@ -65,7 +66,7 @@ Q_SIGNALS:
 protected:
     qsizetype recordCount() const override { return m_records.size(); }
     QString recordId(int record) const override { return m_records[record]->id; }
-    QList<int> markRoles() const override { return {LikedRole, WatchedRole}; }
+    QList<int> markRoles() const override { return {LikedRole, WatchedRole, FailedRole}; }
     bool countsIn(PseudoCategory::Kind kind, int record) const override;
     QList<int> pseudoCategoryRecords(PseudoCategory::Kind kind) override;
     QList<int> sortedRecords(const std::function<bool(int)>& keep) override;

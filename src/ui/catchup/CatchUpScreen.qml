@@ -191,6 +191,7 @@ FocusScope {
                             title: model.title
                             logo: model.icon
                             liked: model.liked
+                            failed: model.failed
                             archived: model.archived
                             isPlaying: index === controller.selectedChannelIndex
                             showArchiveIcon: root.appShell.preferences.showArchiveIcon

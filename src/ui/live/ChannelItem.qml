@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Controls.impl
 import Vexora
 
-// A channel row: number, logo, archive clock, title, favourite heart or the playing mark.
+// A channel row: number, logo, archive clock, the mark of a channel that failed to play in this
+// session, title, favourite heart or the playing mark.
 // Enter and Space press it like a tap.
 AbstractButton {
     id: root
@@ -15,6 +16,7 @@ AbstractButton {
     required property bool archived
     required property bool isPlaying
     required property bool showArchiveIcon
+    property bool failed: false
 
     implicitHeight: Theme.controlHeight
     hoverEnabled: true
@@ -78,6 +80,16 @@ AbstractButton {
                 source: UtilBridge.asset("clock.svg")
                 sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)
                 color: Theme.textPrimary
+            }
+            IconImage {
+                objectName: "failedMark"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: root.failed
+                source: UtilBridge.asset("no_signal.svg")
+                sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)
+                color: Theme.textMuted
+                Accessible.role: Accessible.Indicator
+                Accessible.name: qsTrId("channel_failed")
             }
         }
         Item {

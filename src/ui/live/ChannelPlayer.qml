@@ -58,6 +58,7 @@ Item {
         contentType: root.player.contentType
         channel: root.player.channel
         isPreview: root.isPreview
+        active: root.player.shouldPlay
         window: root.Window.window
         surface: surface
         onBackRequested: root.player.onBack()

@@ -108,8 +108,16 @@ void ChannelPlayerController::componentComplete() {
 void ChannelPlayerController::build() {
     if (!m_complete || !m_engine)
         return;
+    // Set aside (catch-up opened over the live screen), it lets go of its stream: a paused stream
+    // still holds one of the few connections a line allows.
+    if (!m_shouldPlay) {
+        if (!m_engine->openedMedia().isEmpty() || m_engine->buffering())
+            m_engine->stop();
+        m_openedAddress.clear();
+        return;
+    }
     init();
-    if (m_shouldPlay && m_visible)
+    if (m_visible)
         m_engine->play();
     else
         m_engine->pause();

@@ -122,11 +122,56 @@ Item {
             visible: root.controller.noSignal
         }
         NosignalWidget {
+            id: noSignalPicture
             objectName: "noSignal"
             anchors.centerIn: parent
             width: Math.min(parent.width * 0.4, Theme.noSignalMaxWidth)
             height: width * 0.6
             visible: root.controller.noSignal
+        }
+        // Why there is no signal, in the viewer's words; the provider's status for support.
+        Column {
+            anchors.top: noSignalPicture.bottom
+            anchors.topMargin: Theme.spaceM
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(parent.width * 0.8, Theme.noSignalMaxWidth * 1.6)
+            spacing: Theme.spaceXs
+            visible: root.controller.noSignal && root.controller.failureTextId !== ""
+            Text {
+                objectName: "failureReason"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
+                text: root.controller.failureTextId !== "" ? qsTrId(root.controller.failureTextId) : ""
+                color: Theme.textPrimary
+                font.pixelSize: root.controller.isPreview ? Theme.fontSizeM : Theme.fontSizeL
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            Text {
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                visible: root.controller.failureStatus > 0
+                text: "HTTP " + root.controller.failureStatus
+                color: Theme.textMuted
+                font.pixelSize: Theme.fontSizeS
+            }
+        }
+        Text {
+            objectName: "reconnecting"
+            anchors.top: parent.verticalCenter
+            anchors.topMargin: Theme.spinnerSize / 2 + Theme.spaceM
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.controller.reconnectAttempt > 0 && !root.controller.noSignal
+            text: qsTrId("playback_reconnecting").replace("@attempt", root.controller.reconnectAttempt)
+                                                 .replace("@total", root.controller.reconnectTotal)
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontSizeM
+            style: Text.Outline
+            styleColor: Theme.background
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
         }
     }
 

@@ -31,8 +31,7 @@ PlayerControlBarController::PlayerControlBarController(QObject* parent) : QObjec
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(controlsShownMs);
     connect(&m_hideTimer, &QTimer::timeout, this, &PlayerControlBarController::hideControls);
-    connect(&m_stallWatch, &StallWatch::statusChanged, this,
-            &PlayerControlBarController::playerStatusChanged);
+    connect(&m_stallWatch, &StallWatch::statusChanged, this, &PlayerControlBarController::onStatusChanged);
     connect(&m_stallWatch, &StallWatch::reloadRequested, this, &PlayerControlBarController::reloadRequested);
     connect(&m_programStrip, &ProgramStrip::changed, this, &PlayerControlBarController::programsChanged);
     m_now = QDateTime::currentSecsSinceEpoch();
@@ -60,6 +59,7 @@ void PlayerControlBarController::setEngine(MediaEngine* engine) {
         return;
     disconnect(m_completedConnection);
     disconnect(m_bufferingConnection);
+    disconnect(m_failedConnection);
     m_engine = engine;
     if (engine) {
         m_completedConnection =
@@ -68,6 +68,7 @@ void PlayerControlBarController::setEngine(MediaEngine* engine) {
             if (m_engine && m_engine->buffering() && m_started)
                 m_stallWatch.buffering();
         });
+        m_failedConnection = connect(engine, &MediaEngine::failed, this, &PlayerControlBarController::onFailed);
     }
     Q_EMIT engineChanged();
 }
@@ -118,6 +119,14 @@ void PlayerControlBarController::setWindow(QQuickWindow* window) {
     Q_EMIT windowChanged();
 }
 
+void PlayerControlBarController::setActive(bool active) {
+    if (m_active == active)
+        return;
+    m_active = active;
+    m_stallWatch.restart();
+    Q_EMIT activeChanged();
+}
+
 void PlayerControlBarController::setSurface(VideoSurface* surface) {
     if (m_surface == surface)
         return;
@@ -148,6 +157,34 @@ QString PlayerControlBarController::channelIcon() const {
 
 bool PlayerControlBarController::noSignal() const {
     return m_stallWatch.status() == PlayerStatus::error && (!m_engine || m_engine->duration() < 1s);
+}
+
+QString PlayerControlBarController::failureTextId() const {
+    if (!noSignal())
+        return {};
+    using Cause = PlaybackFailure::Cause;
+    switch (m_stallWatch.failure().cause) {
+    case Cause::refused:
+        return QStringLiteral("playback_refused");
+    case Cause::notFound:
+        return QStringLiteral("playback_not_found");
+    case Cause::connectionLimit:
+        return QStringLiteral("playback_connection_limit");
+    case Cause::providerError:
+        return QStringLiteral("playback_provider_error");
+    case Cause::unreachable:
+    case Cause::interrupted:
+        return QStringLiteral("playback_unreachable");
+    case Cause::unsupported:
+        return QStringLiteral("playback_unsupported");
+    case Cause::ended:
+        return QStringLiteral("playback_ended");
+    case Cause::none:
+    case Cause::stalled:
+    case Cause::unknown:
+        break;
+    }
+    return QStringLiteral("playback_stalled");
 }
 
 void PlayerControlBarController::setSidePanelOpen(bool open) {
@@ -191,8 +228,11 @@ void PlayerControlBarController::onCompleted() {
         return;
     qCInfo(lcPlayback).noquote() << "ended" << logName();
     // A live stream that ends has stopped, not finished: the stall watch must go on and re-open it.
-    if (isChannel())
+    if (isChannel()) {
+        if (m_started)
+            m_stallWatch.fail({PlaybackFailure::Cause::ended, 0}, logName());
         return;
+    }
     removeFromContinueWatch();
     setPaused(true);
     if (m_contentType == ContentsType::episode && !m_loop) {
@@ -200,6 +240,21 @@ void PlayerControlBarController::onCompleted() {
         resetStallCounters();
         Q_EMIT skipRequested(true, -1);
     }
+}
+
+void PlayerControlBarController::onFailed(const PlaybackFailure& failure) {
+    if (m_started && !m_paused && m_active)
+        m_stallWatch.fail(failure, logName());
+}
+
+void PlayerControlBarController::onStatusChanged() {
+    // The channel lists mark a channel that failed, until it plays again.
+    if (isChannel() && m_channel && m_appShell) {
+        const PlayerStatus status = m_stallWatch.status();
+        if (status == PlayerStatus::error || status == PlayerStatus::playing)
+            m_appShell->services().contentStore.markFailed(m_channel->id, status == PlayerStatus::error);
+    }
+    Q_EMIT playerStatusChanged();
 }
 
 void PlayerControlBarController::setPaused(bool paused) {
@@ -211,7 +266,7 @@ void PlayerControlBarController::setPaused(bool paused) {
 
 void PlayerControlBarController::onTick() {
     m_now = QDateTime::currentSecsSinceEpoch();
-    if (m_engine && !m_paused)
+    if (m_engine && !m_paused && m_active)
         m_stallWatch.step(*m_engine, logName());
     if (m_engine) {
         const int width = m_engine->videoWidth();
@@ -314,6 +369,7 @@ bool PlayerControlBarController::handleKeyboard(int key) {
 }
 
 void PlayerControlBarController::goBack() {
+    m_stallWatch.stopRetrying(logName());
     if (m_surface && m_surface->fullScreen()) {
         m_surface->setFullScreen(false);
         return;

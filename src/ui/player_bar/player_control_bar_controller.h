@@ -40,6 +40,8 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString seriesId READ seriesId WRITE setSeriesId NOTIFY contentChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY contentChanged)
     Q_PROPERTY(bool isPreview READ isPreview WRITE setPreview NOTIFY previewChanged)
+    // False while the player is set aside and holds no stream: the stall watch rests.
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(QQuickWindow* window READ window WRITE setWindow NOTIFY windowChanged)
     Q_PROPERTY(VideoSurface* surface READ surface WRITE setSurface NOTIFY surfaceChanged)
     Q_PROPERTY(bool isChannel READ isChannel NOTIFY contentChanged)
@@ -57,6 +59,13 @@ class PlayerControlBarController : public QObject, public QQmlParserStatus {
     Q_PROPERTY(PlayerStatus playerStatus READ playerStatus NOTIFY playerStatusChanged)
     Q_PROPERTY(bool noSignal READ noSignal NOTIFY playerStatusChanged)
     Q_PROPERTY(bool showsSpinner READ showsSpinner NOTIFY playerStatusChanged)
+    // The text id of why the stream shows no signal; empty while it plays or loads.
+    Q_PROPERTY(QString failureTextId READ failureTextId NOTIFY playerStatusChanged)
+    // The HTTP status the provider answered a failed stream with; 0 when none.
+    Q_PROPERTY(int failureStatus READ failureStatus NOTIFY playerStatusChanged)
+    // 1 to reconnectTotal while a failed stream is being opened again; 0 otherwise.
+    Q_PROPERTY(int reconnectAttempt READ reconnectAttempt NOTIFY playerStatusChanged)
+    Q_PROPERTY(int reconnectTotal READ reconnectTotal CONSTANT)
     Q_PROPERTY(QString resolution READ resolution NOTIFY tick)
     Q_PROPERTY(int pipAlignment READ pipAlignment NOTIFY pipAlignmentChanged)
     Q_PROPERTY(int aspectMode READ aspectMode NOTIFY aspectModeChanged)
@@ -95,6 +104,8 @@ public:
     void setTitle(const QString& title);
     bool isPreview() const { return m_preview; }
     void setPreview(bool preview);
+    bool active() const { return m_active; }
+    void setActive(bool active);
     QQuickWindow* window() const { return m_window; }
     void setWindow(QQuickWindow* window);
     VideoSurface* surface() const { return m_surface; }
@@ -121,6 +132,10 @@ public:
     PlayerStatus playerStatus() const { return m_stallWatch.status(); }
     // The no-signal picture: an error while nothing of known length plays.
     bool noSignal() const;
+    QString failureTextId() const;
+    int failureStatus() const { return noSignal() ? m_stallWatch.failure().httpStatus : 0; }
+    int reconnectAttempt() const { return m_stallWatch.reconnectAttempt(); }
+    int reconnectTotal() const { return maxReloadAttempts; }
     QString resolution() const { return m_resolution; }
     int pipAlignment() const { return m_pipAlignment; }
     int aspectMode() const { return m_aspectMode; }
@@ -178,6 +193,7 @@ Q_SIGNALS:
     void engineChanged();
     void contentChanged();
     void previewChanged();
+    void activeChanged();
     void windowChanged();
     void surfaceChanged();
     void channelChanged();
@@ -206,6 +222,8 @@ Q_SIGNALS:
 private:
     void start();
     void onCompleted();
+    void onFailed(const PlaybackFailure& failure);
+    void onStatusChanged();
     void setPaused(bool paused);
     void updatePrograms();
     void goBackAction();
@@ -219,12 +237,14 @@ private:
     QPointer<VideoSurface> m_surface;
     QMetaObject::Connection m_completedConnection;
     QMetaObject::Connection m_bufferingConnection;
+    QMetaObject::Connection m_failedConnection;
     QMetaObject::Connection m_timeFormatConnection;
     ContentsType m_contentType = ContentsType::channel;
     QString m_contentId;
     QString m_seriesId;
     QString m_title;
     bool m_preview = false;
+    bool m_active = true;
     bool m_started = false;
     std::shared_ptr<ChannelModel> m_channel;
     QList<std::shared_ptr<ProgramModel>> m_programs;
