@@ -2,6 +2,8 @@
 #include "player/media_engine.h"
 #include "support/media_portal.h"
 
+#include <QElapsedTimer>
+#include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
@@ -80,10 +82,14 @@ private Q_SLOTS:
         QVERIFY2(DevPortalOptions::parse({"--data", m_dir.path(), "--panel-user", "user", "--panel-password",
                                           "pass", "--stream-fault", "41=404", "--stream-fault", "43=403",
                                           "--stream-fault", "50=garbage", "--stream-fault", "60=cut:3",
-                                          "--stream-fault", "70=stall:3"},
+                                          "--stream-fault", "70=stall:3", "--stream-fault", "44=401",
+                                          "--stream-fault", "45=458", "--stream-fault", "46=509",
+                                          "--stream-fault", "news=403", "--stream-fault", "arena=458",
+                                          "--stream-fault", "80=slow:2", "--stream-fault", "81=flaky:1",
+                                          "--stream-fault", "82=unresolvable"},
                                          options, error),
                  qPrintable(error));
-        m_portal = MediaPortal::start(options, MediaPortal::Streams, &error);
+        m_portal = MediaPortal::start(options, MediaPortal::Streams | MediaPortal::Channels, &error);
         QVERIFY2(m_portal, qPrintable(error));
     }
 
@@ -95,7 +101,10 @@ private Q_SLOTS:
         QTest::newRow("cut without seconds") << "5=cut";
         QTest::newRow("stall with text") << "5=stall:x";
         QTest::newRow("negative seconds") << "5=cut:-1";
-        QTest::newRow("unknown kind") << "5=slow:3";
+        QTest::newRow("unknown kind") << "5=drip:3";
+        QTest::newRow("flaky without count") << "5=flaky";
+        QTest::newRow("slow with text") << "5=slow:soon";
+        QTest::newRow("unresolvable with a count") << "5=unresolvable:1";
     }
     void badFaultOptions() {
         QFETCH(QString, value);
@@ -108,20 +117,82 @@ private Q_SLOTS:
     void statusFaults_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
-        QTest::newRow("live 404") << "live/user/pass/41.ts" << 404;
-        QTest::newRow("live 403") << "live/user/pass/43.ts" << 403;
-        QTest::newRow("timeshift 404") << kTimeshift + "41" << 404;
-        QTest::newRow("timeshift 403") << kTimeshift + "43" << 403;
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("live 404") << "live/user/pass/41.ts" << 404 << QByteArray();
+        QTest::newRow("live 403") << "live/user/pass/43.ts" << 403 << QByteArray();
+        QTest::newRow("timeshift 404") << kTimeshift + "41" << 404 << QByteArray();
+        QTest::newRow("timeshift 403") << kTimeshift + "43" << 403 << QByteArray();
         // Wrong credentials are refused before any fault is looked at.
-        QTest::newRow("wrong password") << "live/user/wrong/41.ts" << 403;
+        QTest::newRow("wrong password") << "live/user/wrong/41.ts" << 403 << QByteArray();
+        QTest::newRow("live 401") << "live/user/pass/44.ts" << 401 << QByteArray("may not play");
+        QTest::newRow("live 458") << "live/user/pass/45.ts" << 458 << QByteArray("connection limit");
+        QTest::newRow("timeshift 458") << kTimeshift + "45" << 458 << QByteArray("connection limit");
+        QTest::newRow("live 509") << "live/user/pass/46.ts" << 509 << QByteArray("Bandwidth limit");
+        // The rich list's channels by slug, on each of their live addresses.
+        QTest::newRow("m3u channel 403") << "channels/news.ts" << 403 << QByteArray();
+        QTest::newRow("m3u channel by number") << "live/user/pass/101.m3u8" << 403 << QByteArray();
+        QTest::newRow("flussonic channel 458") << "fs/arena/mpegts" << 458 << QByteArray("connection limit");
+        // Its past programmes are not the live stream and play.
+        QTest::newRow("m3u catch-up") << "channels/news/archive-1714595400-3600.ts" << 200 << QByteArray();
     }
     void statusFaults() {
         QFETCH(QString, path);
         QFETCH(int, status);
+        QFETCH(QByteArray, text);
         std::unique_ptr<QNetworkReply> reply(m_http.get(QNetworkRequest(QUrl(url(path)))));
         QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), kWaitMs);
         QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
-        QCOMPARE(reply->readAll(), QByteArray());
+        const QByteArray body = reply->readAll();
+        if (status == 200)
+            QVERIFY(hasTsSync(body));
+        else if (text.isEmpty())
+            QCOMPARE(body, QByteArray());
+        else
+            QVERIFY2(body.contains(text), body.constData());
+        // A refusal names its status in words too: a status line without them is not valid HTTP.
+        if (status != 200)
+            QVERIFY(!reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString().isEmpty());
+    }
+
+    void slowAnswersLate() {
+        QElapsedTimer clock;
+        clock.start();
+        Download stream(m_http, url("live/user/pass/80.ts"));
+        QTRY_VERIFY_WITH_TIMEOUT(!stream.body.isEmpty(), kWaitMs);
+        QVERIFY2(clock.elapsed() >= 1900, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(stream.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
+        // Then it plays normally: the head start at once.
+        QTRY_VERIFY_WITH_TIMEOUT(stream.body.size() >= loopBytes(2), kWaitMs);
+        QCOMPARE(stream.body.left(loopBytes(2)), m_loop.left(loopBytes(2)));
+    }
+
+    // The first request fails as a provider error; the retry plays, and so does every later one.
+    void flakyRecoversOnRetry() {
+        for (const int expected : {500, 200, 200}) {
+            Download stream(m_http, url("live/user/pass/81.ts"));
+            QTRY_VERIFY_WITH_TIMEOUT(stream.reply->isFinished() || stream.body.size() >= kTsPacket * 10, kWaitMs);
+            QCOMPARE(stream.reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), expected);
+            if (expected == 200)
+                QVERIFY(hasTsSync(stream.body));
+        }
+    }
+
+    void unresolvableRedirects() {
+        QNetworkRequest request(QUrl(url("live/user/pass/82.ts")));
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+        std::unique_ptr<QNetworkReply> reply(m_http.get(request));
+        QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), kWaitMs);
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 302);
+        // Read by hand: QUrl itself already rejects such a host name.
+        const QByteArray location = reply->rawHeader("Location");
+        const QRegularExpressionMatch target = QRegularExpression("^http://([^/:]+)/").match(location);
+        QVERIFY2(target.hasMatch(), location.constData());
+        const QString host = target.captured(1);
+        // The resolver refuses the name itself (a label longer than DNS allows): no query is sent.
+        QVERIFY2(host.section(QLatin1Char('.'), 0, 0).size() > 63, qPrintable(host));
+        const QHostInfo lookup = QHostInfo::fromName(host);
+        QVERIFY(lookup.error() != QHostInfo::NoError);
+        QVERIFY(lookup.addresses().isEmpty());
     }
 
     void garbageRunsOnAndIsNotTs() {

@@ -20,6 +20,8 @@ using Asked = StreamRoutes::Asked;
 using Channel = DemoChannels::Channel;
 
 const QString kLiveFixture = QStringLiteral("live.ts");
+// The line the list's channel connections count for.
+const QString kLine = QStringLiteral("m3u");
 const QString kHlsPlaylist = QStringLiteral("hls/index.m3u8");
 
 QHttpServerResponse status(StatusCode code) {
@@ -64,13 +66,13 @@ std::optional<QHttpServerResponse> segment(const DevPortalServer& server, const 
     return StreamRoutes::fileResponse(StreamRoutes::mediaPath(server, QStringLiteral("hls/") + fileName), request);
 }
 
-void reply(const DevPortalServer& server, const QHttpServerResponse& response, const Asked& asked,
+void reply(DevPortalServer& server, const QHttpServerResponse& response, const Asked& asked,
            const QHttpServerRequest& request, QHttpServerResponder& responder) {
     StreamRoutes::answer(server, response, asked, request, responder);
 }
 
 // The guard, then the live loop or the past programme the query asks for.
-void channelAddress(const DevPortalServer& server, const QString& fileName, const QHttpServerRequest& request,
+void channelAddress(DevPortalServer& server, const QString& fileName, const QHttpServerRequest& request,
                     QHttpServerResponder& responder) {
     const Channel* channel = fileName.endsWith(QLatin1String(".ts")) ? DemoChannels::find(fileName.chopped(3))
                                                                      : nullptr;
@@ -80,7 +82,8 @@ void channelAddress(const DevPortalServer& server, const QString& fileName, cons
     const Asked asked{channel ? channel->slug : fileName,
                       appended  ? QStringLiteral("append")
                       : shifted ? QStringLiteral("shift")
-                                : QStringLiteral("live")};
+                                : QStringLiteral("live"),
+                      kLine};
     if (!channel)
         return reply(server, status(StatusCode::NotFound), asked, request, responder);
     if (!allowed(*channel, request))
@@ -120,11 +123,12 @@ QHttpServerResponse defaultArchive(const DevPortalServer& server, const QString&
 
 // Flussonic's names: mpegts and index.m3u8 live, timeshift_abs-EPOCH.ts and
 // timeshift_rel-SECONDS.m3u8 in the past, and the HLS fixture's segments.
-void flussonicAddress(const DevPortalServer& server, const QString& slug, const QString& fileName,
+void flussonicAddress(DevPortalServer& server, const QString& slug, const QString& fileName,
                       const QHttpServerRequest& request, QHttpServerResponder& responder) {
     const Channel* channel = DemoChannels::find(slug);
     const bool live = fileName == QLatin1String("mpegts") || fileName == QLatin1String("index.m3u8");
-    const Asked asked{channel ? channel->slug : slug, live ? QStringLiteral("live") : QStringLiteral("flussonic")};
+    const Asked asked{channel ? channel->slug : slug, live ? QStringLiteral("live") : QStringLiteral("flussonic"),
+                      kLine};
     if (!channel)
         return reply(server, status(StatusCode::NotFound), asked, request, responder);
     if (!allowed(*channel, request))
@@ -143,12 +147,12 @@ void flussonicAddress(const DevPortalServer& server, const QString& slug, const 
 }
 
 // Xtream Codes' /timeshift/USER/PASS/MINUTES/YYYY-MM-DD:HH-MM/ID.ts|m3u8.
-void xcAddress(const DevPortalServer& server, const QStringList& parts, const QHttpServerRequest& request,
+void xcAddress(DevPortalServer& server, const QStringList& parts, const QHttpServerRequest& request,
                QHttpServerResponder& responder) {
     const QString& fileName = parts.at(4);
     const QString streamId = QFileInfo(fileName).completeBaseName();
     const Channel* channel = DemoChannels::find(streamId);
-    const Asked asked{channel ? channel->slug : streamId, QStringLiteral("xc")};
+    const Asked asked{channel ? channel->slug : streamId, QStringLiteral("xc"), kLine};
     const DevPortalOptions& options = server.options();
     if (parts.at(0) != options.panelUser || parts.at(1) != options.panelPassword)
         return reply(server, status(StatusCode::Forbidden), asked, request, responder);
@@ -172,7 +176,7 @@ void xcAddress(const DevPortalServer& server, const QStringList& parts, const QH
 } // namespace
 
 void ChannelRoutes::install(DevPortalServer& server) {
-    const DevPortalServer* portal = &server;
+    DevPortalServer* portal = &server;
     server.http().route("/channels/<arg>", [portal](const QString& fileName, const QHttpServerRequest& request,
                                                     QHttpServerResponder&& responder) {
         channelAddress(*portal, fileName, request, responder);
@@ -181,7 +185,7 @@ void ChannelRoutes::install(DevPortalServer& server) {
                         [portal](const QString& slug, const QString& fileName, const QHttpServerRequest& request,
                                  QHttpServerResponder&& responder) {
                             const Channel* channel = DemoChannels::find(slug);
-                            const Asked asked{channel ? channel->slug : slug, QStringLiteral("default")};
+                            const Asked asked{channel ? channel->slug : slug, QStringLiteral("default"), kLine};
                             if (!channel)
                                 return reply(*portal, status(StatusCode::NotFound), asked, request, responder);
                             if (!allowed(*channel, request))

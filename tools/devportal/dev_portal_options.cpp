@@ -9,6 +9,7 @@ QString DevPortalOptions::usage() {
         "                        [--catalogue demo] [--catalogue-size N|KIND=N,...] [--media DIR]\n"
         "                        [--pictures svg|jpeg|png]\n"
         "                        [--tmdb-key KEY] [--stream-fault ID=KIND]...\n"
+        "                        [--max-connections N [--limit-answer CODE]]\n"
         "                        [--list-rate BYTES_PER_SECOND]\n"
         "                        [--update-version V --update-file PATH [--update-sha256 HEX]]\n"
         "                        [--guide-channels N] [--guide-days D]\n"
@@ -25,11 +26,26 @@ QString DevPortalOptions::usage() {
         "/t/p/SIZE/FILE; point the player's TMDB_API_URL and TMDB_IMAGE_URL at this server.\n"
         "\n"
         "--stream-fault makes the live stream ID (live/USER/PASS/ID.ts, and timeshift.php with\n"
-        "stream=ID) fail; KIND is one of\n"
+        "stream=ID) fail; ID may also be a channel of /lists/rich.m3u by its slug or number\n"
+        "(news=403 fails /channels/news.ts and /fs/news/...). KIND is one of\n"
         "  404, 403, 500  that status, no body\n"
+        "  401, 458, 509  that status with a short text (458: the line is at its connection limit)\n"
         "  garbage    200 and endless random bytes that are not MPEG-TS, at 2 Mbit/s\n"
         "  cut:N      N seconds of the live loop, then the connection closes\n"
         "  stall:N    N seconds of the live loop, then nothing more on an open connection\n"
+        "  slow:N     nothing for N seconds, then the answer and the live loop\n"
+        "  flaky:N    500 to the stream's first N requests since the start, then the live loop\n"
+        "  unresolvable  a 302 to a host name that cannot resolve (its first label is longer\n"
+        "             than DNS allows, so no query leaves the machine)\n"
+        "\n"
+        "--max-connections N lets each line (account) hold N stream connections: the panel's\n"
+        "live, timeshift, movie and series streams count for the panel user, the rich list's\n"
+        "channels for the line m3u. As XUI panels do, a new connection over the limit closes\n"
+        "the line's oldest one; with --limit-answer CODE (e.g. 458) the new one is refused\n"
+        "with that status instead and the old one plays on. Every stream connection is logged:\n"
+        "  connection opened line=L conn=N path=P open=COUNT time=UTC\n"
+        "  connection closed line=L conn=N by=client|limit|server open=COUNT time=UTC\n"
+        "  connection refused line=L status=CODE open=COUNT time=UTC\n"
         "\n"
         "The catalogue is also a plain M3U list at /lists/demo.m3u (the panel's stream\n"
         "addresses, but no panel account in the list's own address, so the player reads it\n"
@@ -40,8 +56,8 @@ QString DevPortalOptions::usage() {
         "movies and episodes. Its guides: /guide/demo.xml.gz (and /guide/demo.xml) and\n"
         "/guide/extra.xml. Its channels play at /channels/SLUG.ts, /fs/SLUG/mpegts|index.m3u8\n"
         "and live/USER/PASS/NUMBER.m3u8, their past programmes at the address each catch-up\n"
-        "mode makes; --stream-fault takes their NUMBER. Every stream request is logged with\n"
-        "its channel, mode, User-Agent, Referer and Origin.\n"
+        "mode makes; --stream-fault takes their slug or NUMBER. Every stream request is\n"
+        "logged with its channel, mode, User-Agent, Referer and Origin.\n"
         "\n"
         "--guide-channels N makes the guide cover N channels (the list's, then gen-I.demo),\n"
         "--guide-days D (default 14) the days around now, in half-hour programmes.\n"
@@ -148,6 +164,12 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
             ok = eq > 0 && fault.has_value();
             if (ok)
                 options.streamFaults.insert(value.left(eq), *fault);
+        } else if (name == QLatin1String("--max-connections")) {
+            options.maxConnections = value.toInt(&ok);
+            ok = ok && options.maxConnections > 0;
+        } else if (name == QLatin1String("--limit-answer")) {
+            options.limitAnswer = value.toInt(&ok);
+            ok = ok && options.limitAnswer >= 400 && options.limitAnswer <= 599;
         } else if (name == QLatin1String("--list-rate")) {
             options.listRate = value.toLongLong(&ok);
             ok = ok && options.listRate > 0;
@@ -180,6 +202,10 @@ bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options,
     }
     if (options.dataDir.isEmpty() && options.writeGuide.isEmpty()) {
         error = QStringLiteral("--data DIR is required");
+        return false;
+    }
+    if (options.limitAnswer > 0 && options.maxConnections == 0) {
+        error = QStringLiteral("--limit-answer needs --max-connections");
         return false;
     }
     return checkUpdate(options, error);

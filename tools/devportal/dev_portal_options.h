@@ -28,7 +28,12 @@ struct DevPortalOptions {
     QString mediaDir;
     // The only api_key the simulated TMDB accepts.
     QString tmdbKey = QStringLiteral("vexora-demo-tmdb-key");
-    QHash<QString, StreamFault> streamFaults; // --stream-fault ID=KIND, by stream id; the last wins
+    // --stream-fault ID=KIND, by stream id or demo channel slug; the last wins.
+    QHash<QString, StreamFault> streamFaults;
+    // --max-connections N: open stream connections per line; 0 for no limit. A new one over the
+    // limit closes the line's oldest, or with --limit-answer CODE is refused with that status.
+    int maxConnections = 0;
+    int limitAnswer = 0;
     // --list-rate: the panel's lists and the M3U lists go out at this many bytes a second; 0 at once.
     qint64 listRate = 0;
     // The update every device is told of (--update-version, --update-file) and, when set, the

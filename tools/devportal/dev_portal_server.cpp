@@ -26,7 +26,9 @@ QString methodName(QHttpServerRequest::Method method) {
 
 } // namespace
 
-DevPortalServer::DevPortalServer(DevPortalOptions options) : m_options(std::move(options)) {
+DevPortalServer::DevPortalServer(DevPortalOptions options)
+    : m_options(std::move(options)),
+      m_connections(m_options.maxConnections, m_options.limitAnswer, m_options.logRequests) {
     if (!m_options.logRequests)
         return;
     m_http.afterRequest([this](QHttpServerResponse&& response, const QHttpServerRequest& request) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "dev_portal_options.h"
+#include "stream_connections.h"
+#include "stream_request_counter.h"
 
 #include <QHttpServer>
 
@@ -13,6 +15,9 @@ public:
 
     QHttpServer& http() { return m_http; }
     const DevPortalOptions& options() const { return m_options; }
+    // The stream connections of each line, under --max-connections.
+    StreamConnections& connections() { return m_connections; }
+    StreamRequestCounter& streamRequests() { return m_streamRequests; }
 
     // Starts listening; returns the port, 0 on failure.
     quint16 listen();
@@ -38,5 +43,8 @@ public:
 private:
     DevPortalOptions m_options;
     QHttpServer m_http;
+    // Declared after the server, so destroyed before it and its sockets.
+    StreamConnections m_connections;
+    StreamRequestCounter m_streamRequests;
     quint16 m_port = 0;
 };

@@ -58,8 +58,10 @@ void LiveStreamWriter::writeDue() {
     if (m_limit >= 0 && m_sent >= m_limit) {
         m_timer.stop();
         // Leaves after what is still queued has gone out.
-        if (m_atEnd == AtEnd::close)
+        if (m_atEnd == AtEnd::close) {
+            Q_EMIT closing();
             m_socket->disconnectFromHost();
+        }
         return;
     }
     if (m_socket->bytesToWrite() > kMaxPending)

@@ -32,6 +32,10 @@ public:
     // The bytes that go out at once when the connection opens.
     QByteArray headStart();
 
+Q_SIGNALS:
+    // The set end is reached and the writer closes the connection.
+    void closing();
+
 private:
     void writeDue();
     QByteArray take(qint64 count);

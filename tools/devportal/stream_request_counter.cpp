@@ -1,0 +1,5 @@
+#include "stream_request_counter.h"
+
+int StreamRequestCounter::count(const QString& key) {
+    return ++m_counts[key];
+}
