@@ -10,7 +10,7 @@ QString DevPortalOptions::usage() {
         "                        [--pictures svg|jpeg|png]\n"
         "                        [--tmdb-key KEY] [--stream-fault ID=KIND]...\n"
         "                        [--max-connections N [--limit-answer CODE]]\n"
-        "                        [--list-rate BYTES_PER_SECOND]\n"
+        "                        [--list-rate BYTES_PER_SECOND] [--quirks]\n"
         "                        [--update-version V --update-file PATH [--update-sha256 HEX]]\n"
         "                        [--guide-channels N] [--guide-days D]\n"
         "       vexora-devportal --write-guide PATH [--guide-channels N] [--guide-days D]\n"
@@ -66,6 +66,11 @@ QString DevPortalOptions::usage() {
         "--list-rate sends every list slowly, at BYTES_PER_SECOND on an open connection: the\n"
         "list actions of player_api.php, get.php, /playlist/USER/PASS/m3u_plus and\n"
         "/lists/demo.m3u (a rate in its address wins), for showing a list's load progress.\n"
+        "\n"
+        "--quirks makes the panel answer as careless real panels do: numbers, ids and flags\n"
+        "as text, \"info\": [] for some movies and episodes, backdrop_path as one text,\n"
+        "get_short_epg's end text under \"stop\" (\"end\" the epoch), and a clock three hours\n"
+        "ahead of UTC in a zone named \"UTC+3\".\n"
         "\n"
         "--update-version and --update-file announce an update to every device: the file is\n"
         "served at http://ADDRESS:PORT/downloads/FILE_NAME and announced with its SHA-256, or\n"
@@ -123,6 +128,11 @@ bool checkUpdate(const DevPortalOptions& options, QString& error) {
 bool DevPortalOptions::parse(const QStringList& args, DevPortalOptions& options, QString& error) {
     for (int i = 0; i < args.size(); ++i) {
         const QString& name = args.at(i);
+        // The one option without a value.
+        if (name == QLatin1String("--quirks")) {
+            options.quirks = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = QStringLiteral("missing value for %1").arg(name);
             return false;

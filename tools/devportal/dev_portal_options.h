@@ -36,6 +36,8 @@ struct DevPortalOptions {
     int limitAnswer = 0;
     // --list-rate: the panel's lists and the M3U lists go out at this many bytes a second; 0 at once.
     qint64 listRate = 0;
+    // --quirks: the panel answers in the shapes careless real panels use (see PanelCatalogue).
+    bool quirks = false;
     // The update every device is told of (--update-version, --update-file) and, when set, the
     // checksum announced instead of the file's own (--update-sha256).
     QString updateVersion;

@@ -33,9 +33,14 @@ QString baseOf(const QHttpServerRequest& request, const DevPortalServer& server)
     return QStringLiteral("http://%1/").arg(QString::fromLatin1(host));
 }
 
-QByteArray loginAnswer(const DevPortalOptions& options, const QString& base) {
+// Also the answer to an action the panel does not know: XUI panels answer so, and clients ask
+// "get_profile" and "get_server_info" for it.
+QByteArray loginAnswer(const DevPortalOptions& options, const PanelCatalogue& catalogue, const QString& base) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QUrl url(base);
+    const auto count = [&catalogue](int value) {
+        return catalogue.quirks() ? QJsonValue(QString::number(value)) : QJsonValue(value);
+    };
     return QJsonDocument(QJsonObject{
                              {"user_info",
                               QJsonObject{
@@ -46,24 +51,37 @@ QByteArray loginAnswer(const DevPortalOptions& options, const QString& base) {
                                   {"status", "Active"},
                                   {"exp_date", QString::number(now.addYears(1).toSecsSinceEpoch())},
                                   {"is_trial", "0"},
-                                  {"active_cons", "0"},
+                                  {"active_cons", count(1)},
                                   {"created_at", QString::number(now.addYears(-1).toSecsSinceEpoch())},
-                                  {"max_connections", "2"},
-                                  {"allowed_output_formats", QJsonArray{QStringLiteral("m3u8"), QStringLiteral("ts")}},
+                                  {"max_connections", count(2)},
+                                  {"allowed_output_formats", QJsonArray{QStringLiteral("m3u8"), QStringLiteral("ts"),
+                                                                        QStringLiteral("rtmp")}},
                               }},
                              {"server_info",
                               QJsonObject{
+                                  {"xui", true},
+                                  {"version", "1.5.5"},
+                                  {"revision", 2},
                                   {"url", url.host()},
                                   {"port", QString::number(url.port(80))},
-                                  {"https_port", ""},
+                                  {"https_port", "443"},
                                   {"server_protocol", "http"},
-                                  {"rtmp_port", ""},
-                                  {"timezone", "UTC"},
+                                  {"rtmp_port", "8484"},
+                                  {"timezone", catalogue.timeZone()},
                                   {"timestamp_now", now.toSecsSinceEpoch()},
-                                  {"time_now", now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                                  {"time_now", catalogue.wallClock(now.toSecsSinceEpoch())},
                               }},
                          })
         .toJson(QJsonDocument::Compact);
+}
+
+// The short guide's length when the request names none or a bad one.
+constexpr int defaultShortEpgLimit = 4;
+
+int shortEpgLimit(const QUrlQuery& query) {
+    bool isNumber = false;
+    const int limit = query.queryItemValue("limit", QUrl::FullyDecoded).toInt(&isNumber);
+    return isNumber && limit > 0 ? limit : defaultShortEpgLimit;
 }
 
 QHttpServerResponse json(const QByteArray& body) {
@@ -87,7 +105,7 @@ PanelAnswer playerApi(const QHttpServerRequest& request, DevPortalServer& server
     const PanelCatalogue& catalogue = *state.catalogue;
     const QString action = query.queryItemValue("action", QUrl::FullyDecoded);
     if (action.isEmpty())
-        return {json(loginAnswer(options, base))};
+        return {json(loginAnswer(options, catalogue, base))};
     if (action == QLatin1String("get_vod_info"))
         return {json(catalogue.vodInfo(base, query.queryItemValue("vod_id", QUrl::FullyDecoded)))};
     if (action == QLatin1String("get_series_info"))
@@ -95,10 +113,13 @@ PanelAnswer playerApi(const QHttpServerRequest& request, DevPortalServer& server
     if (action == QLatin1String("get_simple_data_table"))
         return {json(catalogue.simpleDataTable(query.queryItemValue("stream_id", QUrl::FullyDecoded),
                                                QDateTime::currentDateTimeUtc()))};
+    if (action == QLatin1String("get_short_epg"))
+        return {json(catalogue.shortEpg(query.queryItemValue("stream_id", QUrl::FullyDecoded),
+                                        QDateTime::currentDateTimeUtc(), shortEpgLimit(query)))};
 
     if (const std::optional<QByteArray> list = state.lists->answer(action, base))
         return {json(*list), true};
-    return {json("[]")};
+    return {json(loginAnswer(options, catalogue, base))};
 }
 
 QHttpServerResponse m3uList(const PanelState& state, const QString& base, const QString& user,

@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QMutex>
 
+#include <algorithm>
+
 namespace {
 
 const QStringList channelWords{
@@ -42,6 +44,20 @@ QJsonValue numberOrText(qint64 value, int index) {
     return index % 2 == 0 ? QJsonValue(value) : QJsonValue(QString::number(value));
 }
 
+// What panels that send every number as text make of an object; lists (category_ids) stay.
+QJsonObject numbersAsText(QJsonObject object) {
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isDouble())
+            it.value() = QString::number(it.value().toDouble(), 'g', 15);
+        else if (it.value().isObject())
+            it.value() = numbersAsText(it.value().toObject());
+    }
+    return object;
+}
+
+// The quirky panel's clock runs three hours ahead of UTC.
+constexpr qint64 quirkyUtcOffset = 3 * 3600;
+
 QString base64(const QString& text) {
     return QString::fromLatin1(text.toUtf8().toBase64());
 }
@@ -59,26 +75,27 @@ int indexOf(const QString& id, qint64 first, int count) {
 
 std::shared_ptr<const PanelCatalogue> PanelCatalogue::shared(const DevPortalOptions& options) {
     static QMutex mutex;
-    static QMap<std::tuple<int, int, int, int>, std::shared_ptr<const PanelCatalogue>> catalogues;
+    static QMap<std::tuple<int, int, int, int, bool>, std::shared_ptr<const PanelCatalogue>> catalogues;
     const QMutexLocker lock(&mutex);
     const Sizes sizes = options.catalogueSizes;
     const bool generated = sizes.channels > 0 || sizes.movies > 0 || sizes.series > 0;
-    auto& catalogue = catalogues[{sizes.channels, sizes.movies, sizes.series, int(options.pictures)}];
+    auto& catalogue =
+        catalogues[{sizes.channels, sizes.movies, sizes.series, int(options.pictures), options.quirks}];
     if (!catalogue)
-        catalogue = generated ? std::make_shared<const PanelCatalogue>(sizes, options.pictures)
-                              : std::make_shared<const PanelCatalogue>(demo(options.pictures));
+        catalogue = generated ? std::make_shared<const PanelCatalogue>(sizes, options.pictures, options.quirks)
+                              : std::make_shared<const PanelCatalogue>(demo(options.pictures, options.quirks));
     return catalogue;
 }
 
-PanelCatalogue PanelCatalogue::demo(PanelImages::Format pictures) {
-    return PanelCatalogue(Sizes{24, 30, 12}, true, pictures);
+PanelCatalogue PanelCatalogue::demo(PanelImages::Format pictures, bool quirks) {
+    return PanelCatalogue(Sizes{24, 30, 12}, true, pictures, quirks);
 }
 
-PanelCatalogue::PanelCatalogue(Sizes sizes, PanelImages::Format pictures)
-    : PanelCatalogue(sizes, false, pictures) {}
+PanelCatalogue::PanelCatalogue(Sizes sizes, PanelImages::Format pictures, bool quirks)
+    : PanelCatalogue(sizes, false, pictures, quirks) {}
 
-PanelCatalogue::PanelCatalogue(Sizes sizes, bool demo, PanelImages::Format pictures)
-    : m_sizes(sizes), m_demo(demo), m_pictureExtension(PanelImages::extension(pictures)) {
+PanelCatalogue::PanelCatalogue(Sizes sizes, bool demo, PanelImages::Format pictures, bool quirks)
+    : m_sizes(sizes), m_demo(demo), m_quirks(quirks), m_pictureExtension(PanelImages::extension(pictures)) {
     if (demo) {
         m_liveCategories = {{"1", "News"},  {"2", "Sports"},      {"3", "Kids"},
                             {"4", "Music"}, {"5", "Documentary"}, {"6", "Adult XXX"}};
@@ -104,6 +121,26 @@ QList<PanelCatalogue::Category> PanelCatalogue::generatedCategories(const QStrin
         result.append({QString::number(firstId + i), name});
     }
     return result;
+}
+
+QString PanelCatalogue::timeZone() const {
+    return m_quirks ? QStringLiteral("UTC+3") : QStringLiteral("UTC");
+}
+
+qint64 PanelCatalogue::utcOffset() const {
+    return m_quirks ? quirkyUtcOffset : 0;
+}
+
+QString PanelCatalogue::wallClock(qint64 epochSeconds) const {
+    return QDateTime::fromSecsSinceEpoch(epochSeconds + utcOffset(), Qt::UTC).toString(epgTimeFormat);
+}
+
+QJsonObject PanelCatalogue::shaped(const QJsonObject& object) const {
+    return m_quirks ? numbersAsText(object) : object;
+}
+
+QJsonValue PanelCatalogue::backdrop(const QString& address) const {
+    return m_quirks ? QJsonValue(address) : QJsonValue(QJsonArray{address});
 }
 
 QString PanelCatalogue::picture(const QString& base, const QString& kind, qint64 id) const {
@@ -163,7 +200,7 @@ QByteArray PanelCatalogue::liveCategories() const {
     QJsonArray array;
     for (const Category& category : m_liveCategories)
         array.append(
-            QJsonObject{{"category_id", category.id}, {"category_name", category.name}, {"parent_id", 0}});
+            shaped({{"category_id", category.id}, {"category_name", category.name}, {"parent_id", 0}}));
     return compact(array);
 }
 
@@ -171,7 +208,7 @@ QByteArray PanelCatalogue::vodCategories() const {
     QJsonArray array;
     for (const Category& category : m_vodCategories)
         array.append(
-            QJsonObject{{"category_id", category.id}, {"category_name", category.name}, {"parent_id", 0}});
+            shaped({{"category_id", category.id}, {"category_name", category.name}, {"parent_id", 0}}));
     return compact(array);
 }
 
@@ -179,7 +216,7 @@ QByteArray PanelCatalogue::seriesCategories() const {
     QJsonArray array;
     for (const Category& category : m_seriesCategories)
         array.append(
-            QJsonObject{{"category_id", category.id}, {"category_name", category.name}, {"parent_id", 0}});
+            shaped({{"category_id", category.id}, {"category_name", category.name}, {"parent_id", 0}}));
     return compact(array);
 }
 
@@ -189,7 +226,7 @@ QByteArray PanelCatalogue::liveStreams(const QString& base) const {
         const qint64 id = firstLiveId + i;
         const Category& category = m_liveCategories.at(i % m_liveCategories.size());
         const bool archive = channelHasArchive(i);
-        array.append(QJsonObject{
+        array.append(shaped({
             {"num", i + 1},
             {"name", channelName(i)},
             {"stream_type", "live"},
@@ -205,7 +242,7 @@ QByteArray PanelCatalogue::liveStreams(const QString& base) const {
             {"category_id", category.id},
             {"category_ids", QJsonArray{category.id.toInt()}},
             {"thumbnail", ""},
-        });
+        }));
     }
     return compact(array);
 }
@@ -244,7 +281,7 @@ QJsonObject PanelCatalogue::movieObject(const QString& base, int index) const {
 QByteArray PanelCatalogue::vodStreams(const QString& base) const {
     QJsonArray array;
     for (int i = 0; i < m_sizes.movies; ++i)
-        array.append(movieObject(base, i));
+        array.append(shaped(movieObject(base, i)));
     return compact(array);
 }
 
@@ -268,7 +305,7 @@ QJsonObject PanelCatalogue::seriesObject(const QString& base, int index) const {
         {"last_modified", QString::number(1710000000 + index * 600)},
         {"rating", numberOrText(6 + index % 4, index)},
         {"rating_5based", 3.5},
-        {"backdrop_path", QJsonArray{picture(base, "backdrop", id)}},
+        {"backdrop_path", backdrop(picture(base, "backdrop", id))},
         {"youtube_trailer",
          index % 3 == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(QStringLiteral("dQw4w9WgXcQ"))},
         {"tmdb", numberOrText(1399 + index, index + 1)},
@@ -281,7 +318,7 @@ QJsonObject PanelCatalogue::seriesObject(const QString& base, int index) const {
 QByteArray PanelCatalogue::series(const QString& base) const {
     QJsonArray array;
     for (int i = 0; i < m_sizes.series; ++i)
-        array.append(seriesObject(base, i));
+        array.append(shaped(seriesObject(base, i)));
     return compact(array);
 }
 
@@ -309,7 +346,7 @@ QByteArray PanelCatalogue::vodInfo(const QString& base, const QString& vodId) co
         {"age", ""},
         {"country", "US"},
         {"genre", m_vodCategories.at(index % m_vodCategories.size()).name},
-        {"backdrop_path", QJsonArray{picture(base, "backdrop", firstMovieId + index)}},
+        {"backdrop_path", backdrop(picture(base, "backdrop", firstMovieId + index))},
         {"duration_secs", (95 + index % 40) * 60},
         {"duration", QStringLiteral("01:%1:00").arg(35 + index % 20)},
         {"rating", movie.value("rating")},
@@ -317,20 +354,35 @@ QByteArray PanelCatalogue::vodInfo(const QString& base, const QString& vodId) co
     const QJsonObject data{
         {"stream_id", movie.value("stream_id")},
         {"name", movie.value("name")},
+        {"title", movie.value("title")},
+        {"year", movie.value("year")},
         {"added", movie.value("added")},
         {"category_id", movie.value("category_id")},
+        {"category_ids", movie.value("category_ids")},
         {"container_extension", movie.value("container_extension")},
         {"custom_sid", QJsonValue::Null},
         {"direct_source", ""},
     };
-    return compact(QJsonObject{{"info", info}, {"movie_data", data}});
+    // Careless panels answer "info": [] for movies they have no details of.
+    const bool noInfo = m_quirks && index % 4 == 1;
+    return compact(QJsonObject{{"info", noInfo ? QJsonValue(QJsonArray()) : QJsonValue(shaped(info))},
+                               {"movie_data", shaped(data)}});
 }
 
 QJsonObject PanelCatalogue::episodeObject(const QString& base, int seriesIndex, int season,
                                           int episode) const {
     const qint64 id = episodeId(seriesIndex, season, episode);
     const int seconds = 40 * 60 + (episode % 5) * 60;
-    return QJsonObject{
+    const QJsonObject info{
+        {"movie_image", picture(base, "episode", id)},
+        {"plot", QStringLiteral("Chapter %1 of season %2.").arg(episode).arg(season)},
+        {"duration_secs", seconds},
+        {"duration", QStringLiteral("00:%1:00").arg(seconds / 60)},
+        {"rating", 7.1},
+        {"season", season},
+    };
+    const bool noInfo = m_quirks && episode % 3 == 2;
+    return shaped({
         {"id", QString::number(id)},
         {"episode_num", episode},
         {"title", QStringLiteral("%1 - S%2E%3 - Chapter %4")
@@ -339,20 +391,12 @@ QJsonObject PanelCatalogue::episodeObject(const QString& base, int seriesIndex, 
                       .arg(episode, 2, 10, QLatin1Char('0'))
                       .arg(episode)},
         {"container_extension", episodeExtension(seriesIndex, season, episode)},
-        {"info",
-         QJsonObject{
-             {"movie_image", picture(base, "episode", id)},
-             {"plot", QStringLiteral("Chapter %1 of season %2.").arg(episode).arg(season)},
-             {"duration_secs", seconds},
-             {"duration", QStringLiteral("00:%1:00").arg(seconds / 60)},
-             {"rating", 7.1},
-             {"season", season},
-         }},
+        {"info", noInfo ? QJsonValue(QJsonArray()) : QJsonValue(info)},
         {"custom_sid", ""},
         {"added", QString::number(1710000000 + id)},
         {"season", season},
         {"direct_source", ""},
-    };
+    });
 }
 
 QByteArray PanelCatalogue::seriesInfo(const QString& base, const QString& seriesId) const {
@@ -363,7 +407,7 @@ QByteArray PanelCatalogue::seriesInfo(const QString& base, const QString& series
             {"info", QJsonObject{{"name", QJsonValue::Null}, {"cover", QJsonValue::Null}, {"rating", "0"}}},
         });
     }
-    const QJsonObject show = seriesObject(base, index);
+    const QJsonObject show = shaped(seriesObject(base, index));
     const int seasons = seasonCount(index);
     // Some panels list only part of the seasons, and some send the episode groups as an array
     // of arrays instead of an object keyed by season number.
@@ -374,7 +418,7 @@ QByteArray PanelCatalogue::seriesInfo(const QString& base, const QString& series
     QJsonArray episodeGroups;
     for (int season = 1; season <= seasons; ++season) {
         if (!partialSeasons || season == seasons) {
-            seasonList.append(QJsonObject{
+            seasonList.append(shaped({
                 {"air_date", QStringLiteral("%1-03-15").arg(year(index) + season - 1)},
                 {"episode_count", episodeCount(index, season)},
                 {"id", 400000 + index * 10 + season},
@@ -384,7 +428,7 @@ QByteArray PanelCatalogue::seriesInfo(const QString& base, const QString& series
                 {"vote_average", 0},
                 {"cover", picture(base, "cover", firstSeriesId + index)},
                 {"cover_big", picture(base, "cover", firstSeriesId + index)},
-            });
+            }));
         }
         QJsonArray group;
         for (int episode = 1; episode <= episodeCount(index, season); ++episode)
@@ -399,42 +443,70 @@ QByteArray PanelCatalogue::seriesInfo(const QString& base, const QString& series
     });
 }
 
+namespace {
+
+constexpr qint64 slot = 30 * 60;
+constexpr qint64 day = 24 * 3600;
+
+} // namespace
+
+QJsonObject PanelCatalogue::programme(int index, qint64 start) const {
+    const qint64 stop = start + slot;
+    const QString title = QStringLiteral("%1 at %2").arg(channelName(index), wallClock(start).mid(11, 5));
+    return QJsonObject{
+        // The same programme keeps its id from one answer to the next.
+        {"id", QString::number(qint64(index + 1) * 10'000'000 + start / slot)},
+        {"epg_id", QString::number(index + 1)},
+        {"title", base64(title)},
+        {"lang", "en"},
+        {"start", wallClock(start)},
+        {"end", wallClock(stop)},
+        {"description", base64(QStringLiteral("Live from the studio: %1.").arg(title))},
+        {"channel_id", QStringLiteral("ch%1.vexora").arg(firstLiveId + index)},
+        {"start_timestamp", QString::number(start)},
+        {"stop_timestamp", QString::number(stop)},
+    };
+}
+
 QByteArray PanelCatalogue::simpleDataTable(const QString& streamId, const QDateTime& now) const {
     const int index = indexOf(streamId, firstLiveId, m_sizes.channels);
     QJsonArray listings;
     if (index >= 0) {
-        constexpr qint64 slot = 30 * 60;
-        constexpr qint64 day = 24 * 3600;
         const qint64 nowSeconds = now.toSecsSinceEpoch();
         const bool archive = channelHasArchive(index);
         const int daysBack = archive ? archiveDays(index) : 1;
         const qint64 first = nowSeconds / slot * slot - daysBack * day;
         const qint64 end = nowSeconds / slot * slot + day;
-        const QString name = channelName(index);
         for (qint64 start = first; start < end; start += slot) {
             const qint64 stop = start + slot;
             const bool past = stop <= nowSeconds;
             const bool playing = start <= nowSeconds && !past;
             const int hasArchive = archive && (past || playing) ? 1 : 0;
-            const QString title =
-                QStringLiteral("%1 at %2")
-                    .arg(name, QDateTime::fromSecsSinceEpoch(start, Qt::UTC).toString("HH:mm"));
-            listings.append(QJsonObject{
-                // The same programme keeps its id from one answer to the next.
-                {"id", QString::number(qint64(index + 1) * 10'000'000 + start / slot)},
-                {"epg_id", QString::number(index + 1)},
-                {"title", base64(title)},
-                {"lang", "en"},
-                {"start", QDateTime::fromSecsSinceEpoch(start, Qt::UTC).toString(epgTimeFormat)},
-                {"end", QDateTime::fromSecsSinceEpoch(stop, Qt::UTC).toString(epgTimeFormat)},
-                {"description", base64(QStringLiteral("Live from the studio: %1.").arg(title))},
-                {"channel_id", QStringLiteral("ch%1.vexora").arg(firstLiveId + index)},
-                {"start_timestamp", QString::number(start)},
-                {"stop_timestamp", QString::number(stop)},
-                {"now_playing", playing ? 1 : 0},
-                {"has_archive",
-                 index % 2 == 0 ? QJsonValue(hasArchive) : QJsonValue(QString::number(hasArchive))},
-            });
+            QJsonObject listing = programme(index, start);
+            listing.insert("now_playing", playing ? 1 : 0);
+            listing.insert("has_archive",
+                           index % 2 == 0 ? QJsonValue(hasArchive) : QJsonValue(QString::number(hasArchive)));
+            listings.append(shaped(listing));
+        }
+    }
+    return compact(QJsonObject{{"epg_listings", listings}});
+}
+
+QByteArray PanelCatalogue::shortEpg(const QString& streamId, const QDateTime& now, int limit) const {
+    const int index = indexOf(streamId, firstLiveId, m_sizes.channels);
+    QJsonArray listings;
+    if (index >= 0) {
+        const qint64 onAir = now.toSecsSinceEpoch() / slot * slot;
+        const int count = std::clamp(limit, 0, int(day / slot));
+        for (qint64 start = onAir; start < onAir + count * slot; start += slot) {
+            QJsonObject listing = programme(index, start);
+            listing.insert("stream_id", QString::number(firstLiveId + index));
+            // XCVM panels give the end's text as "stop" and leave the epoch under "end".
+            if (m_quirks) {
+                listing.insert("stop", listing.value("end"));
+                listing.insert("end", listing.value("stop_timestamp"));
+            }
+            listings.append(shaped(listing));
         }
     }
     return compact(QJsonObject{{"epg_listings", listings}});
