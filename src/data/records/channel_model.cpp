@@ -25,8 +25,10 @@ std::shared_ptr<ChannelModel> read(JsonReader& reader) {
     model->title = reader.title(QLatin1StringView("name")).remove(QLatin1Char('='));
     model->icon = reader.text(QLatin1StringView("stream_icon"));
     model->extension = reader.text(QLatin1StringView("container_extension"), QStringLiteral("ts"));
+    // Many panels send the flag as text.
     const QJsonValue archive = reader.value(QLatin1StringView("tv_archive"));
-    model->tvArchived = archive.isDouble() && archive.toDouble() == 1.0;
+    model->tvArchived = (archive.isDouble() && archive.toDouble() == 1.0) ||
+                        (archive.isString() && archive.toString().trimmed() == QLatin1StringView("1"));
     model->categoryId = reader.textForm(QLatin1StringView("category_id"), {});
     model->m3uUrl = reader.text(QLatin1StringView("m3u_url"));
     model->liked = reader.flag(QLatin1StringView("liked"));
