@@ -7,6 +7,7 @@
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponse>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -291,6 +292,41 @@ private Q_SLOTS:
         QVERIFY(!QCoro::waitFor(repository().login(account(panel))));
     }
 
+    void connectionCounts_data() {
+        QTest::addColumn<QJsonValue>("maxConnections");
+        QTest::addColumn<QJsonValue>("activeConnections");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("active");
+        QTest::newRow("numbers") << QJsonValue(6) << QJsonValue(1) << 6 << 1;
+        QTest::newRow("texts") << QJsonValue("6") << QJsonValue(" 2 ") << 6 << 2;
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QJsonValue(QJsonValue::Undefined) << 0 << 0;
+        QTest::newRow("null and garbage") << QJsonValue(QJsonValue::Null) << QJsonValue("many") << 0 << 0;
+        QTest::newRow("negative and fraction") << QJsonValue(-2) << QJsonValue("1.5") << 0 << 0;
+        QTest::newRow("other types") << QJsonValue(QJsonArray{3}) << QJsonValue(true) << 0 << 0;
+    }
+
+    // Panels send the account's counts as numbers or texts; anything else is unknown, 0.
+    void connectionCounts() {
+        QFETCH(QJsonValue, maxConnections);
+        QFETCH(QJsonValue, activeConnections);
+        QFETCH(int, max);
+        QFETCH(int, active);
+        QJsonObject answer = QJsonDocument::fromJson(loginAt("2024-01-01 12:00:00", 1704110400, "1")).object();
+        QJsonObject userInfo = answer["user_info"].toObject();
+        if (!maxConnections.isUndefined())
+            userInfo.insert("max_connections", maxConnections);
+        if (!activeConnections.isUndefined())
+            userInfo.insert("active_cons", activeConnections);
+        answer.insert("user_info", userInfo);
+        FakePanel panel(QJsonDocument(answer).toJson());
+
+        const std::optional<PanelLogin> login = QCoro::waitFor(repository().login(account(panel)));
+
+        QVERIFY(login);
+        QCOMPARE(login->maxConnections, max);
+        QCOMPARE(login->activeConnections, active);
+    }
+
     void nullExpiryLeavesTheExpiryAlone() {
         FakePanel panel(loginAt("2024-01-01 12:00:00", 1704110400, QJsonValue::Null));
         const std::optional<PanelLogin> login = QCoro::waitFor(repository().login(account(panel)));
@@ -343,6 +379,8 @@ private Q_SLOTS:
         QCOMPARE(panelSession().username(), isM3u ? QString() : QStringLiteral("user1"));
         // A panel login hands the account's expiry on to the account dialog.
         QCOMPARE(panelSession().expireAt().isEmpty(), isM3u);
+        QCOMPARE(panelSession().maxConnections(), isM3u ? 0 : 5);
+        QCOMPARE(panelSession().activeConnections(), 0);
         QCOMPARE(contents.first().at(0).toBool(), isM3u);
         QCOMPARE(contents.first().at(1).toString(), isM3u ? panel.base + "/lists/two.m3u" : QString());
     }

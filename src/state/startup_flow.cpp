@@ -182,6 +182,8 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
         if (login->expireAt)
             m_panel.setExpireAt(*login->expireAt);
     }
+    // Another playlist's counts would be wrong for this one: unknown without a login.
+    m_panel.setConnections(login ? login->maxConnections : 0, login ? login->activeConnections : 0);
     m_panel.setIsM3u(!login);
 
     setStage(Stage::Content);

@@ -258,6 +258,13 @@ std::optional<qint64> PlaylistRepository::panelTimeOffset(const QString& timeNow
     return timestampNow - local.toSecsSinceEpoch();
 }
 
+int PlaylistRepository::connectionCount(const QJsonValue& value) {
+    bool isNumber = false;
+    const int count = value.isDouble() ? QString::number(value.toDouble(), 'g', 15).toInt(&isNumber)
+                                       : value.toString().trimmed().toInt(&isNumber);
+    return isNumber && count > 0 ? count : 0;
+}
+
 QCoro::Task<std::optional<PanelLogin>> PlaylistRepository::login(PanelSession::Account account) {
     auto request = m_http.get(QUrl(PanelSession::apiUrlOf(account)), m_panelTimeoutMs, answerMaxBytes);
     const std::optional<QByteArray> body = co_await request;
@@ -281,8 +288,11 @@ QCoro::Task<std::optional<PanelLogin>> PlaylistRepository::login(PanelSession::A
     if (!offset)
         co_return std::nullopt;
 
-    PanelLogin login{account, *offset, std::nullopt};
-    const QJsonValue expDate = userInfo.toObject().value(QLatin1String("exp_date"));
+    const QJsonObject user = userInfo.toObject();
+    PanelLogin login{account, *offset, std::nullopt,
+                     connectionCount(user.value(QLatin1String("max_connections"))),
+                     connectionCount(user.value(QLatin1String("active_cons")))};
+    const QJsonValue expDate = user.value(QLatin1String("exp_date"));
     if (!expDate.isUndefined() && !expDate.isNull())
         login.expireAt = expDate.toVariant().toString();
     co_return login;

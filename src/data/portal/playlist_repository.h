@@ -81,6 +81,9 @@ public:
     // Offset of the panel's clock against the local reading of its wall-clock time, in seconds;
     // nothing when the time cannot be read.
     static std::optional<qint64> panelTimeOffset(const QString& timeNow, qint64 timestampNow);
+    // A count of the login answer (max_connections, active_cons), a number or its text; 0 for
+    // anything else, a negative count or a fraction.
+    static int connectionCount(const QJsonValue& value);
 
 private:
     // POSTs {"data": customEncode(payload)} under the portal address; nothing on any failure.

@@ -50,3 +50,11 @@ void PanelSession::setExpireAt(const QString& expireAt) {
     m_expireAt = expireAt;
     Q_EMIT expireAtChanged();
 }
+
+void PanelSession::setConnections(int maxConnections, int activeConnections) {
+    if (m_maxConnections == maxConnections && m_activeConnections == activeConnections)
+        return;
+    m_maxConnections = maxConnections;
+    m_activeConnections = activeConnections;
+    Q_EMIT connectionsChanged();
+}

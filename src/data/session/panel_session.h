@@ -6,8 +6,8 @@
 #include <QString>
 
 // The selected playlist's account: the panel addresses and login, the panel's clock offset,
-// whether the playlist is a plain M3U list, the account's expiry, and the user agent its streams
-// are opened with.
+// whether the playlist is a plain M3U list, the account's expiry and connections, and the user
+// agent its streams are opened with.
 // The password is kept for building addresses and never offered to QML.
 class PanelSession : public QObject {
     Q_OBJECT
@@ -17,6 +17,8 @@ class PanelSession : public QObject {
     Q_PROPERTY(bool isM3u READ isM3u NOTIFY isM3uChanged)
     Q_PROPERTY(QString userAgent READ userAgent NOTIFY userAgentChanged)
     Q_PROPERTY(QString expireAt READ expireAt NOTIFY expireAtChanged)
+    Q_PROPERTY(int maxConnections READ maxConnections NOTIFY connectionsChanged)
+    Q_PROPERTY(int activeConnections READ activeConnections NOTIFY connectionsChanged)
 public:
     struct Account {
         QString baseUrl;
@@ -50,6 +52,11 @@ public:
     QString expireAt() const { return m_expireAt; }
     void setExpireAt(const QString& expireAt);
 
+    // The streams the account may open at once and those open at login; 0 when unknown.
+    int maxConnections() const { return m_maxConnections; }
+    int activeConnections() const { return m_activeConnections; }
+    void setConnections(int maxConnections, int activeConnections);
+
     static QString apiUrlOf(const Account& account);
 
 Q_SIGNALS:
@@ -58,6 +65,7 @@ Q_SIGNALS:
     void isM3uChanged();
     void userAgentChanged();
     void expireAtChanged();
+    void connectionsChanged();
 
 private:
     Account m_account;
@@ -65,4 +73,6 @@ private:
     bool m_isM3u = false;
     QString m_userAgent = AppConstants::USER_AGENT_DEFAULT;
     QString m_expireAt;
+    int m_maxConnections = 0;
+    int m_activeConnections = 0;
 };
