@@ -140,10 +140,12 @@ private Q_SLOTS:
                                            << "true";
         QTest::newRow("channel archive text") << "channel" << object(R"({"tv_archive":"1"})") << "tvArchived"
                                               << "true";
-        QTest::newRow("channel archive text 0") << "channel" << object(R"({"tv_archive":"0"})") << "tvArchived"
-                                                << "false";
-        QTest::newRow("channel archive other text") << "channel" << object(R"({"tv_archive":"yes"})")
-                                                    << "tvArchived" << "false";
+        QTest::newRow("channel archive text 0")
+            << "channel" << object(R"({"tv_archive":"0"})") << "tvArchived"
+            << "false";
+        QTest::newRow("channel archive other text")
+            << "channel" << object(R"({"tv_archive":"yes"})") << "tvArchived"
+            << "false";
         QTest::newRow("channel archive absent") << "channel" << object("{}") << "tvArchived"
                                                 << "false";
         QTest::newRow("channel archive 2") << "channel" << object(R"({"tv_archive":2})") << "tvArchived"

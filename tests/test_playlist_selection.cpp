@@ -299,7 +299,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("active");
         QTest::newRow("numbers") << QJsonValue(6) << QJsonValue(1) << 6 << 1;
         QTest::newRow("texts") << QJsonValue("6") << QJsonValue(" 2 ") << 6 << 2;
-        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QJsonValue(QJsonValue::Undefined) << 0 << 0;
+        QTest::newRow("absent") << QJsonValue(QJsonValue::Undefined) << QJsonValue(QJsonValue::Undefined) << 0
+                                << 0;
         QTest::newRow("null and garbage") << QJsonValue(QJsonValue::Null) << QJsonValue("many") << 0 << 0;
         QTest::newRow("negative and fraction") << QJsonValue(-2) << QJsonValue("1.5") << 0 << 0;
         QTest::newRow("other types") << QJsonValue(QJsonArray{3}) << QJsonValue(true) << 0 << 0;
@@ -311,7 +312,8 @@ private Q_SLOTS:
         QFETCH(QJsonValue, activeConnections);
         QFETCH(int, max);
         QFETCH(int, active);
-        QJsonObject answer = QJsonDocument::fromJson(loginAt("2024-01-01 12:00:00", 1704110400, "1")).object();
+        QJsonObject answer =
+            QJsonDocument::fromJson(loginAt("2024-01-01 12:00:00", 1704110400, "1")).object();
         QJsonObject userInfo = answer["user_info"].toObject();
         if (!maxConnections.isUndefined())
             userInfo.insert("max_connections", maxConnections);

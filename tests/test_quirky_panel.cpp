@@ -106,8 +106,8 @@ private Q_SLOTS:
             const AppServices services = tested->root->services();
             QString base = tested->portal.base();
             base.chop(1);
-            services.playlistStore.setPlaylists(
-                {PlayListModel{"1", base + "/get.php?username=demo&password=demo&type=m3u_plus&output=ts", "Panel"}});
+            services.playlistStore.setPlaylists({PlayListModel{
+                "1", base + "/get.php?username=demo&password=demo&type=m3u_plus&output=ts", "Panel"}});
             QCoro::waitFor(services.startupFlow.select(QStringLiteral("1"), true));
             m_panels.emplace(quirks ? QStringLiteral("quirks") : QStringLiteral("plain"), std::move(tested));
         }
@@ -183,19 +183,19 @@ private Q_SLOTS:
     void movies() {
         QStringList expected;
         for (const QJsonValue& movie : jsonList(m_catalogue.vodStreams({}))) {
-            expected << QStringList{plainText(movie["stream_id"]), movie["name"].toString(),
-                                    movie["category_id"].toString(), ratingText(plainText(movie["rating"])),
-                                    movie["container_extension"].toString(), plainText(movie["tmdb"])}
+            expected << QStringList{plainText(movie["stream_id"]),
+                                    movie["name"].toString(),
+                                    movie["category_id"].toString(),
+                                    ratingText(plainText(movie["rating"])),
+                                    movie["container_extension"].toString(),
+                                    plainText(movie["tmdb"])}
                             .join('|');
         }
         QStringList read;
-        for (const auto& movie : QCoro::waitFor(services(panel()).contents.getContents(ContentsType::movie))) {
-            read << QStringList{movie->id,
-                                movie->title,
-                                movie->categoryId,
-                                ratingText(movie->rating),
-                                movie->extension,
-                                movie->tmdb}
+        for (const auto& movie :
+             QCoro::waitFor(services(panel()).contents.getContents(ContentsType::movie))) {
+            read << QStringList{movie->id,        movie->title, movie->categoryId, ratingText(movie->rating),
+                                movie->extension, movie->tmdb}
                         .join('|');
         }
         QCOMPARE(read, expected);
@@ -211,7 +211,8 @@ private Q_SLOTS:
                             .join('|');
         }
         QStringList read;
-        for (const auto& show : QCoro::waitFor(services(panel()).contents.getContents(ContentsType::series))) {
+        for (const auto& show :
+             QCoro::waitFor(services(panel()).contents.getContents(ContentsType::series))) {
             QVERIFY(!show->icon.isEmpty());
             read << QStringList{show->id, show->title, show->categoryId, ratingText(show->rating)}.join('|');
         }
@@ -326,7 +327,8 @@ private Q_SLOTS:
 
         const ChannelPrograms all = QCoro::waitFor(services.contents.getPrograms(channel, false));
         QVERIFY(all.currentProgram);
-        QVERIFY(all.currentProgram->startSeconds() <= now + 60 && all.currentProgram->stopSeconds() > now - 60);
+        QVERIFY(all.currentProgram->startSeconds() <= now + 60 &&
+                all.currentProgram->stopSeconds() > now - 60);
     }
 
     void shortGuide_data() { panelRows(); }

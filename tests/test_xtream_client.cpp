@@ -79,7 +79,8 @@ private:
             script.waitForFinished(5000);
         }
         if (!finished || script.exitStatus() != QProcess::NormalExit || script.exitCode() != 0) {
-            *error = QStringLiteral("the client script failed: ") + QString::fromUtf8(script.readAllStandardError());
+            *error = QStringLiteral("the client script failed: ") +
+                     QString::fromUtf8(script.readAllStandardError());
             return {};
         }
         QHash<QString, QJsonObject> lines;
@@ -129,20 +130,26 @@ private Q_SLOTS:
                 const QJsonValue result = call["result"];
                 if (expected.count >= 0)
                     QCOMPARE(recordCount(result), expected.count);
-                const QString text = QString::fromUtf8(QJsonDocument(QJsonArray{result}).toJson(QJsonDocument::Compact));
-                const QString holds = QString::fromUtf8(expected.holds).replace(QStringLiteral("%1"), portal.base());
-                QVERIFY2(text.contains(holds), qPrintable(name + QStringLiteral(" lacks ") + holds + ": " + text.left(300)));
+                const QString text =
+                    QString::fromUtf8(QJsonDocument(QJsonArray{result}).toJson(QJsonDocument::Compact));
+                const QString holds =
+                    QString::fromUtf8(expected.holds).replace(QStringLiteral("%1"), portal.base());
+                QVERIFY2(text.contains(holds),
+                         qPrintable(name + QStringLiteral(" lacks ") + holds + ": " + text.left(300)));
             }
             // The guide of an archive channel: at least the day ahead and three days back.
             QVERIFY(recordCount(calls.value(serializer + QStringLiteral("/getFullEPG"))["result"]) >= 4 * 48);
         }
 
         // The account's numbers reach the standardized forms as numbers, texts or not.
-        const QJsonObject profile = calls.value(QStringLiteral("standardized/getProfile"))["result"].toObject();
+        const QJsonObject profile =
+            calls.value(QStringLiteral("standardized/getProfile"))["result"].toObject();
         QCOMPARE(profile["maxConnections"].toInt(), 2);
         QCOMPARE(profile["activeConnections"].toInt(), 1);
-        const QJsonObject attributes =
-            calls.value(QStringLiteral("jsonapi/getProfile"))["result"].toObject()["data"].toObject()["attributes"].toObject();
+        const QJsonObject attributes = calls.value(QStringLiteral("jsonapi/getProfile"))["result"]
+                                           .toObject()["data"]
+                                           .toObject()["attributes"]
+                                           .toObject();
         QCOMPARE(attributes["maxConnections"].toInt(), 2);
         // The base64 titles come out decoded.
         const QJsonArray guide = calls.value(QStringLiteral("standardized/getShortEPG"))["result"].toArray();

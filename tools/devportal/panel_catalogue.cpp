@@ -82,8 +82,9 @@ std::shared_ptr<const PanelCatalogue> PanelCatalogue::shared(const DevPortalOpti
     auto& catalogue =
         catalogues[{sizes.channels, sizes.movies, sizes.series, int(options.pictures), options.quirks}];
     if (!catalogue)
-        catalogue = generated ? std::make_shared<const PanelCatalogue>(sizes, options.pictures, options.quirks)
-                              : std::make_shared<const PanelCatalogue>(demo(options.pictures, options.quirks));
+        catalogue = generated
+                        ? std::make_shared<const PanelCatalogue>(sizes, options.pictures, options.quirks)
+                        : std::make_shared<const PanelCatalogue>(demo(options.pictures, options.quirks));
     return catalogue;
 }
 

@@ -21,7 +21,8 @@ ChannelPrograms ChannelPrograms::fromAnswer(const QJsonObject& answer, qint64 ti
         QJsonObject listing = element.toObject();
         const QDateTime start =
             QDateTime::fromString(listing.value(QLatin1StringView("start")).toString(), timeFormat);
-        QDateTime stop = QDateTime::fromString(listing.value(QLatin1StringView("end")).toString(), timeFormat);
+        QDateTime stop =
+            QDateTime::fromString(listing.value(QLatin1StringView("end")).toString(), timeFormat);
         // XCVM panels give the end's text as "stop" and leave the epoch under "end".
         if (!stop.isValid())
             stop = QDateTime::fromString(listing.value(QLatin1StringView("stop")).toString(), timeFormat);
