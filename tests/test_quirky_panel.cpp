@@ -133,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(session.username(), QStringLiteral("demo"));
         QVERIFY(!session.expireAt().isEmpty());
         QCOMPARE(session.maxConnections(), 2);
-        QCOMPARE(session.activeConnections(), 1);
+        QCOMPARE(session.activeConnections(), 0); // no stream is open at login
         QCOMPARE(session.timeOffset(), tested.quirks ? -quirkyAhead : 0);
     }
 

@@ -34,8 +34,10 @@ QString baseOf(const QHttpServerRequest& request, const DevPortalServer& server)
 }
 
 // Also the answer to an action the panel does not know: XUI panels answer so, and clients ask
-// "get_profile" and "get_server_info" for it.
-QByteArray loginAnswer(const DevPortalOptions& options, const PanelCatalogue& catalogue, const QString& base) {
+// "get_profile" and "get_server_info" for it. The line's limit is --max-connections (2 without
+// one) and its active connections the streams open now.
+QByteArray loginAnswer(const DevPortalOptions& options, const PanelCatalogue& catalogue, const QString& base,
+                       int activeConnections) {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     const QUrl url(base);
     const auto count = [&catalogue](int value) {
@@ -51,9 +53,9 @@ QByteArray loginAnswer(const DevPortalOptions& options, const PanelCatalogue& ca
                                   {"status", "Active"},
                                   {"exp_date", QString::number(now.addYears(1).toSecsSinceEpoch())},
                                   {"is_trial", "0"},
-                                  {"active_cons", count(1)},
+                                  {"active_cons", count(activeConnections)},
                                   {"created_at", QString::number(now.addYears(-1).toSecsSinceEpoch())},
-                                  {"max_connections", count(2)},
+                                  {"max_connections", count(options.maxConnections > 0 ? options.maxConnections : 2)},
                                   {"allowed_output_formats", QJsonArray{QStringLiteral("m3u8"), QStringLiteral("ts"),
                                                                         QStringLiteral("rtmp")}},
                               }},
@@ -105,7 +107,7 @@ PanelAnswer playerApi(const QHttpServerRequest& request, DevPortalServer& server
     const PanelCatalogue& catalogue = *state.catalogue;
     const QString action = query.queryItemValue("action", QUrl::FullyDecoded);
     if (action.isEmpty())
-        return {json(loginAnswer(options, catalogue, base))};
+        return {json(loginAnswer(options, catalogue, base, server.connections().openCount(options.panelUser)))};
     if (action == QLatin1String("get_vod_info"))
         return {json(catalogue.vodInfo(base, query.queryItemValue("vod_id", QUrl::FullyDecoded)))};
     if (action == QLatin1String("get_series_info"))
@@ -119,7 +121,7 @@ PanelAnswer playerApi(const QHttpServerRequest& request, DevPortalServer& server
 
     if (const std::optional<QByteArray> list = state.lists->answer(action, base))
         return {json(*list), true};
-    return {json(loginAnswer(options, catalogue, base))};
+    return {json(loginAnswer(options, catalogue, base, server.connections().openCount(options.panelUser)))};
 }
 
 QHttpServerResponse m3uList(const PanelState& state, const QString& base, const QString& user,

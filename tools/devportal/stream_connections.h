@@ -21,6 +21,7 @@ public:
     StreamConnections(int maxConnections, int limitAnswer, bool log);
 
     int limitAnswer() const { return m_limitAnswer; }
+    int openCount(const QString& line) const;
 
     // Counts `socket` as a connection of `line` streaming `path` (a socket that carried an earlier
     // stream of the line is counted once). False, with the refusal logged, when the line is full
@@ -41,7 +42,6 @@ private:
     };
 
     qsizetype indexOf(const QObject* socket) const;
-    int openCount(const QString& line) const;
     // Logs as closed by the client the connections of `line` whose peer has hung up though the
     // event loop has not seen it yet: a player that stops one stream and at once asks for the
     // next must not be counted twice.
