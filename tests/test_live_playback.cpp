@@ -257,11 +257,12 @@ private Q_SLOTS:
         QTest::newRow("403") << "403" << false << false << 0 << "playback_refused";
         QTest::newRow("404") << "404" << false << false << 0 << "playback_not_found";
         QTest::newRow("500") << "500" << false << false << all << "playback_provider_error";
-        QTest::newRow("garbage") << "garbage" << false << false << -1 << "playback_unsupported";
+        // Endless bytes that are no media keep libmpv reading them: to the viewer the stream stalls.
+        QTest::newRow("garbage") << "garbage" << false << false << -1 << "playback_stalled";
         QTest::newRow("server gone mid-play") << QString() << false << true << -1 << "playback_unreachable";
         QTest::newRow("catch-up 404") << "404" << true << false << 0 << "playback_not_found";
         QTest::newRow("catch-up 500") << "500" << true << false << all << "playback_provider_error";
-        QTest::newRow("catch-up garbage") << "garbage" << true << false << -1 << "playback_unsupported";
+        QTest::newRow("catch-up garbage") << "garbage" << true << false << -1 << "playback_stalled";
     }
     void faultyStreamsEndInNoSignal() {
         QFETCH(QString, fault);

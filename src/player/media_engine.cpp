@@ -173,6 +173,7 @@ void MediaEngine::open(const MediaItem& media) {
     m_lastLogError.clear();
     m_messages.clear();
     m_failure = {};
+    m_endError.reset();
     m_probe.cancel();
     m_current = media;
     m_awaitingStart = true;
@@ -199,6 +200,7 @@ void MediaEngine::stop() {
         return;
     m_pendingOpen.reset();
     m_probe.cancel();
+    m_endError.reset();
     m_current.reset();
     m_awaitingStart = true;
     m_fileLoaded = false;
@@ -432,6 +434,13 @@ void MediaEngine::drainEvents() {
             break;
         handleEvent(*event);
     }
+    // libmpv hands out its log messages only after the queued events: the messages of an item
+    // that ended are all read once the queue is empty.
+    if (m_core && m_endError) {
+        const int error = *m_endError;
+        m_endError.reset();
+        endedWithError(error);
+    }
 }
 
 void MediaEngine::handleEvent(const mpv_event& event) {
@@ -465,7 +474,7 @@ void MediaEngine::handleEvent(const mpv_event& event) {
         setLoading(false);
         emitPlayingIfChanged();
         if (end->reason == MPV_END_FILE_REASON_ERROR)
-            endedWithError(end->error);
+            m_endError = end->error;
         break;
     }
     case MPV_EVENT_LOG_MESSAGE: {

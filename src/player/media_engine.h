@@ -163,6 +163,8 @@ private:
     qint64 m_entryId = -1;
     std::optional<MediaItem> m_current;
     QStringList m_messages;
+    // The libmpv error the item opened last ended with, until its messages are read.
+    std::optional<int> m_endError;
     PlaybackFailure m_failure;
     StreamProbe m_probe;
 };
