@@ -27,14 +27,15 @@ namespace {
 constexpr int runs = 10;
 constexpr int timeoutMs = 10'000;
 
-// Milliseconds from opening a channel at `address` until `reached` holds for its overlay; -1
-// when it never does. `signal` is the overlay's signal after which `reached` is asked.
+// Milliseconds from opening the channel `id` at `address` until `reached` holds for its overlay;
+// -1 when it never does. `signal` is the overlay's signal after which `reached` is asked.
 template <typename Signal>
-double untilOverlay(AppShell& app, const QString& address, Signal signal,
+double untilOverlay(AppShell& app, const QString& id, const QString& address, Signal signal,
                     const std::function<bool(const PlayerControlBarController&)>& reached) {
     MediaEngine engine(MediaEngine::Configuration::headless());
     auto channel = std::make_shared<ChannelModel>();
-    channel->id = QStringLiteral("7");
+    // The playback log and the failed-channel mark name the channel that failed.
+    channel->id = id;
     channel->m3uUrl = address;
     ChannelPlayerController player;
     player.setAppShell(&app);
@@ -75,10 +76,12 @@ int main(int argc, char* argv[]) {
         out << error << Qt::endl;
         return 1;
     }
+    const QString refusedId = QStringLiteral("3");
+    const QString failingId = QStringLiteral("5");
     DevPortalOptions options;
     options.mediaDir = mediaDir;
-    options.streamFaults.insert(QStringLiteral("3"), *StreamFault::parse(QStringLiteral("403")));
-    options.streamFaults.insert(QStringLiteral("5"), *StreamFault::parse(QStringLiteral("500")));
+    options.streamFaults.insert(refusedId, *StreamFault::parse(QStringLiteral("403")));
+    options.streamFaults.insert(failingId, *StreamFault::parse(QStringLiteral("500")));
     const PortalThread server(options, PortalThread::Panel | PortalThread::Streams);
 
     QTemporaryDir dir;
@@ -93,11 +96,11 @@ int main(int argc, char* argv[]) {
     int failed = 0;
     for (int run = 0; run < runs; ++run) {
         const double refused = untilOverlay(
-            root.app(), live.arg(3), &PlayerControlBarController::playerStatusChanged,
+            root.app(), refusedId, live.arg(refusedId), &PlayerControlBarController::playerStatusChanged,
             [](const PlayerControlBarController& overlay) { return !overlay.failureTextId().isEmpty(); });
-        const double retried =
-            untilOverlay(root.app(), live.arg(5), &PlayerControlBarController::reloadRequested,
-                         [](const PlayerControlBarController&) { return true; });
+        const double retried = untilOverlay(root.app(), failingId, live.arg(failingId),
+                                            &PlayerControlBarController::reloadRequested,
+                                            [](const PlayerControlBarController&) { return true; });
         if (refused < 0 || retried < 0) {
             ++failed;
             continue;

@@ -4,7 +4,9 @@
 // result. Then zapping: from the channel-up request of the player's control layer to the next
 // channel's first frame through the screen, the channel player and the shared engine, against a
 // bare headless engine opening the same addresses, alternating runs, on the panel simulator's
-// looping live route.
+// looping live route. The line allows one connection, as many do: the side that rests is stopped,
+// and the portal's connection log shows whether a stream was ever knocked out or refused. Exits
+// non-zero when one was, or when the content load does not list every channel.
 #include "app/app_composition.h"
 #include "data/session/panel_session.h"
 #include "data/storage/storage_keys.h"
@@ -13,6 +15,7 @@
 #include "state/content/content_store.h"
 #include "support/bench_figures.h"
 #include "support/cached_catalogue.h"
+#include "support/connection_log.h"
 #include "support/portal_thread.h"
 #include "ui/live/channel_player_controller.h"
 #include "ui/live/channels_screen_controller.h"
@@ -24,6 +27,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
@@ -38,8 +42,10 @@ namespace {
 
 constexpr int channelCount = 30000;
 constexpr int categoryCount = 300;
-constexpr int zapRuns = 15;
+constexpr int zapRuns = 100;
 constexpr int timeoutMs = 20'000;
+// Time for a stopped engine's connection to reach the portal as closed.
+constexpr int closeTimeoutMs = 5'000;
 // Time for the guide of a new channel to arrive before the next run starts.
 constexpr int settleMs = 400;
 
@@ -87,8 +93,7 @@ void screenFigures(AppShell& app, const ContentStore& store, QTextStream& out) {
     screen.componentComplete();
     std::vector<double> switches;
     for (int run = 0; run < 60; ++run) {
-        const int row =
-            run % 10 == 9 ? 1 : CategoryOrder::fixedRows + run * 37 % categoryCount;
+        const int row = run % 10 == 9 ? 1 : CategoryOrder::fixedRows + run * 37 % categoryCount;
         QElapsedTimer timer;
         timer.start();
         screen.selectCategory(row);
@@ -126,11 +131,26 @@ void screenFigures(AppShell& app, const ContentStore& store, QTextStream& out) {
         << " channels (goal <= 16 ms median): " << BenchFigures::summary(strokes) << Qt::endl;
 }
 
-void zapFigures(AppShell& app, const AppServices& services, QTextStream& out) {
+// What the zaps came to, as the engines saw it; the portal's connection log tells the rest.
+struct ZapOutcome {
+    int zaps = 0;
+    int withoutFrame = 0;
+    QStringList failures; // the engines' failures, "side cause status"
+};
+
+// Stops the resting engine and waits until the portal has seen its connection go, so that the
+// timed side opens on a line where only its own stream may still be open.
+bool rest(MediaEngine& resting, const MediaEngine& active, ConnectionLog& log) {
+    resting.stop();
+    return log.waitUntilOpenAtMost(active.openedMedia().isEmpty() ? 0 : 1, closeTimeoutMs);
+}
+
+bool zapFigures(AppShell& app, const AppServices& services, ConnectionLog& log, QTextStream& out) {
     ChannelsScreenController screen(MediaEngine::Configuration::headless());
     screen.setAppShell(&app);
     screen.componentComplete();
-    screen.selectCategory(CategoryOrder::fixedRows);
+    // "All": enough channels for every zap to move on to the next.
+    screen.selectCategory(1);
     screen.selectChannel(0);
     MediaEngine& shared = *screen.engine();
 
@@ -151,34 +171,47 @@ void zapFigures(AppShell& app, const AppServices& services, QTextStream& out) {
                      [&](bool forward) { player.onSkip(forward); });
     QObject::connect(&player, &ChannelPlayerController::skipRequested, &screen,
                      [&](bool forward) { screen.skip(forward); });
-    if (untilFirstFrame(shared, [&] { player.componentComplete(); }) < 0) {
-        out << "zap: the first channel did not play\n";
-        return;
-    }
 
     MediaEngine bare(MediaEngine::Configuration::headless());
-    const auto address = [&](const QString& id) {
-        return services.player.getPlayUrl(QStringLiteral("live"), id, QStringLiteral("ts"));
+    ZapOutcome outcome;
+    const auto recordFailures = [&outcome](const MediaEngine& engine, const QString& side) {
+        QObject::connect(
+            &engine, &MediaEngine::failed, &engine, [&outcome, side](const PlaybackFailure& failure) {
+                outcome.failures
+                    << QStringLiteral("%1 %2 %3").arg(side, failure.causeName()).arg(failure.httpStatus);
+            });
     };
+    recordFailures(shared, QStringLiteral("zap"));
+    recordFailures(bare, QStringLiteral("bare"));
+
+    if (untilFirstFrame(shared, [&] { player.componentComplete(); }) < 0) {
+        out << "zap: the first channel did not play\n";
+        return false;
+    }
+
     const auto media = [&](const QString& id) {
-        return MediaItem{address(id), {{QStringLiteral("http-user-agent"), services.panel.userAgent()}}};
+        return MediaItem{services.player.getPlayUrl(QStringLiteral("live"), id, QStringLiteral("ts")),
+                         {{QStringLiteral("http-user-agent"), services.panel.userAgent()}}};
     };
-    bare.open(media(screen.channel()->id));
     std::vector<double> zaps;
     std::vector<double> bares;
-    int failed = 0;
+    int lingering = 0;
+    QElapsedTimer total;
+    total.start();
     for (int run = 0; run < zapRuns; ++run) {
         const auto next = screen.channels()->recordAt(screen.selectedChannelIndex() + 1);
         if (!next)
             break;
         const auto zap = [&] {
-            bare.pause();
+            if (!rest(bare, shared, log))
+                ++lingering;
             const double ms = untilFirstFrame(shared, [&] { overlay.onSkip(true); });
             BenchFigures::settle(settleMs);
             return ms;
         };
         const auto openBare = [&] {
-            shared.pause();
+            if (!rest(shared, bare, log))
+                ++lingering;
             bare.play();
             const double ms = untilFirstFrame(bare, [&] { bare.open(media(next->id)); });
             BenchFigures::settle(settleMs);
@@ -186,6 +219,7 @@ void zapFigures(AppShell& app, const AppServices& services, QTextStream& out) {
         };
         double zapMs = 0;
         double bareMs = 0;
+        // Either side goes first as often as the other.
         if (run % 2 == 0) {
             zapMs = zap();
             bareMs = openBare();
@@ -193,21 +227,41 @@ void zapFigures(AppShell& app, const AppServices& services, QTextStream& out) {
             bareMs = openBare();
             zapMs = zap();
         }
+        ++outcome.zaps;
         if (zapMs < 0 || bareMs < 0 || screen.channel()->id != next->id) {
-            ++failed;
+            ++outcome.withoutFrame;
             continue;
         }
         zaps.push_back(zapMs);
         bares.push_back(bareMs);
     }
-    if (failed > 0)
-        out << "zap: " << failed << " runs without a first frame\n";
-    if (zaps.empty())
-        return;
-    const double ratio = BenchFigures::median(zaps) / BenchFigures::median(bares);
-    out << "zap to the next channel's first frame: " << BenchFigures::summary(zaps) << "\n";
-    out << "bare engine opening the same addresses: " << BenchFigures::summary(bares) << "\n";
-    out << "zap / bare median ratio (goal <= 1.20): " << QString::number(ratio, 'f', 2) << Qt::endl;
+    shared.stop();
+    bare.stop();
+    log.waitUntilOpenAtMost(0, closeTimeoutMs);
+
+    out << "zaps on a line that allows one connection: " << outcome.zaps << " in "
+        << QString::number(total.elapsed() / 1000.0, 'f', 1) << " s\n";
+    out << "  streams without a first frame (goal 0): " << outcome.withoutFrame << "\n";
+    out << "  streams refused (goal 0): " << log.refusals() << " by the portal, " << outcome.failures.size()
+        << " failures reported by the engines"
+        << (outcome.failures.isEmpty()
+                ? QString()
+                : QStringLiteral(" (") + outcome.failures.join(QStringLiteral(", ")) + QLatin1Char(')'))
+        << "\n";
+    out << "  connections closed by the limit (goal 0): " << log.limitCloses() << "\n";
+    out << "  most connections of the line open at once (goal 1): " << log.highestOpen() << "\n";
+    if (lingering > 0)
+        out << "  a stopped engine's connection still open after " << closeTimeoutMs << " ms: " << lingering
+            << " times\n";
+    if (!zaps.empty()) {
+        out << "zap to the next channel's first frame: " << BenchFigures::summary(zaps) << "\n";
+        out << "bare engine opening the same addresses: " << BenchFigures::summary(bares) << "\n";
+        const double ratio = BenchFigures::median(zaps) / BenchFigures::median(bares);
+        out << "zap / bare median ratio (goal <= 1.20): " << QString::number(ratio, 'f', 2) << "\n";
+    }
+    out.flush();
+    return outcome.withoutFrame == 0 && outcome.failures.isEmpty() && log.refusals() == 0 &&
+           log.limitCloses() == 0 && log.highestOpen() == 1;
 }
 
 } // namespace
@@ -226,9 +280,13 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    // Declared before the portal that writes to it.
+    ConnectionLog connections;
     DevPortalOptions options;
     options.mediaDir = mediaDir;
     options.catalogueSizes = {channelCount, channelCount, channelCount};
+    options.maxConnections = 1;
+    options.connectionLog = connections.sink();
     const PortalThread server(options, PortalThread::Panel | PortalThread::Streams);
 
     int status = 0;
@@ -252,7 +310,8 @@ int main(int argc, char* argv[]) {
             status = 1;
         } else {
             screenFigures(root.app(), services.contentStore, out);
-            zapFigures(root.app(), services, out);
+            if (!zapFigures(root.app(), services, connections, out))
+                status = 1;
         }
     }
 

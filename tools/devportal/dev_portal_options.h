@@ -11,6 +11,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Command-line options of vexora-devportal.
 struct DevPortalOptions {
     QHostAddress address = QHostAddress::LocalHost;
@@ -52,6 +54,10 @@ struct DevPortalOptions {
     // One line per request on stdout. The executable keeps it; tests that host the portal in
     // their own process leave it off so that a failure is not buried under request lines.
     bool logRequests = false;
+    // When set, the stream connection lines go here instead of stdout, whether or not requests
+    // are logged, so that a host running the portal in its own process can read them. Called on
+    // the portal's thread.
+    std::function<void(const QString& line)> connectionLog;
 
     // Parses the arguments (without the program name); false with `error` set on a bad option.
     static bool parse(const QStringList& args, DevPortalOptions& options, QString& error);

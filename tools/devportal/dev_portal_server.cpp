@@ -24,11 +24,20 @@ QString methodName(QHttpServerRequest::Method method) {
     }
 }
 
+// Where the stream connection lines go: the host's sink, else stdout beside the request lines.
+StreamConnections::LogSink connectionLog(const DevPortalOptions& options) {
+    if (options.connectionLog)
+        return options.connectionLog;
+    if (!options.logRequests)
+        return {};
+    return [](const QString& line) { QTextStream(stdout) << line << Qt::endl; };
+}
+
 } // namespace
 
 DevPortalServer::DevPortalServer(DevPortalOptions options)
     : m_options(std::move(options)),
-      m_connections(m_options.maxConnections, m_options.limitAnswer, m_options.logRequests) {
+      m_connections(m_options.maxConnections, m_options.limitAnswer, connectionLog(m_options)) {
     if (!m_options.logRequests)
         return;
     m_http.afterRequest([this](QHttpServerResponse&& response, const QHttpServerRequest& request) {

@@ -2,11 +2,11 @@
 
 #include <QDateTime>
 #include <QTcpSocket>
-#include <QTextStream>
 
 #include <algorithm>
 #include <cerrno>
 #include <sys/socket.h>
+#include <utility>
 
 namespace {
 
@@ -29,8 +29,8 @@ bool peerHungUp(const QTcpSocket* socket) {
 
 } // namespace
 
-StreamConnections::StreamConnections(int maxConnections, int limitAnswer, bool log)
-    : m_maxConnections(maxConnections), m_limitAnswer(limitAnswer), m_log(log) {}
+StreamConnections::StreamConnections(int maxConnections, int limitAnswer, LogSink log)
+    : m_maxConnections(maxConnections), m_limitAnswer(limitAnswer), m_log(std::move(log)) {}
 
 bool StreamConnections::open(const QString& line, QTcpSocket* socket, const QString& path) {
     if (indexOf(socket) >= 0)
@@ -142,5 +142,5 @@ QString StreamConnections::closerName(Closer closer) {
 
 void StreamConnections::write(const QString& text) const {
     if (m_log)
-        QTextStream(stdout) << text << Qt::endl;
+        m_log(text);
 }

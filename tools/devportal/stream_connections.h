@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QTcpSocket;
 
 // The open stream connections of each line (account), counted as a panel counts them against
@@ -16,9 +18,11 @@ class QTcpSocket;
 class StreamConnections : public QObject {
     Q_OBJECT
 public:
-    // `maxConnections` 0: no limit. `limitAnswer` 0: close the oldest. `log`: write the lines
-    // to stdout, beside the request lines.
-    StreamConnections(int maxConnections, int limitAnswer, bool log);
+    // Takes each log line; an empty one keeps the log off.
+    using LogSink = std::function<void(const QString& line)>;
+
+    // `maxConnections` 0: no limit. `limitAnswer` 0: close the oldest.
+    StreamConnections(int maxConnections, int limitAnswer, LogSink log);
 
     int limitAnswer() const { return m_limitAnswer; }
     int openCount(const QString& line) const;
@@ -54,7 +58,7 @@ private:
 
     int m_maxConnections;
     int m_limitAnswer;
-    bool m_log;
+    LogSink m_log;
     int m_lastNumber = 0;
     QList<Connection> m_open; // oldest first
 };
