@@ -12,7 +12,7 @@ namespace {
 
 // The demo catalogue's "all" category lists channels 1…24 in order. Here 2 ends after a few
 // seconds and comes back, 3 is refused, 4 answers that the line is at its limit and 5 fails
-// once with a provider error.
+// twice with a provider error (the first open and the first retry), then plays.
 constexpr int kWaitMs = 30000;
 
 // The most connections of the line the portal ever had open at once.
@@ -35,7 +35,7 @@ private Q_SLOTS:
         Journey journey(QStringLiteral("journey_faults"));
         const QString error =
             journey.startToHome({"--max-connections", "1", "--stream-fault", "2=cut:4", "--stream-fault",
-                                 "3=403", "--stream-fault", "4=458", "--stream-fault", "5=flaky:1"},
+                                 "3=403", "--stream-fault", "4=458", "--stream-fault", "5=flaky:2"},
                                 true);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
@@ -79,7 +79,11 @@ private Q_SLOTS:
                  "channel 5's provider error was not found out");
         QVERIFY2(journey.waitForPlayer("vexora.playback: re-opened live 5 attempt 1", kWaitMs),
                  "channel 5 was not retried");
-        journey.screenshot("fault-retry.png");
+        // Between the failed first retry and the second, "Reconnecting (1/3)" shows.
+        QVERIFY2(journey.waitForPlayerCount("vexora.playback: failed live 5 provider error status 500", 2,
+                                            kWaitMs),
+                 "channel 5's first retry did not fail");
+        journey.freshScreenshot("fault-retry.png", kWaitMs);
         QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 5 ", kWaitMs),
                  "channel 5 did not play after its retry");
         journey.freshScreenshot("fault-retry-playing.png", kWaitMs);
@@ -101,6 +105,9 @@ private Q_SLOTS:
         QVERIFY2(log.contains("connection opened line="), "the portal logged no stream connections");
         QCOMPARE(mostOpenConnections(log), 1);
         QVERIFY(!log.contains("by=limit"));
+        // A refusal is asked once: neither a retry nor a redraw asks the provider again.
+        QCOMPARE(log.count("connection refused line=demo status=403"), 1);
+        QCOMPARE(log.count("connection refused line=demo status=458"), 1);
     }
 };
 

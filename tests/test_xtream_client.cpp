@@ -117,7 +117,11 @@ private Q_SLOTS:
         QFETCH(bool, quirks);
         PortalProcess portal;
         QString error;
-        QVERIFY2(portal.start(quirks ? QStringList{"--quirks"} : QStringList{}, &error), qPrintable(error));
+        // A line of three connections, so the account's limit is not the demo panel's default.
+        QStringList arguments{"--max-connections", "3"};
+        if (quirks)
+            arguments << "--quirks";
+        QVERIFY2(portal.start(arguments, &error), qPrintable(error));
         const QHash<QString, QJsonObject> calls = run(m_node, portal.base(), &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
@@ -144,13 +148,13 @@ private Q_SLOTS:
         // The account's numbers reach the standardized forms as numbers, texts or not.
         const QJsonObject profile =
             calls.value(QStringLiteral("standardized/getProfile"))["result"].toObject();
-        QCOMPARE(profile["maxConnections"].toInt(), 2);
-        QCOMPARE(profile["activeConnections"].toInt(), 1);
+        QCOMPARE(profile["maxConnections"].toInt(), 3);
+        QCOMPARE(profile["activeConnections"].toInt(), 0); // no stream is open
         const QJsonObject attributes = calls.value(QStringLiteral("jsonapi/getProfile"))["result"]
                                            .toObject()["data"]
                                            .toObject()["attributes"]
                                            .toObject();
-        QCOMPARE(attributes["maxConnections"].toInt(), 2);
+        QCOMPARE(attributes["maxConnections"].toInt(), 3);
         // The base64 titles come out decoded.
         const QJsonArray guide = calls.value(QStringLiteral("standardized/getShortEPG"))["result"].toArray();
         QVERIFY(guide.first()["title"].toString().startsWith(QStringLiteral("News 24 at ")));

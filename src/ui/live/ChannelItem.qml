@@ -81,15 +81,25 @@ AbstractButton {
                 sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)
                 color: Theme.textPrimary
             }
-            IconImage {
+            Rectangle {
                 objectName: "failedMark"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.failed
-                source: UtilBridge.asset("no_signal.svg")
-                sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)
-                color: Theme.textMuted
+                width: Theme.iconXs
+                height: Theme.iconXs
+                radius: width / 2
+                color: "transparent"
+                border.width: 1
+                border.color: Theme.textMuted
                 Accessible.role: Accessible.Indicator
                 Accessible.name: qsTrId("channel_failed")
+                Text {
+                    anchors.centerIn: parent
+                    text: "!"
+                    color: Theme.textMuted
+                    font.pixelSize: parent.height - 4
+                    font.bold: true
+                }
             }
         }
         Item {

@@ -150,6 +150,11 @@ void ChannelPlayerController::init() {
     // asked for is the one it is loading. The guide arriving meanwhile must not start it over.
     if (m_engine->buffering() && m_openedAddress == address)
         return;
+    // A refusal stands until another stream has been opened: the guide arriving, or any other
+    // redraw, must not ask a provider that refused (a line at its limit) once more.
+    const PlaybackFailure failure = m_engine->failure();
+    if (failure.isFailure() && !failure.retryable() && m_openedAddress == address)
+        return;
     // An M3U channel's own header fields go with its live and its catch-up streams alike.
     const MediaItem media{address, M3uAttributes::streamHeaders(m_channel->m3u.get(),
                                                                 m_appShell->services().panel.userAgent())};
