@@ -383,7 +383,7 @@ void TestListModels::channelRoles() {
     model.setRecords(liveChannels());
     model.setCategoryId("news");
     model.setSort(ChannelListModel::Sort::TitleDescending);
-    QCOMPARE(model.roleNames().size(), 8);
+    QCOMPARE(model.roleNames().size(), 9);
     // Row 0 is CNN: liked, archived, not watched, numbered 1 in the list as shown.
     QCOMPARE(valueAt(model, 0, "id").toString(), "c3");
     QCOMPARE(valueAt(model, 0, "title").toString(), "CNN");
@@ -393,6 +393,13 @@ void TestListModels::channelRoles() {
     QCOMPARE(valueAt(model, 0, "watched").toBool(), false);
     QCOMPARE(valueAt(model, 0, "archived").toBool(), true);
     QCOMPARE(valueAt(model, 0, "categoryId").toString(), "news");
+    QCOMPARE(valueAt(model, 0, "failed").toBool(), false);
+    // A channel that failed to play carries the mark in its row alone.
+    auto failed = std::make_shared<ChannelModel>(*model.recordAt(0));
+    failed->failed = true;
+    model.replaceRecord(failed);
+    QCOMPARE(valueAt(model, 0, "failed").toBool(), true);
+    QCOMPARE(valueAt(model, 1, "failed").toBool(), false);
     QCOMPARE(valueAt(model, 1, "number").toInt(), 2);
     QCOMPARE(valueAt(model, 1, "archived").toBool(), false);
     QCOMPARE(model.recordAt(1)->id, "c4");
