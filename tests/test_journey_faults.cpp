@@ -86,6 +86,8 @@ private Q_SLOTS:
         journey.freshScreenshot("fault-retry.png", kWaitMs);
         QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 5 ", kWaitMs),
                  "channel 5 did not play after its retry");
+        // The overlay's next one-second reading sees it playing and takes the spinner away.
+        QTest::qWait(1500);
         journey.freshScreenshot("fault-retry-playing.png", kWaitMs);
         QVERIFY(!journey.playerSaid("vexora.playback: no signal live 5"));
 
