@@ -14,6 +14,7 @@ QProcessEnvironment playerEnvironment(const QString& home, const QString& envFil
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("XDG_DATA_HOME", home + "/data");
     env.insert("XDG_CONFIG_HOME", home + "/config");
+    env.insert("XDG_STATE_HOME", home + "/state");
     env.insert("VEXORA_ENV", envFile);
     env.insert("QT_QPA_PLATFORM", "offscreen");
     return env;
@@ -76,6 +77,58 @@ private Q_SLOTS:
         const QFileInfo localData(home.path() + "/data/vexora/localData");
         QVERIFY(localData.isDir());
         QCOMPARE(localData.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+    }
+
+    // Help and version answer on a machine without a display, as a package check or a
+    // terminal over ssh has; the programs all answer both.
+    void helpAndVersionNeedNoDisplay_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("player version") << VEXORA_PLAYER << "--version"
+                                        << "vexora-player 1.0.0";
+        QTest::newRow("player help") << VEXORA_PLAYER << "--help"
+                                     << "[playlist]";
+        QTest::newRow("cli version") << VEXORA_CLI << "--version"
+                                     << "vexora-cli 1.0.0";
+        QTest::newRow("cli help") << VEXORA_CLI << "--help"
+                                  << "vexora-cli COMMAND";
+        QTest::newRow("portal version") << VEXORA_DEVPORTAL << "--version"
+                                        << "vexora-devportal 1.0.0";
+        QTest::newRow("portal help") << VEXORA_DEVPORTAL << "--help"
+                                     << "--stream-fault";
+    }
+
+    void helpAndVersionNeedNoDisplay() {
+        QFETCH(QString, program);
+        QFETCH(QString, argument);
+        QFETCH(QString, said);
+        QTemporaryDir home;
+        QProcessEnvironment env = playerEnvironment(home.path(), home.filePath("absent.env"));
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start(program, {argument});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY(process.readAllStandardOutput().contains(said.toUtf8()));
+        // Nothing was made on the way: no store, no log.
+        QVERIFY(!QFileInfo::exists(home.path() + "/data/vexora"));
+        QVERIFY(!QFileInfo::exists(home.path() + "/state/vexora"));
+    }
+
+    void logGoesToTheStateFolder() {
+        QTemporaryDir home;
+        QProcess player;
+        player.setProcessEnvironment(playerEnvironment(home.path(), home.filePath("absent.env")));
+        player.start(VEXORA_PLAYER, {});
+        QVERIFY(player.waitForFinished(30000));
+        QCOMPARE(player.exitCode(), 1);
+        QFile log(home.path() + "/state/vexora/vexora-player.log");
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("vexora.shell: started version 1.0.0"));
     }
 
     void secondInstanceIsRefused() {

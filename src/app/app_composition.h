@@ -36,7 +36,8 @@
 // tests build one over a temporary folder when they need the real graph.
 class AppComposition {
 public:
-    AppComposition(QHash<QString, QString> configurationValues, QString localDataPath);
+    AppComposition(QHash<QString, QString> configurationValues, QString localDataPath,
+                   AppConfiguration::Run run = {});
     ~AppComposition();
     AppComposition(const AppComposition&) = delete;
     AppComposition& operator=(const AppComposition&) = delete;

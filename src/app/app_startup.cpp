@@ -2,7 +2,9 @@
 
 #include "app/app_composition.h"
 #include "app/ui_stall_watch.h"
+#include "core/config/desktop_places.h"
 #include "core/config/env_config.h"
+#include "core/log/log_file.h"
 #include "core/log/shell_log.h"
 #include "core/store/box_error.h"
 #include "ui/controls/window_layout.h"
@@ -15,7 +17,6 @@
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QStandardPaths>
 
 #include <cstdio>
 
@@ -34,18 +35,29 @@ void AppStartup::showWindow(QWindow& window) {
 }
 
 QString AppStartup::prepareLocalDataPath() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    const QString path = base + QStringLiteral("/localData");
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString path = DesktopPlaces::dataPath();
+    DesktopPlaces::prepare(path);
     return path;
 }
 
-QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_ptr<AppComposition>& root) {
+QString AppStartup::prepareCachePath(const QString& localDataPath) {
+    const QString path = DesktopPlaces::cachePath();
+    DesktopPlaces::prepare(path);
+    QDir(localDataPath + QStringLiteral("/guides")).removeRecursively();
+    return path;
+}
+
+QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_ptr<AppComposition>& root,
+                                   QString launchPlaylist) {
     QString configError;
-    const std::optional<QHash<QString, QString>> values = EnvConfig::load(&configError);
-    root =
-        std::make_unique<AppComposition>(values.value_or(QHash<QString, QString>()), prepareLocalDataPath());
+    std::optional<QHash<QString, QString>> values = EnvConfig::load(&configError);
+    // A playlist of one's own needs no portal, so neither its address nor the rest of the file.
+    if (!values && !launchPlaylist.isEmpty())
+        values.emplace();
+    const QString localDataPath = prepareLocalDataPath();
+    root = std::make_unique<AppComposition>(
+        values.value_or(QHash<QString, QString>()), localDataPath,
+        AppConfiguration::Run{prepareCachePath(localDataPath), launchPlaylist});
 
     try {
         auto opening = root->openStore();
@@ -88,7 +100,12 @@ QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_pt
     co_return 0;
 }
 
-int AppStartup::run(QGuiApplication& app) {
+int AppStartup::run(QGuiApplication& app, const QString& launchPlaylist) {
+    const QString statePath = DesktopPlaces::statePath();
+    DesktopPlaces::prepare(statePath);
+    LogFile log(statePath + QStringLiteral("/vexora-player.log"));
+    log.install();
+    qCInfo(lcShell).noquote() << "started version" << QCoreApplication::applicationVersion();
     std::unique_ptr<UiStallWatch> stallWatch;
     if (qEnvironmentVariableIsSet("VEXORA_STALL_REPORT"))
         stallWatch = std::make_unique<UiStallWatch>(stallReportMs);
@@ -96,7 +113,7 @@ int AppStartup::run(QGuiApplication& app) {
     int exitCode = 0;
     {
         QQmlApplicationEngine engine;
-        exitCode = QCoro::waitFor(start(engine, root));
+        exitCode = QCoro::waitFor(start(engine, root, launchPlaylist));
         if (exitCode == 0)
             exitCode = app.exec();
     }

@@ -15,6 +15,10 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("vexora"));
     QStringList args = QCoreApplication::arguments().mid(1);
     const QString command = args.isEmpty() ? QString() : args.takeFirst();
+    if (command == QLatin1String("--version")) {
+        QTextStream(stdout) << "vexora-cli " << VEXORA_VERSION << '\n';
+        return 0;
+    }
     if (command == QLatin1String("box"))
         return BoxCommand::run(args);
     if (command == QLatin1String("catchup"))
@@ -26,8 +30,12 @@ int main(int argc, char* argv[]) {
     if (command == QLatin1String("probe"))
         return ProbeCommand::run(args);
 
-    QTextStream(stderr) << "usage: vexora-cli COMMAND …\n"
-                        << BoxCommand::usage() << ProbeCommand::usage() << M3uCommand::usage()
-                        << CatchUpCommand::usage() << GuideCommand::usage();
-    return 64;
+    // Asked for, the usage is the answer; after a wrong command it is the error.
+    const bool asked = command == QLatin1String("--help") || command == QLatin1String("-h");
+    QTextStream(asked ? stdout : stderr)
+        << "usage: vexora-cli COMMAND …\n"
+        << "       vexora-cli --help | --version\n"
+        << BoxCommand::usage() << ProbeCommand::usage() << M3uCommand::usage() << CatchUpCommand::usage()
+        << GuideCommand::usage();
+    return asked ? 0 : 64;
 }

@@ -12,12 +12,23 @@
 
 #include <QMetaEnum>
 #include <QPointer>
+#include <QUrl>
 
-StartupFlow::StartupFlow(PlaylistRepository& playlists, StorageRepository& storage, const ParentalControl& parental,
-                         DeviceSession& device, PanelSession& panel, ViewPreferences& preferences,
-                         PlaylistStore& playlistStore, ContentStore& contentStore, QObject* parent)
+namespace {
+
+QCoro::Task<std::optional<PanelLogin>> noLogin() {
+    co_return std::nullopt;
+}
+
+} // namespace
+
+StartupFlow::StartupFlow(PlaylistRepository& playlists, StorageRepository& storage,
+                         const ParentalControl& parental, DeviceSession& device, PanelSession& panel,
+                         ViewPreferences& preferences, PlaylistStore& playlistStore,
+                         ContentStore& contentStore, QObject* parent)
     : QObject(parent), m_playlists(playlists), m_storage(storage), m_parental(parental), m_device(device),
-      m_panel(panel), m_preferences(preferences), m_playlistStore(playlistStore), m_contentStore(contentStore) {
+      m_panel(panel), m_preferences(preferences), m_playlistStore(playlistStore),
+      m_contentStore(contentStore) {
     m_homePause.setSingleShot(true);
     m_homePause.setInterval(homePauseMs);
     connect(&m_homePause, &QTimer::timeout, this, [this] {
@@ -53,7 +64,10 @@ void StartupFlow::start() {
     // A first start learns its identity only from the portal; until then the stored one shows.
     m_device.setIdentity(m_playlists.storedMacAddress(), m_playlists.storedDeviceKey());
     m_preferences.loadShowArchiveIcon();
-    run();
+    if (const std::optional<PlayListModel> local = m_playlists.launchPlaylist())
+        loadData({*local});
+    else
+        run();
 }
 
 void StartupFlow::retry() {
@@ -168,14 +182,17 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     m_panel.setUserAgent(m_playlists.playlistUserAgent());
 
     setStage(Stage::Login);
-    auto check = m_playlists.checkIsXtreme(chosen.url);
+    // A local file is a list, never a panel: it is not asked for a login.
+    const bool isFile = chosen.isLocal && QUrl(chosen.url).isLocalFile();
+    auto check = isFile ? noLogin() : m_playlists.checkIsXtreme(chosen.url);
     const std::optional<PanelLogin> login = co_await check;
     if (superseded())
         co_return;
     // A list that names a panel account but does not log in keeps that account's addresses, as
-    // before; only an address that names none leaves the account empty.
-    m_panel.setAccount(login
-                           ? login->account
+    // before; only an address that names none (or a file) leaves the account empty.
+    m_panel.setAccount(login ? login->account
+                       : isFile
+                           ? PanelSession::Account()
                            : PlaylistRepository::panelAccount(chosen.url).value_or(PanelSession::Account()));
     if (login) {
         m_panel.setTimeOffset(login->timeOffset);

@@ -50,7 +50,8 @@ public:
     Stage stage() const { return m_stage; }
     bool isRunning() const;
 
-    // The splash screen's start: shows the stored identity and runs the flow unless it runs already.
+    // The splash screen's start: shows the stored identity and runs the flow unless it runs
+    // already. A playlist named on the command line opens at once, without the portal.
     Q_INVOKABLE void start();
     // The no-connection dialog's reload button: the portal exchange again, three attempts.
     Q_INVOKABLE void retry();

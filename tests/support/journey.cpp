@@ -134,7 +134,31 @@ QString Journey::startPortal(const QStringList& extraArguments, bool withMedia) 
     return {};
 }
 
-QString Journey::startPlayer() {
+QString Journey::startPlayer(const QStringList& arguments) {
+    QProcessEnvironment environment = displayEnvironment();
+    environment.insert("XDG_DATA_HOME", path("data"));
+    environment.insert("XDG_CONFIG_HOME", path("config"));
+    environment.insert("XDG_CACHE_HOME", path("cache"));
+    environment.insert("XDG_STATE_HOME", path("state"));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("QT_QUICK_BACKEND");
+    if (m_portalBase.isEmpty()) {
+        // No portal: no configuration file either, as for a playlist of one's own.
+        environment.insert("VEXORA_ENV", path("absent.env"));
+    } else if (const QString error = writeConfiguration(); !error.isEmpty()) {
+        return error;
+    } else {
+        environment.insert("VEXORA_ENV", path("demo.env"));
+    }
+    dieWithParent(m_player);
+    m_player.setProcessEnvironment(environment);
+    m_player.setProcessChannelMode(QProcess::MergedChannels);
+    connect(&m_player, &QProcess::readyRead, this, [this] { m_playerLog += m_player.readAll(); });
+    m_player.start(VEXORA_PLAYER, arguments);
+    return m_player.waitForStarted() ? QString() : m_player.errorString();
+}
+
+QString Journey::writeConfiguration() {
     // The player's configuration: the example with the portal API and TMDB pointed at the portal.
     QFile example(VEXORA_SOURCE_DIR "/config/example.env");
     if (!example.open(QIODevice::ReadOnly))
@@ -153,21 +177,7 @@ QString Journey::startPlayer() {
     if (!env.open(QIODevice::WriteOnly))
         return env.errorString();
     env.write(config.toUtf8());
-    env.close();
-
-    QProcessEnvironment environment = displayEnvironment();
-    environment.insert("VEXORA_ENV", env.fileName());
-    environment.insert("XDG_DATA_HOME", path("data"));
-    environment.insert("XDG_CONFIG_HOME", path("config"));
-    environment.insert("XDG_CACHE_HOME", path("cache"));
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.remove("QT_QUICK_BACKEND");
-    dieWithParent(m_player);
-    m_player.setProcessEnvironment(environment);
-    m_player.setProcessChannelMode(QProcess::MergedChannels);
-    connect(&m_player, &QProcess::readyRead, this, [this] { m_playerLog += m_player.readAll(); });
-    m_player.start(VEXORA_PLAYER, {});
-    return m_player.waitForStarted() ? QString() : m_player.errorString();
+    return {};
 }
 
 QString Journey::start(const QStringList& portalArguments, bool withMedia) {

@@ -22,7 +22,9 @@ public:
     QString startDisplay();
     // "{base}" in an argument stands for the portal's address, http://127.0.0.1:PORT.
     QString startPortal(const QStringList& extraArguments = {}, bool withMedia = false);
-    QString startPlayer();
+    // The player with `arguments`; pointed at the portal when one runs, else without any
+    // configuration file.
+    QString startPlayer(const QStringList& arguments = {});
     // The display, the portal and the player, in that order.
     QString start(const QStringList& portalArguments = {}, bool withMedia = false);
     // start(), then waits until the home screen is shown and drawn, still, ready for keys.
@@ -42,6 +44,10 @@ public:
     QByteArray playerLog() const { return m_playerLog; }
     QByteArray portalLog() const { return m_portalLog; }
     QString dataPath() const;
+    // The player's XDG state folder, where it keeps its log.
+    QString statePath() const { return path(QStringLiteral("state")); }
+    // A folder of the journey's own, for files it hands the player.
+    QString workPath(const QString& name) const { return path(name); }
     // http://127.0.0.1:PORT of the demo portal, once it runs.
     QString portalBase() const { return m_portalBase; }
     // Types `text` into the focused field of the player window.
@@ -72,6 +78,7 @@ public:
 
 private:
     QString path(const QString& name) const { return m_temp.filePath(name); }
+    QString writeConfiguration();
     QProcessEnvironment displayEnvironment() const;
     void saveArtifacts() const;
     QImage save(const QImage& shot, const QString& name) const;

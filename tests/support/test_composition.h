@@ -10,8 +10,8 @@
 // and the core box open: what a test uses when the real services add something.
 class TestComposition {
 public:
-    explicit TestComposition(QHash<QString, QString> configuration = {})
-        : m_root(std::move(configuration), m_dir.path() + QStringLiteral("/localData")) {
+    explicit TestComposition(QHash<QString, QString> configuration = {}, AppConfiguration::Run run = {})
+        : m_root(std::move(configuration), m_dir.path() + QStringLiteral("/localData"), std::move(run)) {
         QCoro::waitFor(m_root.openStore());
     }
 

@@ -14,6 +14,7 @@ QString DevPortalOptions::usage() {
         "                        [--update-version V --update-file PATH [--update-sha256 HEX]]\n"
         "                        [--guide-channels N] [--guide-days D]\n"
         "       vexora-devportal --write-guide PATH [--guide-channels N] [--guide-days D]\n"
+        "       vexora-devportal --help | --version\n"
         "\n"
         "--catalogue-size generates N channels, movies and series, or per kind:\n"
         "movies=100000,series=20000,channels=30000 (kinds left out have none).\n"

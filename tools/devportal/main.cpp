@@ -22,6 +22,15 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (arguments == QStringList{QStringLiteral("--version")}) {
+        QTextStream(stdout) << "vexora-devportal " << VEXORA_VERSION << '\n';
+        return 0;
+    }
+    if (arguments == QStringList{QStringLiteral("--help")} ||
+        arguments == QStringList{QStringLiteral("-h")}) {
+        QTextStream(stdout) << DevPortalOptions::usage();
+        return 0;
+    }
     DevPortalOptions options;
     options.logRequests = true;
     QString error;

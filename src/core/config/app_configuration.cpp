@@ -1,9 +1,9 @@
 #include "core/config/app_configuration.h"
 
-AppConfiguration::AppConfiguration(QHash<QString, QString> values, QString localDataPath, QString appType,
-                                   QObject* parent)
+AppConfiguration::AppConfiguration(QHash<QString, QString> values, QString localDataPath, Run run,
+                                   QString appType, QObject* parent)
     : QObject(parent), m_values(std::move(values)), m_localDataPath(std::move(localDataPath)),
-      m_appType(std::move(appType)) {}
+      m_run(std::move(run)), m_appType(std::move(appType)) {}
 
 QString AppConfiguration::value(const QString& key, const QString& defaultValue) const {
     return m_values.value(key, defaultValue);

@@ -1,6 +1,7 @@
 #include "core/config/env_config.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -9,11 +10,17 @@ QStringList EnvConfig::searchPaths() {
     if (!fromEnvironment.isEmpty())
         return {fromEnvironment};
     QStringList paths;
-    if (QCoreApplication::instance())
+    const bool hasApplication = QCoreApplication::instance() != nullptr;
+    if (hasApplication)
         paths << QCoreApplication::applicationDirPath() + QStringLiteral("/.env");
-    const QString configDir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (!configDir.isEmpty())
+    // The user's own first, then the system's ($XDG_CONFIG_DIRS, /etc/xdg/vexora).
+    for (const QString& configDir : QStandardPaths::standardLocations(QStandardPaths::AppConfigLocation))
         paths << configDir + QStringLiteral("/.env");
+    // The defaults an installed program ships, found from the program so a package unpacked
+    // anywhere finds its own.
+    if (hasApplication)
+        paths << QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") +
+                                 QCoreApplication::applicationName() + QStringLiteral("/vexora.env"));
     return paths;
 }
 

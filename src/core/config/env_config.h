@@ -10,7 +10,9 @@
 class EnvConfig {
 public:
     // Where the file is looked for, in order: $VEXORA_ENV (only that path when set), beside the
-    // executable, then the user's configuration directory (~/.config/vexora/.env).
+    // executable (a build tree), the user's configuration directory (~/.config/vexora/.env),
+    // the system's (/etc/xdg/vexora/.env), then the installed defaults
+    // (PREFIX/share/vexora/vexora.env beside PREFIX/bin).
     static QStringList searchPaths();
 
     // The values of the first file of searchPaths(); nothing (with `error` set) when none can be read.

@@ -3,6 +3,7 @@
 #include "core/config/app_configuration.h"
 #include "data/content/m3u_parser.h"
 #include "data/content/panel_records.h"
+#include "data/portal/launch_playlist.h"
 #include "data/records/resume_entry.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
@@ -12,6 +13,7 @@
 
 #include <QCoroFuture>
 #include <QDateTime>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtConcurrent>
@@ -64,7 +66,7 @@ ContentRepository::ContentRepository(StorageRepository& storage, const PanelSess
                                      const DeviceSession& device, const AppConfiguration& configuration,
                                      int timeoutMs)
     : m_storage(storage), m_panel(panel), m_device(device), m_configuration(configuration),
-      m_timeoutMs(timeoutMs), m_guide(storage, storage.directory()) {
+      m_timeoutMs(timeoutMs), m_guide(storage, configuration.cachePath()) {
     m_listPool.setMaxThreadCount(3);
 }
 
@@ -141,8 +143,9 @@ QCoro::Task<ContentRepository::ListBody> ContentRepository::listBody(ContentsTyp
     if (!saved.data.isEmpty())
         co_return ListBody{saved.data, false};
     const QUrl url = panelUrl(QStringLiteral("&action=") + action);
-    auto fetching = fetch(url, listMaxBytes,
-                          progressOf(listName(type), categories ? QStringLiteral("categories") : QStringLiteral("items")));
+    auto fetching = fetch(
+        url, listMaxBytes,
+        progressOf(listName(type), categories ? QStringLiteral("categories") : QStringLiteral("items")));
     const std::optional<QByteArray> body = co_await fetching;
     co_return ListBody{body.value_or(QByteArray()), true};
 }
@@ -216,7 +219,7 @@ QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(QString streamId, bo
 }
 
 QCoro::Task<ChannelPrograms> ContentRepository::getPrograms(std::shared_ptr<const ChannelModel> channel,
-                                                          bool isOnlyReply) {
+                                                            bool isOnlyReply) {
     if (!channel)
         co_return ChannelPrograms();
     if (m_panel.isM3u())
@@ -266,10 +269,18 @@ void ContentRepository::requestRefresh() {
 QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
     StorageRepository& storage = m_storage;
     const quint64 generation = m_generation;
-    QByteArray text = m_refreshM3u ? QByteArray() : storage.getUtf8Data(StorageKeys::savedM3uData);
+    const bool isLaunchList = !url.isEmpty() && url == m_configuration.launchPlaylist();
+    QByteArray text =
+        m_refreshM3u || isLaunchList ? QByteArray() : storage.getUtf8Data(StorageKeys::savedM3uData);
     m_refreshM3u = false;
-    const bool fetched = text.isEmpty();
-    if (fetched) {
+    const bool fetched = text.isEmpty() && !isLaunchList;
+    if (isLaunchList) {
+        auto reading = launchListText(url);
+        const std::optional<QByteArray> body = co_await reading;
+        if (!body || body->isEmpty() || !isCurrent(generation))
+            co_return M3uContents();
+        text = *body;
+    } else if (fetched) {
         auto fetching = fetch(QUrl(url), listMaxBytes, progressOf(m3uListName, QStringLiteral("items")));
         const std::optional<QByteArray> body = co_await fetching;
         if (!body || body->isEmpty() || !isCurrent(generation))
@@ -277,10 +288,11 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
         text = *body;
     }
     const M3uParser::Marks marks{readMarks(ContentsType::movie), readMarks(ContentsType::series),
-                                 readMarks(ContentsType::episode), readMarks(ContentsType::channel)};
+                                 readMarks(ContentsType::episode), readMarks(ContentsType::channel),
+                                 isLaunchList && QUrl(url).isLocalFile()};
     // Straight from the stored UTF-8: the parser decodes piece by piece, never the whole list.
-    auto parsing =
-        QtConcurrent::run(&m_listPool, [text, marks] { return M3uParser::parse(QByteArrayView(text), marks); });
+    auto parsing = QtConcurrent::run(&m_listPool,
+                                     [text, marks] { return M3uParser::parse(QByteArrayView(text), marks); });
     M3uContents contents = co_await parsing;
     if (!isCurrent(generation))
         co_return M3uContents();
@@ -290,6 +302,30 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
     if (fetched && !contents.isEmpty())
         storage.saveUtf8Data(StorageKeys::savedM3uData, text);
     co_return contents;
+}
+
+QCoro::Task<std::optional<QByteArray>> ContentRepository::launchListText(QString url) {
+    const QUrl address(url);
+    if (LaunchPlaylist::namesStream(url))
+        co_return LaunchPlaylist::listText(QByteArray(), url);
+    std::optional<QByteArray> body;
+    if (address.isLocalFile()) {
+        const QString path = address.toLocalFile();
+        // A list on a slow disk or a network mount must not hold up the window.
+        auto reading = QtConcurrent::run(&m_listPool, [path]() -> std::optional<QByteArray> {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly) || file.size() > listMaxBytes)
+                return std::nullopt;
+            return file.readAll();
+        });
+        body = co_await reading;
+    } else {
+        auto fetching = fetch(address, listMaxBytes, progressOf(m3uListName, QStringLiteral("items")));
+        body = co_await fetching;
+    }
+    if (!body)
+        co_return std::nullopt;
+    co_return LaunchPlaylist::listText(*body, url);
 }
 
 void ContentRepository::endRequests() {

@@ -80,7 +80,8 @@ public:
     QCoro::Task<ChannelPrograms> getPrograms(QString streamId, bool isOnlyReply = false);
     // The channel's programmes from where its playlist keeps them: the panel, or the guide of
     // an M3U list, which never asks a panel route.
-    QCoro::Task<ChannelPrograms> getPrograms(std::shared_ptr<const ChannelModel> channel, bool isOnlyReply = false);
+    QCoro::Task<ChannelPrograms> getPrograms(std::shared_ptr<const ChannelModel> channel,
+                                             bool isOnlyReply = false);
     QCoro::Task<QJsonObject> getDetails(ContentsType type, QString id);
     QCoro::Task<QList<std::shared_ptr<CastModel>>> getCasts(QString movieId);
     QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);
@@ -98,6 +99,9 @@ private:
         bool fetched = false; // from the panel rather than the cache
     };
     QCoro::Task<ListBody> listBody(ContentsType type, bool categories, QString action);
+    // The list the command line named, read anew at every load (a local file, or its address):
+    // the person chose it now, so no stored copy stands in for it.
+    QCoro::Task<std::optional<QByteArray>> launchListText(QString url);
     // Passes a download's bytes to the progress rows while the load it belongs to still runs.
     HttpClient::Progress progressOf(const QString& list, const QString& download);
     // Whether the load that started as `generation` is still the running one.

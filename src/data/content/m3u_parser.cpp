@@ -313,12 +313,15 @@ void M3uParser::parseEntry(QStringView piece, int index, const Marks& marks, Sta
     // Directive lines (#EXTVLCOPT:http-referrer=https://…, #EXTHTTP:{…}) name addresses too,
     // but are never the entry's own.
     const auto isDirective = [](QStringView text) { return text.startsWith(QLatin1Char('#')); };
+    const auto hasAddress = [&marks](QStringView text) {
+        return hasHttp(text) || (marks.acceptsFiles && text.startsWith(u"file:"));
+    };
     QStringView address;
-    if (hasHttp(lines[1]) && !isDirective(lines[1])) {
+    if (hasAddress(lines[1]) && !isDirective(lines[1])) {
         address = lines[1];
     } else {
         for (qsizetype i = lines.size() - 1; i >= 0 && address.isNull(); --i) {
-            if (hasHttp(lines[i]) && (i == 0 || !isDirective(lines[i])))
+            if (hasAddress(lines[i]) && (i == 0 || !isDirective(lines[i])))
                 address = lines[i];
         }
         if (address.isNull())

@@ -16,6 +16,9 @@ public:
         ContentMarks series;
         ContentMarks episodes;
         ContentMarks channels;
+        // Entries may name local files (file: addresses): only for a list the person opened from
+        // their own disk, never for one from a server, whose entries must not reach into it.
+        bool acceptsFiles = false;
     };
 
     // A longer list is cut at entry starts into pieces of about this many characters (bytes for

@@ -2,6 +2,7 @@
 
 #include "core/codec/data_encode_repository.h"
 #include "core/config/app_configuration.h"
+#include "data/portal/launch_playlist.h"
 #include "data/session/device_session.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
@@ -176,8 +177,16 @@ PlayListModel PlaylistRepository::select(const QList<PlayListModel>& playlists, 
             break;
         }
     }
-    m_storage.saveCoreData(StorageKeys::recentPlaylistId, chosen.id);
+    if (!chosen.isLocal)
+        m_storage.saveCoreData(StorageKeys::recentPlaylistId, chosen.id);
     return chosen;
+}
+
+std::optional<PlayListModel> PlaylistRepository::launchPlaylist() const {
+    const QString address = m_configuration.launchPlaylist();
+    if (address.isEmpty())
+        return std::nullopt;
+    return LaunchPlaylist::playlist(address);
 }
 
 QCoro::Task<bool> PlaylistRepository::openPlaylistData(QString playlistId) {

@@ -62,8 +62,12 @@ public:
     QString storedMacAddress() const;
     QString storedDeviceKey() const;
 
+    // The playlist the command line named, which opens instead of the portal's; nothing when
+    // none was named.
+    std::optional<PlayListModel> launchPlaylist() const;
     // The playlist to open: `playlistId`, else the one opened last, else the first; remembered
-    // as the one opened last. `playlists` must not be empty.
+    // as the one opened last unless it is a local one, so the next start without one opens the
+    // portal's playlist the person used last. `playlists` must not be empty.
     PlayListModel select(const QList<PlayListModel>& playlists, const QString& playlistId);
     // Opens the playlist's data box; false when it cannot be opened.
     QCoro::Task<bool> openPlaylistData(QString playlistId);

@@ -162,7 +162,8 @@ void PlaylistScreenController::editEntry(int index) {
         dialogs.showToast(qtTrId("cant_edit_demo"));
         return;
     }
-    if (playlist && playlist->isProtected) {
+    // The portal knows neither a protected nor a local playlist's entry: it can change neither.
+    if (playlist && (playlist->isProtected || playlist->isLocal)) {
         dialogs.dismissAlert();
         dialogs.showToast(UntranslatedTexts::protectedPlaylist());
         return;
@@ -219,9 +220,9 @@ void PlaylistScreenController::guideEntry(int index) {
         {QStringLiteral("playlistId"), playlist->id},
     };
     // Replaces the action dialog, so the keys stay in a dialog.
-    m_appShell->services().dialogs.showAlert(QUrl(QStringLiteral("qrc:/Vexora/GuideSourcesWidget.qml")),
-                                             qtTrId("guide_sources") + QStringLiteral(" \u2013 ") + playlist->name,
-                                             560, 860, options);
+    m_appShell->services().dialogs.showAlert(
+        QUrl(QStringLiteral("qrc:/Vexora/GuideSourcesWidget.qml")),
+        qtTrId("guide_sources") + QStringLiteral(" \u2013 ") + playlist->name, 560, 860, options);
 }
 
 void PlaylistScreenController::openManagementPage() {
@@ -263,6 +264,10 @@ QCoro::Task<> PlaylistScreenController::deletePlaylist(QString playlistId) {
         co_return;
     if (store.playlists().at(found).isDemo) {
         dialogs.showToast(qtTrId("cant_delete_demo"));
+        co_return;
+    }
+    if (store.playlists().at(found).isLocal) {
+        dialogs.showToast(UntranslatedTexts::protectedPlaylist());
         co_return;
     }
 
