@@ -54,8 +54,8 @@ private Q_SLOTS:
         QTest::newRow("other scheme") << QStringList{"ftp://127.0.0.1/list.m3u"} << 64 << QString()
                                       << "neither a file nor an http or https address";
         QTest::newRow("no host") << QStringList{"http:///list.m3u"} << 64 << QString() << "names no host";
-        QTest::newRow("two lists") << QStringList{"lists/home.m3u", "lists/home.m3u"} << 64 << QString()
-                                   << "one playlist at a time";
+        QTest::newRow("two lists") << QStringList{"lists/home.m3u", "lists/none.m3u"} << -1 << list
+                                   << QString();
         QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 64 << QString() << "frobnicate";
         QTest::newRow("version") << QStringList{"--version"} << 0 << QString() << "vexora-player 1.0.0";
         QTest::newRow("help beside a list")
@@ -74,6 +74,8 @@ private Q_SLOTS:
         QVERIFY2(outcome.output.contains(said), qPrintable(outcome.output));
         if (exitCode > 0)
             QVERIFY(outcome.toStandardError);
+        // Lists after the first are named as left out.
+        QCOMPARE(outcome.warning.contains("lists/none.m3u"), arguments.size() == 2 && exitCode < 0);
     }
 
     void answersAloneOnlyForHelpAndVersion_data() {

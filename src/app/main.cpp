@@ -50,5 +50,6 @@ int main(int argc, char* argv[]) {
         PlayerCommandLine::parse(QCoreApplication::arguments(), QDir::currentPath());
     if (const std::optional<int> exitCode = answer(command))
         return *exitCode;
+    std::fputs(command.warning.toLocal8Bit().constData(), stderr);
     return AppStartup::run(app, command.playlist);
 }

@@ -54,9 +54,9 @@ PlayerCommandLine::Outcome PlayerCommandLine::parse(const QStringList& arguments
                     true);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1)
-        return stop(usageError, program + QStringLiteral(": one playlist at a time\n") + parser.helpText(),
-                    true);
-    if (positional.size() == 1) {
+        outcome.warning = program + QStringLiteral(": one playlist at a time; opening the first, not ") +
+                          positional.mid(1).join(QStringLiteral(", ")) + QLatin1Char('\n');
+    if (!positional.isEmpty()) {
         QString error;
         const std::optional<QString> address =
             LaunchPlaylist::address(positional.first(), workingDirectory, &error);

@@ -16,6 +16,9 @@ public:
         bool toStandardError = false;
         // The address of the playlist to open; empty for the portal's playlists.
         QString playlist;
+        // Said on stderr while the player starts: the lists given after the first, which the
+        // desktop hands over when several files are opened at once.
+        QString warning;
     };
 
     static constexpr int usageError = 64;
