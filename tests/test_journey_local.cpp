@@ -2,6 +2,7 @@
 // configuration file: the player gets the file on its command line, loads its channels (one
 // named by an absolute path, one by a path beside the list, one HLS stream given as a file
 // address), and plays them with the keyboard. The player's log file goes to the XDG state folder.
+// A single stream opened the same way plays at once.
 #include "support/journey.h"
 
 #include <QFile>
@@ -83,6 +84,18 @@ private Q_SLOTS:
         QVERIFY(logged.contains("vexora.playback: first frame live 2 "));
         // The store is in the data folder and nothing else was written beside it.
         QVERIFY(QFileInfo(journey.dataPath() + "/vexora/localData/hive-vexora-box.vxbox").isFile());
+    }
+
+    // A stream opened on its own (an HLS playlist of segments) plays at once, without a key.
+    void aSingleStreamPlaysAtOnce() {
+        Journey journey(QStringLiteral("journey_local_stream"));
+        const QString media = QStringLiteral(VEXORA_BINARY_DIR "/media");
+        QVERIFY2(journey.startDisplay().isEmpty(), "no display");
+        QVERIFY2(journey.startPlayer({media + "/hls/index.m3u8"}).isEmpty(), "the player did not start");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: pane: ChannelsScreen", 60000), "Live TV did not open");
+        QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 0 ", kWaitMs),
+                 "the stream did not play");
+        QVERIFY(Journey::colourCount(journey.freshScreenshot("local-stream.png", kWaitMs, 64)) >= 64);
     }
 };
 

@@ -105,6 +105,9 @@ private Q_SLOTS:
         QCOMPARE(first.name, QStringLiteral("Family TV"));
         QVERIFY(LaunchPlaylist::playlist("file:///home/a/other.m3u").id != first.id);
         QCOMPARE(LaunchPlaylist::playlist("http://127.0.0.1:9/").name, QStringLiteral("127.0.0.1"));
+        QCOMPARE(LaunchPlaylist::playlist("http://127.0.0.1:9/news-hd/index.m3u8").name,
+                 QStringLiteral("news-hd"));
+        QCOMPARE(LaunchPlaylist::playlist("file:///tv/index.m3u8").name, QStringLiteral("tv"));
         // Nothing the portal sends makes a playlist local.
         QVERIFY(
             !PlayListModel::fromJson(QJsonObject{{"id", "local-1"}, {"url", "file:///x"}, {"isLocal", true}})

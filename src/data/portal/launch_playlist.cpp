@@ -14,10 +14,20 @@ bool isHlsPlaylist(const QByteArray& body) {
 }
 
 QString displayName(const QUrl& url) {
-    const QString file = url.fileName();
-    if (!file.isEmpty())
-        return QFileInfo(file).completeBaseName().isEmpty() ? file : QFileInfo(file).completeBaseName();
-    return url.host().isEmpty() ? url.toString() : url.host();
+    // HLS and list files are often called after what they are, not what they show; then the
+    // folder they sit in says more.
+    static const QStringList generic{QStringLiteral("index"),  QStringLiteral("playlist"),
+                                     QStringLiteral("master"), QStringLiteral("stream"),
+                                     QStringLiteral("live"),   QStringLiteral("chunklist")};
+    const QStringList segments = url.path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (segments.isEmpty())
+        return url.host().isEmpty() ? url.toString() : url.host();
+    const QString base = QFileInfo(segments.last()).completeBaseName();
+    if (base.isEmpty())
+        return segments.last();
+    if (generic.contains(base.toLower()) && segments.size() > 1)
+        return segments.at(segments.size() - 2);
+    return base;
 }
 
 // A local list's entries may be paths, absolute or from the list's own folder; the player opens

@@ -8,6 +8,7 @@
 #include "state/content/content_store.h"
 #include "state/localization/app_localizations.h"
 #include "state/localization/localization_store.h"
+#include "state/playlist/playlist_store.h"
 #include "ui/controls/dialog_service.h"
 #include "ui/controls/update_flow.h"
 #include "ui/shell/app_shell.h"
@@ -15,6 +16,19 @@
 #include <QDateTime>
 
 namespace {
+
+// The selected playlist is one the command line named and holds a single channel and nothing else.
+bool isLoneStream(const AppServices& services) {
+    const ContentStore& contents = services.contentStore;
+    if (contents.channels().size() != 1 || !contents.movies().isEmpty() || !contents.series().isEmpty())
+        return false;
+    const QString selected = services.playlistStore.selectedPlaylistId();
+    for (const PlayListModel& playlist : services.playlistStore.playlists()) {
+        if (playlist.id == selected)
+            return playlist.isLocal;
+    }
+    return false;
+}
 
 const QString settingsBackground = QStringLiteral("bg_settings.svg");
 const QString playlistBackground = QStringLiteral("bg_playlist.svg");
@@ -90,13 +104,16 @@ void HomeScreenController::start() {
     qCInfo(lcShell) << "home screen shown";
     // Every pane may start a picture from here on.
     MpvLibrary::preload();
+    // A stream opened on its own from the desktop plays at once: Live TV previews its channel.
+    if (m_appShell && isLoneStream(m_appShell->services()))
+        choose(HomeMenu::Live);
 }
 
 void HomeScreenController::afterFirstLayout() {
     if (!m_appShell || !m_appShell->services().device.hasUpdate())
         return;
-    const QString description =
-        AppLocalizations::replaceVersion(qtTrId("update_descr"), m_appShell->services().device.latestVersion());
+    const QString description = AppLocalizations::replaceVersion(
+        qtTrId("update_descr"), m_appShell->services().device.latestVersion());
     UpdateFlow& updates = m_appShell->services().updateFlow;
     m_appShell->services().dialogs.showYesNo(qtTrId("update_title"), description, 300,
                                              [&updates] { updates.run(); });
@@ -162,7 +179,8 @@ void HomeScreenController::setCoverImage(const QString& address) {
 
 void HomeScreenController::showPendingBackdrop() {
     // The areas that feed covers: search, latest, movies, series and catch-up.
-    static const QList<int> coverAreas{HomeMenu::Search, HomeMenu::Latest, HomeMenu::Movies, HomeMenu::Series, HomeMenu::CatchUp};
+    static const QList<int> coverAreas{HomeMenu::Search, HomeMenu::Latest, HomeMenu::Movies, HomeMenu::Series,
+                                       HomeMenu::CatchUp};
     if (coverAreas.contains(m_selectedIndex) && m_backdrop != m_pendingBackdrop) {
         m_backdrop = m_pendingBackdrop;
         Q_EMIT stateChanged();
