@@ -45,7 +45,8 @@ private Q_SLOTS:
 
         // Down leaves the box for the first channel result, Music 24; Enter shows it in Live TV.
         QVERIFY(journey.keys({"Down", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: pane: ChannelsScreen", kWaitMs), "Live TV did not open");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: pane: ChannelsScreen", kWaitMs),
+                 "Live TV did not open");
         QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 4 ", kWaitMs),
                  "Live TV did not play the channel found");
         journey.freshScreenshot("search-channel.png", kWaitMs, 64);
@@ -53,7 +54,8 @@ private Q_SLOTS:
         // Music 24 keeps an archive: Right to the channels, Right to the EPG button, Enter opens
         // its programmes on a page; Escape comes back.
         QVERIFY(journey.keys({"Right", "Right", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: catch-up: channel", kWaitMs), "the EPG button opened nothing");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: catch-up: channel", kWaitMs),
+                 "the EPG button opened nothing");
         QVERIFY(Journey::colourCount(journey.stillScreenshot("catchup-channel.png", kWaitMs)) >= 64);
         QVERIFY(journey.keys({"Escape"}));
         journey.freshScreenshot("catchup-channel-back.png", kWaitMs);
@@ -89,12 +91,8 @@ private Q_SLOTS:
         journey.freshScreenshot("live-again.png", kWaitMs, 64);
 
         // Leave: Escape asks, Enter confirms.
-        QVERIFY(journey.keys({"Escape"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: exit prompt shown", 10000),
-                 "Escape did not ask whether to leave");
-        QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(QTest::qWaitFor([&] { return !journey.playerRunning(); }, 10000), "the player did not end");
-        QCOMPARE(journey.player().exitCode(), 0);
+        const QString left = journey.leave();
+        QVERIFY2(left.isEmpty(), qPrintable(left));
     }
 };
 

@@ -107,12 +107,8 @@ private Q_SLOTS:
         QCOMPARE(journey.playerCount("vexora.playback: re-opened live 12"), 0);
 
         // Leave: Escape asks, Enter confirms.
-        QVERIFY(journey.keys({"Escape"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: exit prompt shown", 10000),
-                 "Escape did not ask whether to leave");
-        QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(QTest::qWaitFor([&] { return !journey.playerRunning(); }, 10000), "the player did not end");
-        QCOMPARE(journey.player().exitCode(), 0);
+        const QString left = journey.leave();
+        QVERIFY2(left.isEmpty(), qPrintable(left));
     }
 };
 

@@ -69,12 +69,8 @@ private Q_SLOTS:
 
         QVERIFY(journey.keys({"Escape"}));
         QTest::qWait(500);
-        QVERIFY(journey.keys({"Escape"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: exit prompt shown", 10000),
-                 "Escape did not ask whether to leave");
-        QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(QTest::qWaitFor([&] { return !journey.playerRunning(); }, 10000), "the player did not end");
-        QCOMPARE(journey.player().exitCode(), 0);
+        const QString left = journey.leave();
+        QVERIFY2(left.isEmpty(), qPrintable(left));
 
         // What the window said is in the log file too, with the time of each line.
         QFile log(journey.statePath() + "/vexora/vexora-player.log");

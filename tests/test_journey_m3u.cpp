@@ -41,18 +41,23 @@ private Q_SLOTS:
         QVERIFY(journey.keys({"Right", "Right", "Return"}));
         QTest::qWait(500);
         QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: load: playlist read", kWaitMs), "the M3U list did not load");
-        QVERIFY2(journey.waitForPlayerCount("vexora.shell: start-up: Home", 2, kWaitMs), "the switch did not end");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: load: playlist read", kWaitMs),
+                 "the M3U list did not load");
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: start-up: Home", 2, kWaitMs),
+                 "the switch did not end");
         // Both guides of the list's header are imported after the lists.
-        QVERIFY2(journey.waitForPlayer("vexora.shell: guide: 2 of 2", kWaitMs), "the guides were not imported");
-        QVERIFY2(journey.portalLog().contains("/guide/demo.xml.gz") && journey.portalLog().contains("/guide/extra.xml"),
+        QVERIFY2(journey.waitForPlayer("vexora.shell: guide: 2 of 2", kWaitMs),
+                 "the guides were not imported");
+        QVERIFY2(journey.portalLog().contains("/guide/demo.xml.gz") &&
+                     journey.portalLog().contains("/guide/extra.xml"),
                  "the portal did not serve both guides");
 
         // Live TV: the list's numbers and, for its first channel, the guide's programmes. The
         // playlists pane stays with the keys on the list: Left twice reaches the menu, Live TV
         // is four entries up.
         QVERIFY(journey.keys({"Left", "Left", "Up", "Up", "Up", "Up", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: pane: ChannelsScreen", kWaitMs), "Live TV did not open");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: pane: ChannelsScreen", kWaitMs),
+                 "Live TV did not open");
         QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 0 ", kWaitMs),
                  "the preview did not play the first channel");
         QVERIFY(Journey::colourCount(journey.freshScreenshot("m3u-live.png", kWaitMs, 64)) >= 64);
@@ -76,7 +81,8 @@ private Q_SLOTS:
         // Its programmes: the EPG button, yesterday's tab, its first programme, played through
         // the list's shift template.
         QVERIFY(journey.keys({"Right", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: catch-up: channel", kWaitMs), "the EPG button opened nothing");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: catch-up: channel", kWaitMs),
+                 "the EPG button opened nothing");
         QTest::qWait(1000);
         QVERIFY(journey.keys({"Left", "Down", "Return"}));
         QVERIFY2(journey.waitForPlayer("vexora.playback: first frame catch-up ", kWaitMs),
@@ -112,12 +118,8 @@ private Q_SLOTS:
         QTest::qWait(500);
         QVERIFY(journey.keys({"Escape"}));
         QTest::qWait(500);
-        QVERIFY(journey.keys({"Escape"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: exit prompt shown", 10000),
-                 "Escape did not ask whether to leave");
-        QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(QTest::qWaitFor([&] { return !journey.playerRunning(); }, 10000), "the player did not end");
-        QCOMPARE(journey.player().exitCode(), 0);
+        const QString left = journey.leave();
+        QVERIFY2(left.isEmpty(), qPrintable(left));
     }
 };
 

@@ -57,25 +57,31 @@ private Q_SLOTS:
         QVERIFY(journey.type(journey.portalBase() + QStringLiteral("/lists/demo.m3u")));
         journey.stillScreenshot("playlist-form.png", kWaitMs);
         QVERIFY(journey.keys({"Return", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: playlists: added", kWaitMs), "the playlist was not added");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: playlists: added", kWaitMs),
+                 "the playlist was not added");
         journey.stillScreenshot("playlist-added.png", kWaitMs);
 
         // The added playlist has the keys; the M3U playlist is two to its left: Enter, Connect.
         QVERIFY(journey.keys({"Left", "Left", "Return", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: load: playlist read", kWaitMs), "the M3U list did not load");
-        QVERIFY2(journey.waitForPlayerCount("vexora.shell: start-up: Home", 2, kWaitMs), "the switch did not end");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: load: playlist read", kWaitMs),
+                 "the M3U list did not load");
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: start-up: Home", 2, kWaitMs),
+                 "the switch did not end");
         journey.stillScreenshot("playlist-m3u.png", kWaitMs);
         QVERIFY2(journey.portalLog().contains("/lists/demo.m3u"), "the portal never served the M3U list");
         // And back to the panel.
         QVERIFY(journey.keys({"Left", "Return", "Return"}));
-        QVERIFY2(journey.waitForPlayerCount("vexora.shell: start-up: Home", 3, kWaitMs), "the switch back did not end");
-        QVERIFY2(journey.waitForPlayerCount("vexora.shell: load: movies read", 2, kWaitMs), "the panel did not load again");
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: start-up: Home", 3, kWaitMs),
+                 "the switch back did not end");
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: load: movies read", 2, kWaitMs),
+                 "the panel did not load again");
 
         // The added playlist is the fourth: Enter, Down twice to Delete, Enter, and Yes.
         QVERIFY(journey.keys({"Right", "Right", "Right", "Return", "Down", "Down", "Return"}));
         QTest::qWait(500);
         QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: playlists: deleted", kWaitMs), "the playlist was not deleted");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: playlists: deleted", kWaitMs),
+                 "the playlist was not deleted");
         journey.stillScreenshot("playlist-deleted.png", kWaitMs);
 
         // Left from the first entry to the menu; Settings is the last entry, three down.
@@ -133,7 +139,8 @@ private Q_SLOTS:
         QVERIFY(journey.keys({"Return"}));
         QVERIFY(journey.type(QStringLiteral("4826")));
         QVERIFY(journey.keys({"Return", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: lock code changed", kWaitMs), "the PIN was not changed");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: lock code changed", kWaitMs),
+                 "the PIN was not changed");
 
         // Clear history, five down: all three rows marked, OK.
         QVERIFY(journey.keys({"Down", "Down", "Down", "Down", "Down", "Return"}));
@@ -144,13 +151,16 @@ private Q_SLOTS:
         // The slow playlist: up to the first tile, Left to the menu, Playlists three up, the third
         // entry, Connect. The load trickles; Cancel has the keys.
         QVERIFY(journey.keys({"Up", "Up", "Up", "Up", "Up", "Left", "Up", "Up", "Up", "Return"}));
-        QVERIFY2(journey.waitForPlayerCount("vexora.shell: pane: PlaylistScreen", 2, kWaitMs), "no playlists pane");
+        QVERIFY2(journey.waitForPlayerCount("vexora.shell: pane: PlaylistScreen", 2, kWaitMs),
+                 "no playlists pane");
         QVERIFY(journey.keys({"Right", "Right", "Right", "Return", "Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: playlists: connect", kWaitMs), "no switch to the slow list");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: playlists: connect", kWaitMs),
+                 "no switch to the slow list");
         QTest::qWait(3000);
         journey.screenshot("load-progress-switch.png");
         QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: start-up: cancelled", kWaitMs), "the switch was not cancelled");
+        QVERIFY2(journey.waitForPlayer("vexora.shell: start-up: cancelled", kWaitMs),
+                 "the switch was not cancelled");
 
         // The menu's reload refreshes the slow playlist from the splash: its progress, Cancel.
         // Left from the slow playlist's entry to the menu, which is on Playlists; Reload is below.

@@ -123,11 +123,8 @@ private Q_SLOTS:
                  "the series page stayed");
 
         // Leave: Escape asks, Enter confirms.
-        QVERIFY(journey.keys({"Escape"}));
-        QVERIFY2(journey.waitForPlayer("vexora.shell: exit prompt shown", 10000), "Escape did not ask to leave");
-        QVERIFY(journey.keys({"Return"}));
-        QVERIFY2(QTest::qWaitFor([&] { return !journey.playerRunning(); }, 10000), "the player did not end");
-        QCOMPARE(journey.player().exitCode(), 0);
+        const QString left = journey.leave();
+        QVERIFY2(left.isEmpty(), qPrintable(left));
         QVERIFY(journey.portalLog().contains("GET /3/movie/"));
     }
 };

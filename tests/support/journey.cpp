@@ -200,6 +200,20 @@ QString Journey::startToHome(const QStringList& portalArguments, bool withMedia)
     return {};
 }
 
+QString Journey::leave() {
+    if (!keys({QStringLiteral("Escape")}))
+        return QStringLiteral("the keys could not be sent");
+    if (!waitForPlayer("vexora.shell: exit prompt shown", 10000))
+        return QStringLiteral("Escape did not ask whether to leave");
+    if (!keys({QStringLiteral("Return")}))
+        return QStringLiteral("the keys could not be sent");
+    if (!QTest::qWaitFor([this] { return !running(m_player); }, 10000))
+        return QStringLiteral("the player did not end");
+    if (m_player.exitStatus() != QProcess::NormalExit || m_player.exitCode() != 0)
+        return QStringLiteral("the player ended with exit code %1").arg(m_player.exitCode());
+    return {};
+}
+
 bool Journey::waitForPlayer(const QByteArray& line, int timeoutMs) {
     return waitForPlayerCount(line, 1, timeoutMs);
 }

@@ -29,6 +29,9 @@ public:
     QString start(const QStringList& portalArguments = {}, bool withMedia = false);
     // start(), then waits until the home screen is shown and drawn, still, ready for keys.
     QString startToHome(const QStringList& portalArguments = {}, bool withMedia = false);
+    // Escape from where the keys are (the home page's menu or pane), Enter on the question
+    // whether to leave; empty when the player then ended with exit code 0, else what went wrong.
+    QString leave();
     // Stops all three and leaves the portal's log and the data folder with the screenshots.
     void finish();
 
