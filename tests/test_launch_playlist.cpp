@@ -1,5 +1,6 @@
 // A playlist named on the player's command line: which arguments are taken, what the list
 // becomes, and that only that list may name files on this machine.
+#include "app/instance_channel.h"
 #include "app/player_command_line.h"
 #include "data/content/m3u_parser.h"
 #include "data/portal/launch_playlist.h"
@@ -9,8 +10,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtConcurrent>
 
 namespace {
 
@@ -28,6 +32,10 @@ class TestLaunchPlaylist : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_dir.isValid());
+        // The channel's socket goes to the runtime folder: a private one.
+        QVERIFY(QDir(m_dir.path()).mkpath("run"));
+        QFile::setPermissions(m_dir.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", m_dir.filePath("run").toUtf8());
         QVERIFY(QDir(m_dir.path()).mkpath("lists/sub"));
         writeFile(m_dir.filePath("lists/home.m3u"), "#EXTM3U\n");
         QCoreApplication::setApplicationVersion("1.0.0");
@@ -172,18 +180,70 @@ private Q_SLOTS:
         QCoro::waitFor(app.services().storage.initDataStorage(LaunchPlaylist::playlist(address).id));
         ContentRepository& contents = app.services().contents;
 
-        M3uContents loaded = QCoro::waitFor(contents.parseM3U(address));
+        M3uContents loaded = QCoro::waitFor(contents.parseM3U(address, true));
         QCOMPARE(loaded.channels.size(), 1);
         QCOMPARE(loaded.channels[0]->m3uUrl,
                  QUrl::fromLocalFile(m_dir.filePath("lists/sub/clock.ts")).toString());
         QVERIFY(app.services().storage.getUtf8Data(StorageKeys::savedM3uData).isEmpty());
 
         writeFile(path, "#EXTM3U\n#EXTINF:-1,Clock\nclock.ts\n#EXTINF:-1,Two\n/media/two.ts\n");
-        QCOMPARE(QCoro::waitFor(contents.parseM3U(address)).channels.size(), 2);
+        QCOMPARE(QCoro::waitFor(contents.parseM3U(address, true)).channels.size(), 2);
+        // The same file named by a server's list is not read.
+        QVERIFY(QCoro::waitFor(contents.parseM3U(address)).isEmpty());
         const QString other = QUrl::fromLocalFile(m_dir.filePath("lists/home.m3u")).toString();
         QVERIFY(QCoro::waitFor(contents.parseM3U(other)).isEmpty());
         // Guides of the playlist go to the cache folder.
         QCOMPARE(app.root().configuration().cachePath(), m_dir.filePath("cache"));
+    }
+
+    // A later start reaches the player of its store and hands its list over; another store's
+    // player never hears of it.
+    void handsTheListToThePlayerOfItsStore() {
+        InstanceChannel mine(m_dir.filePath("data-a"));
+        InstanceChannel other(m_dir.filePath("data-b"));
+        QVERIFY(mine.listen());
+        QVERIFY(other.listen());
+        QSignalSpy toMine(&mine, &InstanceChannel::activationRequested);
+        QSignalSpy toOther(&other, &InstanceChannel::activationRequested);
+        const QString list = QUrl::fromLocalFile(m_dir.filePath("lists/home.m3u")).toString();
+
+        // The later start is another process; here another thread, as its wait must not stop
+        // this one's event loop.
+        QFuture<bool> handing =
+            QtConcurrent::run([&] { return InstanceChannel::send(m_dir.filePath("data-a"), list, 5000); });
+        QVERIFY(QTest::qWaitFor([&] { return toMine.size() == 1 && handing.isFinished(); }, 5000));
+        QVERIFY(handing.result());
+        QCOMPARE(toMine.at(0).at(0).toString(), list);
+        QFuture<bool> showing =
+            QtConcurrent::run([&] { return InstanceChannel::send(m_dir.filePath("data-a"), {}, 5000); });
+        QVERIFY(QTest::qWaitFor([&] { return toMine.size() == 2 && showing.isFinished(); }, 5000));
+        QVERIFY(showing.result());
+        QCOMPARE(toMine.at(1).at(0).toString(), QString());
+        QCOMPARE(toOther.size(), 0);
+        // No player of that store: nobody takes it.
+        QVERIFY(!InstanceChannel::send(m_dir.filePath("data-c"), list, 500));
+    }
+
+    void refusesWhatIsNoRequest_data() {
+        QTest::addColumn<QByteArray>("request");
+        QTest::newRow("unknown word") << QByteArray("play /etc/passwd\n");
+        QTest::newRow("other scheme") << QByteArray("open ftp://127.0.0.1/list.m3u\n");
+        QTest::newRow("missing file") << QByteArray("open /no/such/list.m3u\n");
+        QTest::newRow("endless line") << QByteArray(70000, 'x');
+    }
+
+    void refusesWhatIsNoRequest() {
+        QFETCH(QByteArray, request);
+        InstanceChannel channel(m_dir.filePath("data-d"));
+        QVERIFY(channel.listen());
+        QSignalSpy requests(&channel, &InstanceChannel::activationRequested);
+        QLocalSocket peer;
+        peer.connectToServer(InstanceChannel::socketPath(m_dir.filePath("data-d")));
+        QVERIFY(peer.waitForConnected(2000));
+        peer.write(request);
+        QVERIFY(QTest::qWaitFor([&] { return peer.state() == QLocalSocket::UnconnectedState; }, 5000));
+        QCOMPARE(requests.size(), 0);
+        QVERIFY(!peer.readAll().contains("ok"));
     }
 
 private:

@@ -131,6 +131,53 @@ private Q_SLOTS:
         QVERIFY(log.readAll().contains("vexora.shell: started version 1.0.0"));
     }
 
+    // Opening a second list from the desktop while the player runs: the later start hands it over
+    // and ends; the running player opens it. Started again without one, it only asks the window
+    // to come forward.
+    void laterStartHandsItsListOver() {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkpath("run"));
+        QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const auto writeList = [&](const QString& name, int channels) {
+            QFile list(home.filePath(name));
+            QVERIFY(list.open(QIODevice::WriteOnly));
+            list.write("#EXTM3U\n");
+            for (int i = 0; i < channels; ++i)
+                list.write("#EXTINF:-1,Channel\nhttp://127.0.0.1:9/" + QByteArray::number(i) + ".ts\n");
+        };
+        writeList("first.m3u", 1);
+        writeList("second.m3u", 2);
+        QProcessEnvironment env = playerEnvironment(home.path(), home.filePath("absent.env"));
+        env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+
+        QProcess running;
+        running.setProcessEnvironment(env);
+        running.setProcessChannelMode(QProcess::MergedChannels);
+        QByteArray said;
+        connect(&running, &QProcess::readyRead, this, [&] { said += running.readAll(); });
+        running.start(VEXORA_PLAYER, {home.filePath("first.m3u")});
+        QVERIFY(QTest::qWaitFor([&] { return said.contains("home screen shown"); }, 30000));
+        QVERIFY(said.contains("load: playlist read 1 items"));
+
+        QProcess later;
+        later.setProcessEnvironment(env);
+        later.start(VEXORA_PLAYER, {home.filePath("second.m3u")});
+        QVERIFY(later.waitForFinished(30000));
+        QCOMPARE(later.exitCode(), 0);
+        QVERIFY(later.readAllStandardError().contains("handed over to the running player"));
+        QVERIFY(QTest::qWaitFor([&] { return said.contains("load: playlist read 2 items"); }, 30000));
+        QVERIFY(said.contains("start-up: playlist handed over"));
+
+        QProcess again;
+        again.setProcessEnvironment(env);
+        again.start(VEXORA_PLAYER, {});
+        QVERIFY(again.waitForFinished(30000));
+        QCOMPARE(again.exitCode(), 0);
+        QCOMPARE(running.state(), QProcess::Running);
+        running.terminate();
+        QVERIFY(running.waitForFinished(30000));
+    }
+
     void secondInstanceIsRefused() {
         QTemporaryDir home;
         const QString localData = home.path() + "/data/vexora/localData";

@@ -64,7 +64,7 @@ public:
     QCoro::Task<QList<std::shared_ptr<CategoryModel>>> getCategories(ContentsType) override { co_return {}; }
     QCoro::Task<QList<std::shared_ptr<ContentModel>>> getContents(ContentsType) override { co_return {}; }
     QCoro::Task<QList<std::shared_ptr<ChannelModel>>> getChannels() override { co_return {}; }
-    QCoro::Task<M3uContents> parseM3U(QString url) override {
+    QCoro::Task<M3uContents> parseM3U(QString url, bool) override {
         m3uAddresses.append(url);
         co_return M3uContents();
     }

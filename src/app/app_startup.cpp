@@ -1,6 +1,7 @@
 #include "app/app_startup.h"
 
 #include "app/app_composition.h"
+#include "app/instance_channel.h"
 #include "app/ui_stall_watch.h"
 #include "core/config/desktop_places.h"
 #include "core/config/env_config.h"
@@ -47,8 +48,9 @@ QString AppStartup::prepareCachePath(const QString& localDataPath) {
     return path;
 }
 
-QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_ptr<AppComposition>& root,
-                                   QString launchPlaylist) {
+QCoro::Task<std::optional<int>> AppStartup::start(QQmlApplicationEngine& engine,
+                                                  std::unique_ptr<AppComposition>& root,
+                                                  InstanceChannel& channel, QString launchPlaylist) {
     QString configError;
     std::optional<QHash<QString, QString>> values = EnvConfig::load(&configError);
     // A playlist of one's own needs no portal, so neither its address nor the rest of the file.
@@ -63,6 +65,11 @@ QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_pt
         auto opening = root->openStore();
         co_await opening;
     } catch (const BoxError& e) {
+        // The player that holds the store comes forward with what this start was given.
+        if (InstanceChannel::send(localDataPath, launchPlaylist)) {
+            qCInfo(lcShell) << "handed over to the running player";
+            co_return 0;
+        }
         printError(e.message() + QStringLiteral(" (only one instance of the player can run)"));
         co_return 2;
     }
@@ -97,7 +104,20 @@ QCoro::Task<int> AppStartup::start(QQmlApplicationEngine& engine, std::unique_pt
         },
         Qt::DirectConnection);
     showWindow(*window);
-    co_return 0;
+    StartupFlow& flow = root->services().startupFlow;
+    QObject::connect(
+        &channel, &InstanceChannel::activationRequested, window, [window, &flow](const QString& playlist) {
+            if (window->visibility() == QWindow::Minimized || window->visibility() == QWindow::Hidden)
+                window->showMaximized();
+            window->raise();
+            window->requestActivate();
+            if (!playlist.isEmpty())
+                flow.openPlaylist(playlist);
+        });
+    if (!channel.listen())
+        qCWarning(lcShell) << "later starts cannot reach this player:"
+                           << InstanceChannel::socketPath(localDataPath);
+    co_return std::nullopt;
 }
 
 int AppStartup::run(QGuiApplication& app, const QString& launchPlaylist) {
@@ -110,14 +130,15 @@ int AppStartup::run(QGuiApplication& app, const QString& launchPlaylist) {
     if (qEnvironmentVariableIsSet("VEXORA_STALL_REPORT"))
         stallWatch = std::make_unique<UiStallWatch>(stallReportMs);
     std::unique_ptr<AppComposition> root;
-    int exitCode = 0;
+    InstanceChannel channel(DesktopPlaces::dataPath());
+    std::optional<int> exitCode;
     {
         QQmlApplicationEngine engine;
-        exitCode = QCoro::waitFor(start(engine, root, launchPlaylist));
-        if (exitCode == 0)
+        exitCode = QCoro::waitFor(start(engine, root, channel, launchPlaylist));
+        if (!exitCode)
             exitCode = app.exec();
     }
     // The window goes first, then the services it used; their boxes flush on the way out.
     root.reset();
-    return exitCode;
+    return *exitCode;
 }

@@ -3,8 +3,10 @@
 #include <QCoroTask>
 #include <QSize>
 #include <memory>
+#include <optional>
 
 class AppComposition;
+class InstanceChannel;
 class QGuiApplication;
 class QQmlApplicationEngine;
 class QWindow;
@@ -28,6 +30,8 @@ public:
     static QString prepareCachePath(const QString& localDataPath);
 
 private:
-    static QCoro::Task<int> start(QQmlApplicationEngine& engine, std::unique_ptr<AppComposition>& root,
-                                  QString launchPlaylist);
+    // The exit code when the program ends before its window runs; nothing when it runs.
+    static QCoro::Task<std::optional<int>> start(QQmlApplicationEngine& engine,
+                                                 std::unique_ptr<AppComposition>& root,
+                                                 InstanceChannel& channel, QString launchPlaylist);
 };

@@ -2,6 +2,7 @@
 
 #include "core/log/shell_log.h"
 #include "data/portal/device_identity.h"
+#include "data/portal/launch_playlist.h"
 #include "data/portal/playlist_repository.h"
 #include "data/session/device_session.h"
 #include "data/session/panel_session.h"
@@ -64,10 +65,48 @@ void StartupFlow::start() {
     // A first start learns its identity only from the portal; until then the stored one shows.
     m_device.setIdentity(m_playlists.storedMacAddress(), m_playlists.storedDeviceKey());
     m_preferences.loadShowArchiveIcon();
-    if (const std::optional<PlayListModel> local = m_playlists.launchPlaylist())
-        loadData({*local});
-    else
+    if (const std::optional<PlayListModel> local = m_playlists.launchPlaylist()) {
+        addOwnPlaylist(*local);
+        loadData({}, local->id);
+    } else {
         run();
+    }
+}
+
+void StartupFlow::addOwnPlaylist(const PlayListModel& playlist) {
+    for (const PlayListModel& own : std::as_const(m_ownPlaylists)) {
+        if (own.id == playlist.id)
+            return;
+    }
+    m_ownPlaylists.append(playlist);
+}
+
+QCoro::Task<> StartupFlow::openPlaylist(QString address) {
+    const PlayListModel playlist = LaunchPlaylist::playlist(address);
+    addOwnPlaylist(playlist);
+    qCInfo(lcShell) << "start-up: playlist handed over";
+    switch (m_stage) {
+    case Stage::DeviceId:
+    case Stage::Portal:
+        m_handedPlaylistId = playlist.id;
+        co_return;
+    case Stage::Home: {
+        QList<PlayListModel> playlists = m_playlistStore.playlists();
+        if (!playlists.contains(playlist)) {
+            playlists.append(playlist);
+            m_playlistStore.setPlaylists(playlists);
+        }
+        auto selection = select(playlist.id, false);
+        co_await selection;
+        co_return;
+    }
+    default: {
+        // Nothing shown yet, or a first selection under way: this one is the first.
+        m_homePause.stop();
+        auto loading = loadData(m_playlistStore.playlists(), playlist.id);
+        co_await loading;
+    }
+    }
 }
 
 void StartupFlow::retry() {
@@ -129,9 +168,15 @@ QCoro::Task<> StartupFlow::load() {
     Q_EMIT noConnectionRequested();
 }
 
-QCoro::Task<> StartupFlow::loadData(QList<PlayListModel> playlists) {
+QCoro::Task<> StartupFlow::loadData(QList<PlayListModel> playlists, QString playlistId) {
+    for (const PlayListModel& own : std::as_const(m_ownPlaylists)) {
+        if (!playlists.contains(own))
+            playlists.append(own);
+    }
     m_playlistStore.setPlaylists(playlists);
-    auto selection = select(QString(), true);
+    if (playlistId.isEmpty())
+        playlistId = std::exchange(m_handedPlaylistId, QString());
+    auto selection = select(playlistId, true);
     co_await selection;
 }
 
@@ -204,7 +249,7 @@ QCoro::Task<> StartupFlow::select(QString playlistId, bool isFirst) {
     m_panel.setIsM3u(!login);
 
     setStage(Stage::Content);
-    auto contents = login ? m_contentStore.load() : m_contentStore.load(chosen.url);
+    auto contents = login ? m_contentStore.load() : m_contentStore.load(chosen.url, chosen.isLocal);
     co_await contents;
     if (superseded())
         co_return;

@@ -55,6 +55,11 @@ public:
     Q_INVOKABLE void start();
     // The no-connection dialog's reload button: the portal exchange again, three attempts.
     Q_INVOKABLE void retry();
+    // Opens a playlist of the person's own (`address` as LaunchPlaylist::address makes it), handed
+    // over by a later start of the program: it joins the playlists of this run and opens, as a
+    // first start if the home screen is not up yet; during the portal exchange it opens once the
+    // portal's playlists are in.
+    QCoro::Task<> openPlaylist(QString address);
     // Opens another playlist of the device (the playlist screen); the home screen stays. A choice
     // made while an earlier one still loads wins: the earlier load stops and never shows.
     QCoro::Task<> selectPlaylist(QString playlistId);
@@ -78,7 +83,10 @@ Q_SIGNALS:
     void playlistScreenRequested();
 
 private:
-    QCoro::Task<> loadData(QList<PlayListModel> playlists);
+    // Shows `playlists` with the person's own ones of this run and opens `playlistId`, else the
+    // one handed over last, else the one opened last.
+    QCoro::Task<> loadData(QList<PlayListModel> playlists, QString playlistId = {});
+    void addOwnPlaylist(const PlayListModel& playlist);
     void setStage(Stage stage);
 
     PlaylistRepository& m_playlists;
@@ -96,4 +104,8 @@ private:
     // Counts selections alone: the latest one's box is the open one, even once it was cancelled.
     quint64 m_selectRequests = 0;
     QTimer m_homePause;
+    // The playlists the command line named or a later start handed over: the portal's list
+    // never holds them, so they join it whenever it is shown anew.
+    QList<PlayListModel> m_ownPlaylists;
+    QString m_handedPlaylistId;
 };

@@ -266,10 +266,10 @@ void ContentRepository::requestRefresh() {
     m_refreshM3u = true;
 }
 
-QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url) {
+QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url, bool isLocalPlaylist) {
     StorageRepository& storage = m_storage;
     const quint64 generation = m_generation;
-    const bool isLaunchList = !url.isEmpty() && url == m_configuration.launchPlaylist();
+    const bool isLaunchList = isLocalPlaylist;
     QByteArray text =
         m_refreshM3u || isLaunchList ? QByteArray() : storage.getUtf8Data(StorageKeys::savedM3uData);
     m_refreshM3u = false;

@@ -85,7 +85,9 @@ public:
     QCoro::Task<QJsonObject> getDetails(ContentsType type, QString id);
     QCoro::Task<QList<std::shared_ptr<CastModel>>> getCasts(QString movieId);
     QCoro::Task<QList<std::shared_ptr<CastMovieModel>>> getMoviesOfCast(QString personId);
-    virtual QCoro::Task<M3uContents> parseM3U(QString url);
+    // `isLocalPlaylist`: a playlist the person named (see LaunchPlaylist), read anew at every load;
+    // only such a list may be a local file and name local files.
+    virtual QCoro::Task<M3uContents> parseM3U(QString url, bool isLocalPlaylist = false);
 
 protected:
     // Body of a successful (2xx) GET of at most `maxBytes`; std::nullopt on any failure. Virtual
@@ -99,8 +101,8 @@ private:
         bool fetched = false; // from the panel rather than the cache
     };
     QCoro::Task<ListBody> listBody(ContentsType type, bool categories, QString action);
-    // The list the command line named, read anew at every load (a local file, or its address):
-    // the person chose it now, so no stored copy stands in for it.
+    // A list the person named, read anew at every load (a local file, or its address): the person
+    // chose it now, so no stored copy stands in for it.
     QCoro::Task<std::optional<QByteArray>> launchListText(QString url);
     // Passes a download's bytes to the progress rows while the load it belongs to still runs.
     HttpClient::Progress progressOf(const QString& list, const QString& download);

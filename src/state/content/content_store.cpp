@@ -124,7 +124,7 @@ void ContentStore::cancelLoad() {
     setStatus(Status::Cancelled);
 }
 
-QCoro::Task<> ContentStore::load(QString m3uUrl) {
+QCoro::Task<> ContentStore::load(QString m3uUrl, bool isLocalPlaylist) {
     QPointer<ContentStore> self(this);
     if (m_status == Status::Loading)
         m_contents.cancelLoads();
@@ -144,7 +144,7 @@ QCoro::Task<> ContentStore::load(QString m3uUrl) {
         Lists loaded;
         QStringList guideAddresses;
         if (!m3uUrl.isEmpty()) {
-            auto parsing = repository.parseM3U(m3uUrl);
+            auto parsing = repository.parseM3U(m3uUrl, isLocalPlaylist);
             M3uContents parsed = co_await parsing;
             guideAddresses = std::move(parsed.guideAddresses);
             loaded = {std::move(parsed.movieCategories),

@@ -56,11 +56,12 @@ public:
     // The selected programme; null when none is selected.
     std::shared_ptr<ProgramModel> selectedProgramRecord() const;
 
-    // Panel content when `m3uUrl` is empty, otherwise the M3U list at that address. The lists and
+    // Panel content when `m3uUrl` is empty, otherwise the M3U list at that address (a list of the
+    // person's own when `isLocalPlaylist`, see ContentRepository::parseM3U). The lists and
     // both search texts empty at once; the channel selection stays for the list that follows.
     // A load started while another runs ends the earlier one: its downloads stop and its lists
     // never appear.
-    QCoro::Task<> load(QString m3uUrl = {});
+    QCoro::Task<> load(QString m3uUrl = {}, bool isLocalPlaylist = false);
     // Ends the running load: its downloads stop, the lists stay empty, the stored ones stay.
     void cancelLoad();
     void setSearchText(const QString& text);
