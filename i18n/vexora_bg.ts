@@ -43,6 +43,14 @@
         <source>Automatic</source>
         <translation>Автоматично</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="brightness">
+        <source>Brightness</source>
+        <translation>Яркост</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Отказ</translation>
@@ -71,9 +79,17 @@
         <source>Did not play in this session</source>
         <translation>Неуспешно възпроизвеждане в тази сесия</translation>
     </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Изчистване</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Затваряне</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -82,6 +98,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Свързване</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Копиране</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -135,6 +155,10 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>Натиснете Да, за да излезете от приложението. Натиснете Не, за да откажете.</translation>
     </message>
+    <message id="fast_forward">
+        <source>Fast forward</source>
+        <translation>Превъртане напред</translation>
+    </message>
     <message id="favorite">
         <source>Favorite</source>
         <translation>Любими</translation>
@@ -142,6 +166,10 @@
     <message id="find_movie">
         <source>Find Movie</source>
         <translation>Търсене на филм</translation>
+    </message>
+    <message id="full_screen">
+        <source>Full screen</source>
+        <translation>Цял екран</translation>
     </message>
     <message id="guide">
         <source>Guide</source>
@@ -275,6 +303,10 @@
         <source>Waiting for the server…</source>
         <translation>Изчакване на сървъра…</translation>
     </message>
+    <message id="loop">
+        <source>Repeat</source>
+        <translation>Повторение</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -282,6 +314,14 @@
     <message id="mac_address">
         <source>Mac Address</source>
         <translation>MAC адрес</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Максимизиране</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Минимизиране</translation>
     </message>
     <message id="movies">
         <source>Movies</source>
@@ -294,6 +334,10 @@
     <message id="new_password_is_required">
         <source>Please enter a new password</source>
         <translation>Моля, въведете нова парола</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Следващ</translation>
     </message>
     <message id="no">
         <source>No</source>
@@ -370,6 +414,14 @@
     <message id="password_not_match">
         <source>Password does not match</source>
         <translation>Паролите не съвпадат</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message id="picture_in_picture">
+        <source>Picture in picture</source>
+        <translation>Картина в картината</translation>
     </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
@@ -451,6 +503,10 @@
         <source>Playlist Name</source>
         <translation>Име на плейлиста</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Предишен</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Наскоро гледани</translation>
@@ -474,6 +530,10 @@
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>Продължете гледането</translation>
+    </message>
+    <message id="rewind">
+        <source>Rewind</source>
+        <translation>Превъртане назад</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -594,6 +654,18 @@
     <message id="version">
         <source>Version</source>
         <translation>Версия</translation>
+    </message>
+    <message id="volume">
+        <source>Volume</source>
+        <translation>Сила на звука</translation>
+    </message>
+    <message id="volume_down">
+        <source>Volume down</source>
+        <translation>Намаляване на звука</translation>
+    </message>
+    <message id="volume_up">
+        <source>Volume up</source>
+        <translation>Увеличаване на звука</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -43,6 +43,14 @@
         <source>Automatic</source>
         <translation>स्वचालित</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>वापस</translation>
+    </message>
+    <message id="brightness">
+        <source>Brightness</source>
+        <translation>चमक</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>रद्द करें</translation>
@@ -71,9 +79,17 @@
         <source>Did not play in this session</source>
         <translation>इस सत्र में नहीं चल सका</translation>
     </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>बंद करें</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -82,6 +98,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>कनेक्ट करें</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>कॉपी करें</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -135,6 +155,10 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>ऐप से बाहर निकलने के लिए हाँ पर क्लिक करें। रद्द करने के लिए नहीं पर क्लिक करें।</translation>
     </message>
+    <message id="fast_forward">
+        <source>Fast forward</source>
+        <translation>आगे बढ़ाएँ</translation>
+    </message>
     <message id="favorite">
         <source>Favorite</source>
         <translation>पसंदीदा</translation>
@@ -142,6 +166,10 @@
     <message id="find_movie">
         <source>Find Movie</source>
         <translation>फ़िल्म ढूँढें</translation>
+    </message>
+    <message id="full_screen">
+        <source>Full screen</source>
+        <translation>पूर्ण स्क्रीन</translation>
     </message>
     <message id="guide">
         <source>Guide</source>
@@ -275,6 +303,10 @@
         <source>Waiting for the server…</source>
         <translation>सर्वर की प्रतीक्षा…</translation>
     </message>
+    <message id="loop">
+        <source>Repeat</source>
+        <translation>दोहराएँ</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -282,6 +314,14 @@
     <message id="mac_address">
         <source>Mac Address</source>
         <translation>MAC पता</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>बड़ा करें</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>छोटा करें</translation>
     </message>
     <message id="movies">
         <source>Movies</source>
@@ -294,6 +334,10 @@
     <message id="new_password_is_required">
         <source>Please enter a new password</source>
         <translation>कृपया नया पासवर्ड दर्ज करें</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>अगला</translation>
     </message>
     <message id="no">
         <source>No</source>
@@ -370,6 +414,14 @@
     <message id="password_not_match">
         <source>Password does not match</source>
         <translation>पासवर्ड मेल नहीं खाता</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>रोकें</translation>
+    </message>
+    <message id="picture_in_picture">
+        <source>Picture in picture</source>
+        <translation>पिक्चर-इन-पिक्चर</translation>
     </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
@@ -451,6 +503,10 @@
         <source>Playlist Name</source>
         <translation>प्लेलिस्ट का नाम</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>पिछला</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>हाल ही में देखे गए</translation>
@@ -474,6 +530,10 @@
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>देखना जारी रखें</translation>
+    </message>
+    <message id="rewind">
+        <source>Rewind</source>
+        <translation>पीछे करें</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -594,6 +654,18 @@
     <message id="version">
         <source>Version</source>
         <translation>वर्शन</translation>
+    </message>
+    <message id="volume">
+        <source>Volume</source>
+        <translation>वॉल्यूम</translation>
+    </message>
+    <message id="volume_down">
+        <source>Volume down</source>
+        <translation>वॉल्यूम कम करें</translation>
+    </message>
+    <message id="volume_up">
+        <source>Volume up</source>
+        <translation>वॉल्यूम बढ़ाएँ</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -43,6 +43,14 @@
         <source>Automatic</source>
         <translation>Otomatis</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Kembali</translation>
+    </message>
+    <message id="brightness">
+        <source>Brightness</source>
+        <translation>Kecerahan</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Batal</translation>
@@ -71,9 +79,17 @@
         <source>Did not play in this session</source>
         <translation>Gagal diputar di sesi ini</translation>
     </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Bersihkan</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Tutup</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -82,6 +98,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Hubungkan</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Salin</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -135,6 +155,10 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>Klik Ya untuk keluar dari aplikasi. Klik Tidak untuk membatalkan.</translation>
     </message>
+    <message id="fast_forward">
+        <source>Fast forward</source>
+        <translation>Maju cepat</translation>
+    </message>
     <message id="favorite">
         <source>Favorite</source>
         <translation>Favorit</translation>
@@ -142,6 +166,10 @@
     <message id="find_movie">
         <source>Find Movie</source>
         <translation>Cari Film</translation>
+    </message>
+    <message id="full_screen">
+        <source>Full screen</source>
+        <translation>Layar penuh</translation>
     </message>
     <message id="guide">
         <source>Guide</source>
@@ -275,6 +303,10 @@
         <source>Waiting for the server…</source>
         <translation>Menunggu server…</translation>
     </message>
+    <message id="loop">
+        <source>Repeat</source>
+        <translation>Ulangi</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -282,6 +314,14 @@
     <message id="mac_address">
         <source>Mac Address</source>
         <translation>Alamat MAC</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Perbesar</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Perkecil</translation>
     </message>
     <message id="movies">
         <source>Movies</source>
@@ -294,6 +334,10 @@
     <message id="new_password_is_required">
         <source>Please enter a new password</source>
         <translation>Masukkan kata sandi baru</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Berikutnya</translation>
     </message>
     <message id="no">
         <source>No</source>
@@ -370,6 +414,14 @@
     <message id="password_not_match">
         <source>Password does not match</source>
         <translation>Kata sandi tidak cocok</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Jeda</translation>
+    </message>
+    <message id="picture_in_picture">
+        <source>Picture in picture</source>
+        <translation>Gambar dalam gambar</translation>
     </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
@@ -451,6 +503,10 @@
         <source>Playlist Name</source>
         <translation>Nama Playlist</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Sebelumnya</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Terakhir Ditonton</translation>
@@ -474,6 +530,10 @@
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>Lanjutkan Menonton</translation>
+    </message>
+    <message id="rewind">
+        <source>Rewind</source>
+        <translation>Mundur</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -594,6 +654,18 @@
     <message id="version">
         <source>Version</source>
         <translation>Versi</translation>
+    </message>
+    <message id="volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="volume_down">
+        <source>Volume down</source>
+        <translation>Kecilkan volume</translation>
+    </message>
+    <message id="volume_up">
+        <source>Volume up</source>
+        <translation>Besarkan volume</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

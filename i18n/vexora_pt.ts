@@ -43,6 +43,14 @@
         <source>Automatic</source>
         <translation>Automático</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message id="brightness">
+        <source>Brightness</source>
+        <translation>Brilho</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>
@@ -71,9 +79,17 @@
         <source>Did not play in this session</source>
         <translation>Não foi possível reproduzir nesta sessão</translation>
     </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -82,6 +98,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Ligar</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Copiar</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -135,6 +155,10 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>Clique em Sim para sair da aplicação. Clique em Não para cancelar.</translation>
     </message>
+    <message id="fast_forward">
+        <source>Fast forward</source>
+        <translation>Avançar</translation>
+    </message>
     <message id="favorite">
         <source>Favorite</source>
         <translation>Favoritos</translation>
@@ -142,6 +166,10 @@
     <message id="find_movie">
         <source>Find Movie</source>
         <translation>Procurar filme</translation>
+    </message>
+    <message id="full_screen">
+        <source>Full screen</source>
+        <translation>Ecrã inteiro</translation>
     </message>
     <message id="guide">
         <source>Guide</source>
@@ -275,6 +303,10 @@
         <source>Waiting for the server…</source>
         <translation>À espera do servidor…</translation>
     </message>
+    <message id="loop">
+        <source>Repeat</source>
+        <translation>Repetir</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -282,6 +314,14 @@
     <message id="mac_address">
         <source>Mac Address</source>
         <translation>Endereço MAC</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Maximizar</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
     </message>
     <message id="movies">
         <source>Movies</source>
@@ -294,6 +334,10 @@
     <message id="new_password_is_required">
         <source>Please enter a new password</source>
         <translation>Introduza uma nova palavra-passe</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Seguinte</translation>
     </message>
     <message id="no">
         <source>No</source>
@@ -370,6 +414,14 @@
     <message id="password_not_match">
         <source>Password does not match</source>
         <translation>As palavras-passe não coincidem</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message id="picture_in_picture">
+        <source>Picture in picture</source>
+        <translation>Imagem na imagem</translation>
     </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
@@ -451,6 +503,10 @@
         <source>Playlist Name</source>
         <translation>Nome da playlist</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Vistos recentemente</translation>
@@ -474,6 +530,10 @@
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>Continuar a ver</translation>
+    </message>
+    <message id="rewind">
+        <source>Rewind</source>
+        <translation>Recuar</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -594,6 +654,18 @@
     <message id="version">
         <source>Version</source>
         <translation>Versão</translation>
+    </message>
+    <message id="volume">
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message id="volume_down">
+        <source>Volume down</source>
+        <translation>Diminuir o volume</translation>
+    </message>
+    <message id="volume_up">
+        <source>Volume up</source>
+        <translation>Aumentar o volume</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

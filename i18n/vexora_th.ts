@@ -43,6 +43,14 @@
         <source>Automatic</source>
         <translation>อัตโนมัติ</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>ย้อนกลับ</translation>
+    </message>
+    <message id="brightness">
+        <source>Brightness</source>
+        <translation>ความสว่าง</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
@@ -71,9 +79,17 @@
         <source>Did not play in this session</source>
         <translation>เล่นไม่สำเร็จในเซสชันนี้</translation>
     </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>ล้าง</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>ปิด</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -82,6 +98,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>เชื่อมต่อ</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>คัดลอก</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -135,6 +155,10 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>คลิก "ใช่" เพื่อออกจากแอป คลิก "ไม่" เพื่อยกเลิก</translation>
     </message>
+    <message id="fast_forward">
+        <source>Fast forward</source>
+        <translation>กรอไปข้างหน้า</translation>
+    </message>
     <message id="favorite">
         <source>Favorite</source>
         <translation>รายการโปรด</translation>
@@ -142,6 +166,10 @@
     <message id="find_movie">
         <source>Find Movie</source>
         <translation>ค้นหาภาพยนตร์</translation>
+    </message>
+    <message id="full_screen">
+        <source>Full screen</source>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message id="guide">
         <source>Guide</source>
@@ -275,6 +303,10 @@
         <source>Waiting for the server…</source>
         <translation>กำลังรอเซิร์ฟเวอร์…</translation>
     </message>
+    <message id="loop">
+        <source>Repeat</source>
+        <translation>เล่นซ้ำ</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -282,6 +314,14 @@
     <message id="mac_address">
         <source>Mac Address</source>
         <translation>ที่อยู่ MAC</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>ขยายใหญ่สุด</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>ย่อเล็กสุด</translation>
     </message>
     <message id="movies">
         <source>Movies</source>
@@ -294,6 +334,10 @@
     <message id="new_password_is_required">
         <source>Please enter a new password</source>
         <translation>กรุณาป้อนรหัสผ่านใหม่</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>ถัดไป</translation>
     </message>
     <message id="no">
         <source>No</source>
@@ -370,6 +414,14 @@
     <message id="password_not_match">
         <source>Password does not match</source>
         <translation>รหัสผ่านไม่ตรงกัน</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>หยุดชั่วคราว</translation>
+    </message>
+    <message id="picture_in_picture">
+        <source>Picture in picture</source>
+        <translation>ภาพซ้อนภาพ</translation>
     </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
@@ -451,6 +503,10 @@
         <source>Playlist Name</source>
         <translation>ชื่อเพลย์ลิสต์</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>ก่อนหน้า</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>ดูล่าสุด</translation>
@@ -474,6 +530,10 @@
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>ดูต่อ</translation>
+    </message>
+    <message id="rewind">
+        <source>Rewind</source>
+        <translation>ถอยหลัง</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -594,6 +654,18 @@
     <message id="version">
         <source>Version</source>
         <translation>เวอร์ชัน</translation>
+    </message>
+    <message id="volume">
+        <source>Volume</source>
+        <translation>ระดับเสียง</translation>
+    </message>
+    <message id="volume_down">
+        <source>Volume down</source>
+        <translation>ลดเสียง</translation>
+    </message>
+    <message id="volume_up">
+        <source>Volume up</source>
+        <translation>เพิ่มเสียง</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -43,6 +43,14 @@
         <source>Automatic</source>
         <translation>Автоматично</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message id="brightness">
+        <source>Brightness</source>
+        <translation>Яскравість</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>Скасувати</translation>
@@ -71,9 +79,17 @@
         <source>Did not play in this session</source>
         <translation>Не вдалося відтворити в цьому сеансі</translation>
     </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>Очистити</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>Закрити</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -82,6 +98,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>Підключитися</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>Копіювати</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -135,6 +155,10 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>Натисніть «Так», щоб вийти з програми. Натисніть «Ні», щоб скасувати.</translation>
     </message>
+    <message id="fast_forward">
+        <source>Fast forward</source>
+        <translation>Перемотати вперед</translation>
+    </message>
     <message id="favorite">
         <source>Favorite</source>
         <translation>Вибране</translation>
@@ -142,6 +166,10 @@
     <message id="find_movie">
         <source>Find Movie</source>
         <translation>Знайти фільм</translation>
+    </message>
+    <message id="full_screen">
+        <source>Full screen</source>
+        <translation>На весь екран</translation>
     </message>
     <message id="guide">
         <source>Guide</source>
@@ -275,6 +303,10 @@
         <source>Waiting for the server…</source>
         <translation>Очікування сервера…</translation>
     </message>
+    <message id="loop">
+        <source>Repeat</source>
+        <translation>Повтор</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -282,6 +314,14 @@
     <message id="mac_address">
         <source>Mac Address</source>
         <translation>MAC-адреса</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>Розгорнути</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>Згорнути</translation>
     </message>
     <message id="movies">
         <source>Movies</source>
@@ -294,6 +334,10 @@
     <message id="new_password_is_required">
         <source>Please enter a new password</source>
         <translation>Введіть новий пароль</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>Наступний</translation>
     </message>
     <message id="no">
         <source>No</source>
@@ -370,6 +414,14 @@
     <message id="password_not_match">
         <source>Password does not match</source>
         <translation>Паролі не збігаються</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message id="picture_in_picture">
+        <source>Picture in picture</source>
+        <translation>Картинка в картинці</translation>
     </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
@@ -451,6 +503,10 @@
         <source>Playlist Name</source>
         <translation>Назва плейлиста</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>Попередній</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>Нещодавно переглянуті</translation>
@@ -474,6 +530,10 @@
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>Продовжити перегляд</translation>
+    </message>
+    <message id="rewind">
+        <source>Rewind</source>
+        <translation>Перемотати назад</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -594,6 +654,18 @@
     <message id="version">
         <source>Version</source>
         <translation>Версія</translation>
+    </message>
+    <message id="volume">
+        <source>Volume</source>
+        <translation>Гучність</translation>
+    </message>
+    <message id="volume_down">
+        <source>Volume down</source>
+        <translation>Тихіше</translation>
+    </message>
+    <message id="volume_up">
+        <source>Volume up</source>
+        <translation>Гучніше</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

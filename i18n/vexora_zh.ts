@@ -43,6 +43,14 @@
         <source>Automatic</source>
         <translation>自动</translation>
     </message>
+    <message id="back">
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message id="brightness">
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
     <message id="cancel">
         <source>Cancel</source>
         <translation>取消</translation>
@@ -71,9 +79,17 @@
         <source>Did not play in this session</source>
         <translation>本次会话中播放失败</translation>
     </message>
+    <message id="clear">
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
     <message id="clear_history">
         <source>Clear History</source>
         <translation>Clear History</translation>
+    </message>
+    <message id="close">
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
     <message id="confirm_password">
         <source>Confirm Password</source>
@@ -82,6 +98,10 @@
     <message id="connect">
         <source>Connect</source>
         <translation>连接</translation>
+    </message>
+    <message id="copy">
+        <source>Copy</source>
+        <translation>复制</translation>
     </message>
     <message id="current_is_latest_version">
         <source>Curent version is already the latest version</source>
@@ -135,6 +155,10 @@
         <source>Click Yes to exit the app. Click No to cancel.</source>
         <translation>点击“是”退出应用，点击“否”取消。</translation>
     </message>
+    <message id="fast_forward">
+        <source>Fast forward</source>
+        <translation>快进</translation>
+    </message>
     <message id="favorite">
         <source>Favorite</source>
         <translation>收藏</translation>
@@ -142,6 +166,10 @@
     <message id="find_movie">
         <source>Find Movie</source>
         <translation>查找电影</translation>
+    </message>
+    <message id="full_screen">
+        <source>Full screen</source>
+        <translation>全屏</translation>
     </message>
     <message id="guide">
         <source>Guide</source>
@@ -275,6 +303,10 @@
         <source>Waiting for the server…</source>
         <translation>正在等待服务器…</translation>
     </message>
+    <message id="loop">
+        <source>Repeat</source>
+        <translation>循环播放</translation>
+    </message>
     <message id="m3u_is_required">
         <source>Please enter m3u</source>
         <translation>Please enter m3u</translation>
@@ -282,6 +314,14 @@
     <message id="mac_address">
         <source>Mac Address</source>
         <translation>MAC 地址</translation>
+    </message>
+    <message id="maximize">
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message id="minimize">
+        <source>Minimize</source>
+        <translation>最小化</translation>
     </message>
     <message id="movies">
         <source>Movies</source>
@@ -294,6 +334,10 @@
     <message id="new_password_is_required">
         <source>Please enter a new password</source>
         <translation>请输入新密码</translation>
+    </message>
+    <message id="next">
+        <source>Next</source>
+        <translation>下一个</translation>
     </message>
     <message id="no">
         <source>No</source>
@@ -370,6 +414,14 @@
     <message id="password_not_match">
         <source>Password does not match</source>
         <translation>两次输入的密码不一致</translation>
+    </message>
+    <message id="pause">
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message id="picture_in_picture">
+        <source>Picture in picture</source>
+        <translation>画中画</translation>
     </message>
     <message id="pip_bottom_left">
         <source>Bottom Left</source>
@@ -451,6 +503,10 @@
         <source>Playlist Name</source>
         <translation>播放列表名称</translation>
     </message>
+    <message id="previous">
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
     <message id="recently_viewed">
         <source>Recently Viewed</source>
         <translation>最近观看</translation>
@@ -474,6 +530,10 @@
     <message id="resume_to_watch">
         <source>Resume to Watch</source>
         <translation>继续观看</translation>
+    </message>
+    <message id="rewind">
+        <source>Rewind</source>
+        <translation>快退</translation>
     </message>
     <message id="search">
         <source>Search</source>
@@ -594,6 +654,18 @@
     <message id="version">
         <source>Version</source>
         <translation>版本</translation>
+    </message>
+    <message id="volume">
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message id="volume_down">
+        <source>Volume down</source>
+        <translation>减小音量</translation>
+    </message>
+    <message id="volume_up">
+        <source>Volume up</source>
+        <translation>增大音量</translation>
     </message>
     <message id="watch_now">
         <source>Watch Now</source>

@@ -1,4 +1,8 @@
+#include "data/content/content_repository.h"
+#include "data/records/cast_model.h"
+#include "data/records/channel_model.h"
 #include "data/records/content_model.h"
+#include "data/records/episode_model.h"
 #include "data/storage/storage_keys.h"
 #include "data/storage/storage_repository.h"
 #include "dev_portal_server.h"
@@ -8,6 +12,7 @@
 #include "player/media_engine.h"
 #include "portal_api.h"
 #include "state/content/content_store.h"
+#include "state/episodes/episode_store.h"
 #include "state/playlist/playlist_store.h"
 #include "state/preferences/parental_control.h"
 #include "state/startup_flow.h"
@@ -51,29 +56,40 @@ namespace {
 constexpr int kWaitMs = 30'000;
 
 QStringList messages;
+QtMessageHandler testHandler = nullptr;
 
-// Warnings of the QML engine; the players' own lines (libmpv, the stall watch) are not about
-// the screens.
+// Warnings of the QML engine: a binding that breaks, a type that does not load. The players' own
+// lines, the in-process servers' sockets and pictures a server does not have are not about what
+// a screen reader hears. Everything still reaches the test's log.
 void collectMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const QByteArray category(context.category ? context.category : "");
-    if (type != QtDebugMsg && type != QtInfoMsg && !category.startsWith("vexora") &&
-        !text.contains(QLatin1String("OpenType support missing")))
+    const bool fromQml = category == "qml" || category == "js" || category.startsWith("qt.qml") ||
+                         text.contains(QLatin1String("qrc:/"));
+    if (type != QtDebugMsg && type != QtInfoMsg && fromQml &&
+        !text.contains(QLatin1String("Error transferring")))
         messages << text;
+    if (testHandler)
+        testHandler(type, context, text);
 }
 
-// The roles a screen reader offers something to do with. A focus holder that keeps the keys for
-// a list or the picture speaks as that list or picture.
+// The roles a screen reader offers something to do with.
 bool actsRole(QAccessible::Role role) {
-    static const QList<QAccessible::Role> roles{
-        QAccessible::Button,      QAccessible::CheckBox,     QAccessible::RadioButton, QAccessible::ListItem,
-        QAccessible::PageTab,     QAccessible::EditableText, QAccessible::Slider,      QAccessible::SpinBox,
-        QAccessible::ComboBox,    QAccessible::MenuItem,     QAccessible::Link,        QAccessible::ButtonMenu,
-        QAccessible::ButtonDropDown, QAccessible::Dial,      QAccessible::ColorChooser, QAccessible::Cell};
+    static const QList<QAccessible::Role> roles{QAccessible::Button,         QAccessible::CheckBox,
+                                                QAccessible::RadioButton,    QAccessible::ListItem,
+                                                QAccessible::PageTab,        QAccessible::EditableText,
+                                                QAccessible::Slider,         QAccessible::SpinBox,
+                                                QAccessible::ComboBox,       QAccessible::MenuItem,
+                                                QAccessible::Link,           QAccessible::ButtonMenu,
+                                                QAccessible::ButtonDropDown, QAccessible::Dial,
+                                                QAccessible::ColorChooser,   QAccessible::Cell};
     return roles.contains(role);
 }
+// An item that keeps the keys while its controller lights a part of it speaks as the list, the
+// menu, the picture or the dialog it is.
 bool holdsKeysRole(QAccessible::Role role) {
     return actsRole(role) || role == QAccessible::List || role == QAccessible::PageTabList ||
-           role == QAccessible::Canvas || role == QAccessible::Dialog || role == QAccessible::AlertMessage;
+           role == QAccessible::PopupMenu || role == QAccessible::Canvas || role == QAccessible::Dialog ||
+           role == QAccessible::AlertMessage;
 }
 
 // "IconBtn" for "IconBtn_QMLTYPE_12", "TextInput" for "QQuickTextInput".
@@ -90,10 +106,13 @@ QString typeName(const QObject* object) {
 QString placeOf(const QQuickItem* item) {
     const QQmlContext* context = qmlContext(item);
     const QString file = context ? context->baseUrl().fileName() : QStringLiteral("?");
-    QString name = item->objectName();
+    // Rows of one list are one place: "settingTile*" for settingTile0 to settingTile11.
+    static const QRegularExpression number(QStringLiteral("\\d+$"));
+    QString name = item->objectName().replace(number, QStringLiteral("*"));
     if (name.isEmpty() && context)
         name = context->nameForObject(const_cast<QQuickItem*>(item));
-    return file + QLatin1String(": ") + typeName(item) + (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
+    return file + QLatin1String(": ") + typeName(item) +
+           (name.isEmpty() ? QString() : QLatin1Char(' ') + name);
 }
 
 bool hasTapHandler(const QQuickItem* item) {
@@ -149,7 +168,8 @@ void findSilentControls(QQuickItem* item, QQuickItem* keysHolder, QMap<QString, 
 QStringList lines(const QMap<QString, int>& found) {
     QStringList result;
     for (auto it = found.cbegin(); it != found.cend(); ++it)
-        result << (it.value() > 1 ? QStringLiteral("%1 (%2 of them)").arg(it.key()).arg(it.value()) : it.key());
+        result << (it.value() > 1 ? QStringLiteral("%1 (%2 of them)").arg(it.key()).arg(it.value())
+                                  : it.key());
     return result;
 }
 
@@ -207,6 +227,8 @@ public:
         m_view->show();
         m_view->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+        // The window gives the keys to the page it shows.
+        sceneItem()->childItems().constFirst()->forceActiveFocus();
     }
 
     // The home page on the menu entry `entry`, its pane up.
@@ -225,9 +247,10 @@ public:
         QTRY_VERIFY(pane->property("item").value<QQuickItem*>());
     }
 
-    std::shared_ptr<ContentModel> firstOf(const ContentList& list, bool withCast) {
+    // The first record, or the first TMDB knows (whose page shows a cast).
+    std::shared_ptr<ContentModel> firstOf(const ContentList& list, bool onTmdb) {
         for (const auto& record : list) {
-            if (!withCast || !record->tmdb.isEmpty())
+            if (!onTmdb || !record->tmdb.isEmpty())
                 return record;
         }
         return nullptr;
@@ -260,7 +283,7 @@ public:
         QTRY_VERIFY(screen->isFullScreenPlayer());
     }
 
-    // A movie with its cast on its own page under the control layer.
+    // The first movie playing on its page under the control layer.
     void playMovie() {
         const auto movie = firstOf(services().contentStore.movies(), false);
         QVERIFY(movie);
@@ -278,8 +301,11 @@ public:
         QVERIFY(settings);
         settings->onClick(tile);
         QTRY_VERIFY(services().dialogs.alertVisible());
-        QTRY_VERIFY(item(QStringLiteral("alertContent")) &&
-                    item(QStringLiteral("alertContent"))->property("status").toInt() == 1);
+        // Laid out, the panel puts the keys on one of its rows.
+        QQuickItem* content = item(QStringLiteral("alertContent"));
+        QVERIFY(content);
+        QTRY_VERIFY(content->property("item").value<QQuickItem*>() &&
+                    content->property("item").value<QQuickItem*>()->isAncestorOf(m_view->activeFocusItem()));
     }
 
     // A slower panel for the splash, so that its load is still running when the screen is read.
@@ -315,16 +341,19 @@ private:
     static std::unique_ptr<DevPortalServer> startPortal(const DevPortalServer& panel, const QString& data) {
         DevPortalOptions options;
         options.dataDir = data;
-        options.playlists = {{QStringLiteral("Demo panel"),
-                              panel.baseUrl() +
-                                  QStringLiteral("get.php?username=demo&password=demo&type=m3u_plus&output=ts")}};
+        options.playlists = {
+            {QStringLiteral("Demo panel"),
+             panel.baseUrl() +
+                 QStringLiteral("get.php?username=demo&password=demo&type=m3u_plus&output=ts")}};
         auto portal = std::make_unique<DevPortalServer>(options);
         if (!PortalApi::install(*portal) || portal->listen() == 0)
             return nullptr;
         return portal;
     }
 
-    static QHash<QString, QString> configuration(const DevPortalServer& portal, const DevPortalServer& panel) {
+    // The player's configuration: the device portal's API, and TMDB answered by the panel's stand-in.
+    static QHash<QString, QString> configuration(const DevPortalServer& portal,
+                                                 const DevPortalServer& panel) {
         const QString panelBase = panel.baseUrl().chopped(1);
         return {{QStringLiteral("API_URL"), portal.baseUrl() + QStringLiteral("api/")},
                 {QStringLiteral("TMDB_API_URL"), panelBase},
@@ -336,8 +365,8 @@ private Q_SLOTS:
     void initTestCase() {
         std::setlocale(LC_NUMERIC, "C");
         QString error;
-        QVERIFY2(MediaFixtures::ensure(QStringLiteral(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures"), mediaDir(),
-                                       &error),
+        QVERIFY2(MediaFixtures::ensure(QStringLiteral(VEXORA_SOURCE_DIR "/scripts/make-media-fixtures"),
+                                       mediaDir(), &error),
                  qPrintable(error));
         DevPortalOptions options;
         options.mediaDir = mediaDir();
@@ -365,13 +394,13 @@ private Q_SLOTS:
         // The live pane shows its first channel without playing it.
         services().storage.saveCoreData(StorageKeys::channelAutoPlay, QStringLiteral("0"));
         messages.clear();
-        qInstallMessageHandler(collectMessages);
+        testHandler = qInstallMessageHandler(collectMessages);
     }
 
     void cleanup() {
         m_scene.reset();
         m_view.reset();
-        qInstallMessageHandler(nullptr);
+        qInstallMessageHandler(testHandler);
         m_root.reset();
         m_slowPortal.reset();
         m_slowPanel.reset();
@@ -392,7 +421,8 @@ private Q_SLOTS:
                 return;
             t.show(QStringLiteral("SplashScreen { anchors.fill: parent; appShell: root.app }"));
             QTRY_VERIFY_WITH_TIMEOUT(t.services().startupFlow.isCancellable(), kWaitMs);
-            QTRY_VERIFY(t.item(QStringLiteral("loadCancel")) && t.item(QStringLiteral("loadCancel"))->isVisible());
+            QTRY_VERIFY(t.item(QStringLiteral("loadCancel")) &&
+                        t.item(QStringLiteral("loadCancel"))->isVisible());
         });
         QTest::newRow("home: latest") << pane(HomeMenu::Latest, QStringLiteral("latestMovies"));
         QTest::newRow("home: search") << Opener([](TestAccessibility& t) {
@@ -430,7 +460,8 @@ private Q_SLOTS:
         });
         QTest::newRow("home: playlists") << pane(HomeMenu::Playlists, QString());
         QTest::newRow("home: settings") << pane(HomeMenu::Settings, QString());
-        QTest::newRow("account dialog") << Opener([](TestAccessibility& t) { t.showHome(HomeMenu::Account); });
+        QTest::newRow("account dialog")
+            << Opener([](TestAccessibility& t) { t.showHome(HomeMenu::Account); });
         QTest::newRow("exit question") << Opener([](TestAccessibility& t) {
             t.showHome(HomeMenu::Latest);
             t.app().onExit();
@@ -439,19 +470,24 @@ private Q_SLOTS:
         QTest::newRow("PIN prompt") << Opener([](TestAccessibility& t) {
             t.showHome(HomeMenu::Live);
             t.services().parental.askPin(std::function<void()>([] {}));
-            QTRY_VERIFY(t.item(QStringLiteral("lockInput")) && t.item(QStringLiteral("lockInput"))->hasActiveFocus());
+            QTRY_VERIFY(t.item(QStringLiteral("lockInput")) &&
+                        t.item(QStringLiteral("lockInput"))->hasActiveFocus());
         });
-        for (int tile = SettingScreenController::ParentalTile; tile <= SettingScreenController::TimeFormatTile;
-             ++tile)
+        for (int tile = SettingScreenController::ParentalTile;
+             tile <= SettingScreenController::TimeFormatTile; ++tile)
             QTest::addRow("settings panel %d", tile)
                 << Opener([tile](TestAccessibility& t) { t.openSettingsPanel(tile); });
         QTest::newRow("subtitle colour wheel") << Opener([](TestAccessibility& t) {
             t.openSettingsPanel(SettingScreenController::SubtitleTile);
             QQuickItem* swatch = t.item(QStringLiteral("subtitleColorSwatch"));
             QVERIFY(swatch);
-            swatch->forceActiveFocus();
+            // From the switch past the size to the text colour.
+            QTest::keyClick(&t.view(), Qt::Key_Tab);
+            QTest::keyClick(&t.view(), Qt::Key_Tab);
+            QVERIFY(swatch->hasActiveFocus());
             QTest::keyClick(&t.view(), Qt::Key_Return);
-            QTRY_VERIFY(t.item(QStringLiteral("colorWheel")) && t.item(QStringLiteral("colorWheel"))->isVisible());
+            QTRY_VERIFY(t.item(QStringLiteral("colorWheel")) &&
+                        t.item(QStringLiteral("colorWheel"))->isVisible());
         });
         QTest::newRow("playlist actions") << Opener([](TestAccessibility& t) {
             t.showHome(HomeMenu::Playlists);
@@ -485,19 +521,68 @@ private Q_SLOTS:
         QTest::newRow("movie detail") << Opener([](TestAccessibility& t) {
             const auto movie = t.firstOf(t.services().contentStore.movies(), true);
             QVERIFY(movie);
-            t.show(QStringLiteral("ContentDetailScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; "
-                                  "content: root.record }"),
+            t.show(QStringLiteral(
+                       "ContentDetailScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; "
+                       "content: root.record }"),
                    QVariant::fromValue(movie));
             QTRY_VERIFY_WITH_TIMEOUT(t.count(QStringLiteral("castList")) > 0, kWaitMs);
         });
         QTest::newRow("series detail") << Opener([](TestAccessibility& t) {
             const auto series = t.firstOf(t.services().contentStore.series(), false);
             QVERIFY(series);
-            t.show(QStringLiteral("SeriesDetailScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; "
-                                  "content: root.record }"),
-                   QVariant::fromValue(series));
+            t.show(
+                QStringLiteral("SeriesDetailScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; "
+                               "content: root.record }"),
+                QVariant::fromValue(series));
             QTRY_VERIFY_WITH_TIMEOUT(t.count(QStringLiteral("episodeGrid")) > 0, kWaitMs);
             QTRY_VERIFY(t.count(QStringLiteral("seasonTabs")) > 0);
+        });
+        QTest::newRow("cast page") << Opener([](TestAccessibility& t) {
+            const auto movie = t.firstOf(t.services().contentStore.movies(), true);
+            QVERIFY(movie);
+            const auto cast = QCoro::waitFor(t.services().contents.getCasts(movie->tmdb)).value(0);
+            QVERIFY(cast);
+            t.show(
+                QStringLiteral("CastMoviesScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; "
+                               "cast: root.record }"),
+                QVariant::fromValue(cast));
+            QTRY_VERIFY_WITH_TIMEOUT(t.count(QStringLiteral("movieList")) > 0, kWaitMs);
+        });
+        QTest::newRow("search page") << Opener([](TestAccessibility& t) {
+            t.show(QStringLiteral("SearchScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; "
+                                  "ownPage: true; initialText: 'e' }"));
+            QTRY_VERIFY_WITH_TIMEOUT(t.count(QStringLiteral("movieResults")) > 0, kWaitMs);
+        });
+        QTest::newRow("guide page of a channel") << Opener([](TestAccessibility& t) {
+            std::shared_ptr<ChannelModel> channel;
+            for (const auto& candidate : t.services().contentStore.channels()) {
+                if (!channel && candidate->tvArchived)
+                    channel = candidate;
+            }
+            QVERIFY(channel);
+            t.show(QStringLiteral("CatchUpScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; "
+                                  "channel: root.record }"),
+                   QVariant::fromValue(channel));
+            QTRY_VERIFY_WITH_TIMEOUT(t.count(QStringLiteral("catchUpTiles")) > 0, kWaitMs);
+        });
+        QTest::newRow("episode strip") << Opener([](TestAccessibility& t) {
+            const auto series = t.firstOf(t.services().contentStore.series(), false);
+            QVERIFY(series);
+            const QJsonObject details =
+                QCoro::waitFor(t.services().contents.getDetails(ContentsType::series, series->id));
+            EpisodeStore& episodes = t.services().episodeStore;
+            episodes.loadEpisodes(series, details);
+            episodes.selectSeason(0);
+            const auto episode = episodes.episodes().value(0);
+            QVERIFY(episode);
+            t.show(QStringLiteral("PlayerScreen { anchors.fill: parent; appShell: root.app; pageToken: 1; "
+                                  "contentType: ContentsType.episode; content: root.record }"),
+                   QVariant::fromValue(episode));
+            PlayerControlBarController* overlay = t.showBars();
+            QVERIFY(overlay);
+            overlay->selectEpisode();
+            QTRY_VERIFY(overlay->episodeStripOpen());
+            QTRY_VERIFY_WITH_TIMEOUT(t.count(QStringLiteral("episodeStrip")) > 0, kWaitMs);
         });
         QTest::newRow("movie player with its bars") << Opener([](TestAccessibility& t) {
             t.playMovie();
@@ -539,7 +624,11 @@ private Q_SLOTS:
         QMap<QString, int> found;
         findSilentControls(m_view->contentItem(), m_view->activeFocusItem(), found);
 
-        // An open dialog says what it is and what it asks, and holds the keys.
+        // An open dialog says what it is and what it asks; the keys are in one that takes them
+        // (the one opened last, over the others).
+        QQuickItem* keys = m_view->activeFocusItem();
+        bool keysWanted = false;
+        bool keysInDialog = false;
         for (QObject* popup : m_scene->findChildren<QObject*>()) {
             if (!popup->inherits("QQuickPopup") || !popup->property("visible").toBool() ||
                 !popup->property("modal").toBool())
@@ -549,15 +638,156 @@ private Q_SLOTS:
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(content);
             const QString place = placeOf(content) + QStringLiteral(" (dialog)");
             if (!face || (face->role() != QAccessible::Dialog && face->role() != QAccessible::AlertMessage))
-                ++found[place + QStringLiteral(": role ") + (face ? roleName(face->role()) : QStringLiteral("none"))];
+                ++found[place + QStringLiteral(": role ") +
+                        (face ? roleName(face->role()) : QStringLiteral("none"))];
             else if (face->text(QAccessible::Name).trimmed().isEmpty())
                 ++found[place + QStringLiteral(": no name")];
-            QQuickItem* keys = m_view->activeFocusItem();
-            if (popup->property("focus").toBool() && !(keys == content || content->isAncestorOf(keys)))
-                ++found[place + QStringLiteral(": does not hold the keys")];
+            if (popup->property("focus").toBool()) {
+                keysWanted = true;
+                keysInDialog = keysInDialog || keys == content || content->isAncestorOf(keys);
+            }
         }
+        if (keysWanted && !keysInDialog)
+            ++found[QStringLiteral("the keys are outside every open dialog, on ") +
+                    (keys ? placeOf(keys) : QStringLiteral("nothing"))];
 
-        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\n") + lines(found).join(u'\n')));
+        // One line each, ahead of the failure, whose own text Qt Test shortens.
+        for (const QString& line : lines(found))
+            qInfo().noquote() << "silent:" << line;
+        QVERIFY2(found.isEmpty(),
+                 qPrintable(QStringLiteral("%1 places a screen reader cannot present, first: %2")
+                                .arg(found.size())
+                                .arg(found.isEmpty() ? QString() : lines(found).first())));
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    }
+
+    // Tab walks a dialog's controls in the order they are read, top to bottom, and comes round
+    // to the first again; no field is left out.
+    void tabFollowsTheDialog_data() {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("playlist form") << Opener([](TestAccessibility& t) {
+            t.showHome(HomeMenu::Playlists);
+            auto* playlists = t.find<PlaylistScreenController>();
+            QVERIFY(playlists);
+            playlists->runEntry(int(t.services().playlistStore.playlists().size()));
+        })
+                                       << QStringList{"playlistNameInput", "playlistUrlInput", "okButton",
+                                                      "cancelButton", "playlistNameInput"};
+        QTest::newRow("lock code") << Opener([](TestAccessibility& t) {
+            t.openSettingsPanel(SettingScreenController::ParentalTile);
+        }) << QStringList{"currentCode", "newCode", "confirmCode", "okButton", "cancelButton", "currentCode"};
+        QTest::newRow("subtitle settings")
+            << Opener(
+                   [](TestAccessibility& t) { t.openSettingsPanel(SettingScreenController::SubtitleTile); })
+            << QStringList{
+                   "subtitleSwitch", "subtitleSizeSlider", "subtitleColorSwatch", "subtitleBackgroundSwatch",
+                   "okButton",       "cancelButton",       "subtitleSwitch"};
+        QTest::newRow("PIN prompt") << Opener([](TestAccessibility& t) {
+            t.showHome(HomeMenu::Settings);
+            t.services().parental.askPin(std::function<void()>([] {}));
+        }) << QStringList{"lockInput", "okButton", "cancelButton", "lockInput"};
+    }
+    void tabFollowsTheDialog() {
+        QFETCH(Opener, open);
+        QFETCH(QStringList, order);
+        open(*this);
+        if (QTest::currentTestFailed())
+            return;
+        const auto holds = [this](const QString& name) {
+            QQuickItem* named = item(name);
+            QQuickItem* keys = m_view->activeFocusItem();
+            return named && keys && (named == keys || named->isAncestorOf(keys));
+        };
+        QTRY_VERIFY2(holds(order.first()), qPrintable(order.first()));
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(m_view.get(), Qt::Key_Tab);
+            QVERIFY2(holds(order[i]),
+                     qPrintable(QStringLiteral("Tab from %1 went to %2, not %3")
+                                    .arg(order[i - 1], placeOf(m_view->activeFocusItem()), order[i])));
+        }
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    }
+
+    // A screen reader presses a control through its press action: that does what a click or
+    // Enter does. A check row also says whether it is checked.
+    void pressActionActs_data() {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QByteArray>("signal");
+        QTest::addColumn<int>("checked"); // -1: not a toggle
+        const auto row = [](const char* name, const QString& body, const char* signal, int checked = -1) {
+            QTest::newRow(name) << body << QByteArray(signal) << checked;
+        };
+        row("IconBtn", "IconBtn { label: 'Playlists'; iconName: 'playlist.svg' }", SIGNAL(clicked()));
+        row("HomeMenuBtn", "HomeMenuBtn { title: 'Live TV'; iconName: 'menu_live.svg' }", SIGNAL(clicked()));
+        row("BackBtn", "BackBtn {}", SIGNAL(clicked()));
+        row("NormalBtn", "NormalBtn { text: 'OK' }", SIGNAL(tapped()));
+        row("CheckItem checked", "CheckItem { text: 'English'; checked: true }", SIGNAL(tapped()), 1);
+        row("CheckItem unchecked", "CheckItem { text: 'Deutsch'; checked: false }", SIGNAL(tapped()), 0);
+        row("CategoryItem",
+            "CategoryItem { categoryId: '7'; title: 'News'; count: 12; parental: root.app.parental }",
+            SIGNAL(chosen()));
+        row("ContentItem",
+            "ContentItem { isSeries: false; contentId: '7'; title: 'A Movie'; icon: ''; rating: '7.5'; "
+            "liked: true; progress: 0.4 }",
+            SIGNAL(clicked()));
+        row("ChannelItem",
+            "ChannelItem { width: 400; number: '12'; title: 'News 24'; logo: ''; liked: false; archived: "
+            "true; "
+            "isPlaying: false; showArchiveIcon: true }",
+            SIGNAL(clicked()));
+        row("EpisodeItem",
+            "EpisodeItem { label: 'S1 E2'; title: 'Pilot'; overview: ''; picture: ''; poster: ''; minutes: "
+            "45; "
+            "progress: 0; watched: true }",
+            SIGNAL(clicked()));
+        row("CastItem", "CastItem { name: 'Ann Example'; icon: '' }", SIGNAL(clicked()));
+        row("CastMovieItem", "CastMovieItem { title: 'A Film'; icon: '' }", SIGNAL(clicked()));
+        row("LatestContentItem", "LatestContentItem { width: 195; height: 260; title: 'A Film'; icon: '' }",
+            SIGNAL(clicked()));
+        row("SearchItem", "SearchItem { title: 'A Film'; icon: ''; rating: '7.5'; liked: false }",
+            SIGNAL(clicked()));
+        row("SearchChannelItem", "SearchChannelItem { title: 'News 24'; icon: '' }", SIGNAL(clicked()));
+        row("PlaylistItem", "PlaylistItem { name: 'Demo panel' }", SIGNAL(tapped()));
+        row("CatchUpProgramItem",
+            "CatchUpProgramItem { width: 300; height: 150; tile: ({title: 'Morning news', start: '10:00', "
+            "stop: '11:00', duration: '1h', onAir: false}) }",
+            SIGNAL(clicked()));
+        row("PlayerEpisodeItem",
+            "PlayerEpisodeItem { width: 200; height: 240; title: 'S01E01'; picture: ''; watched: false; "
+            "progress: 0 }",
+            SIGNAL(clicked()));
+        row("ProgramItem",
+            "ProgramItem { width: 400; time: '10:00 - 11:00'; title: 'Morning news'; isCurrent: true }",
+            SIGNAL(tapped()));
+    }
+    void pressActionActs() {
+        QFETCH(QString, body);
+        QFETCH(QByteArray, signal);
+        QFETCH(int, checked);
+        show(QStringLiteral("Column { ") +
+             body.replace(QLatin1String(" {"), QLatin1String(" { objectName: 'control';")) +
+             QStringLiteral(" }"));
+        if (QTest::currentTestFailed())
+            return;
+        QQuickItem* control = item(QStringLiteral("control"));
+        QVERIFY(control);
+        QSignalSpy acted(control, signal.constData());
+        QVERIFY(acted.isValid());
+        QAccessible::setActive(true);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(face);
+        QVERIFY2(!face->text(QAccessible::Name).isEmpty(), "no name");
+        QAccessibleActionInterface* actions = face->actionInterface();
+        QVERIFY(actions);
+        QVERIFY2(actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+                 qPrintable(actions->actionNames().join(u',')));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(acted.size(), 1);
+        if (checked >= 0) {
+            QVERIFY(face->state().checkable);
+            QCOMPARE(bool(face->state().checked), checked == 1);
+        }
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
     }
 };

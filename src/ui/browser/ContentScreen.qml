@@ -209,6 +209,10 @@ FocusScope {
                     cacheBuffer: Math.ceil(cellHeight)
                     keyNavigationEnabled: false
                     highlightFollowsCurrentItem: false
+                    // The keys stay on the grid while the posters light up: the name follows the lit one.
+                    Accessible.role: Accessible.List
+                    Accessible.name: controller.detailTitle
+                    Accessible.description: controller.selectedCategoryTitle
                     onActiveFocusChanged: if (activeFocus) controller.focusArea = "grid"
                     ScrollBar.vertical: ScrollBar { }
                     delegate: Item {

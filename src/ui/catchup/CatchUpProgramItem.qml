@@ -21,6 +21,10 @@ AbstractButton {
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
     Accessible.name: tile.title || ""
+    Accessible.description: [tile.start || "", tile.stop || "", tile.duration || ""].filter(part => part.length > 0)
+                                                                                  .join(", ")
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked()
 
     background: Rectangle {
         radius: Theme.radiusXl

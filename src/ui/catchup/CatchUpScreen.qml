@@ -220,7 +220,6 @@ FocusScope {
                 BackBtn {
                     anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
-                    Accessible.name: "Back"
                     onClicked: root.goBack()
                 }
                 Text {
@@ -308,6 +307,8 @@ FocusScope {
                 clip: true
                 model: controller.days
                 keyNavigationEnabled: false
+                Accessible.role: Accessible.PageTabList
+                Accessible.name: qsTrId("catch_up")
                 // The controller's day, not currentIndex: the tabs may not have their new days yet.
                 Keys.onLeftPressed: {
                     if (controller.selectedDayIndex > 0)
@@ -324,7 +325,12 @@ FocusScope {
                     readonly property bool chosen: index === controller.selectedDayIndex
                     width: Theme.dayTabWidth
                     height: ListView.view.height
+                    Accessible.role: Accessible.PageTab
+                    Accessible.name: dayText.text
+                    Accessible.selected: dayTab.chosen
+                    Accessible.onPressAction: controller.selectDay(dayTab.index)
                     Text {
+                        id: dayText
                         anchors.centerIn: parent
                         // The weekday and date in the display language; noon keeps the date whole
                         // across a daylight-saving change.

@@ -12,6 +12,8 @@ AbstractButton {
     padding: Theme.spaceSm
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Accessible.name: qsTrId("back")
+    Accessible.onPressAction: clicked()
 
     background: Rectangle {
         radius: width / 2

@@ -17,6 +17,11 @@ Item {
     implicitHeight: large ? Theme.castTileHeightLarge : Theme.castTileHeight
     implicitWidth: implicitHeight * 0.75
 
+    Accessible.role: Accessible.ListItem
+    Accessible.name: name
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked()
+
     Rectangle {
         id: frame
         anchors.left: parent.left

@@ -19,6 +19,11 @@ Item {
     width: itemWidth + Theme.spaceM
     height: itemHeight + Theme.spaceM
 
+    Accessible.role: Accessible.ListItem
+    Accessible.name: title
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked()
+
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusL

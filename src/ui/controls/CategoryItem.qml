@@ -26,9 +26,20 @@ Item {
 
     signal chosen()
 
+    // What a tap does: the row, after the PIN when the name is adult.
+    function choose() {
+        root.parental.openIfAllowed([root.title], () => root.chosen())
+    }
+
     implicitWidth: Theme.rowWidth
     implicitHeight: Theme.controlHeight
     activeFocusOnTab: true
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: label
+    Accessible.description: count
+    Accessible.selected: selected
+    Accessible.onPressAction: choose()
 
     Rectangle {
         anchors.fill: parent
@@ -104,6 +115,6 @@ Item {
         id: hover
     }
     TapHandler {
-        onTapped: root.parental.openIfAllowed([root.title], () => root.chosen())
+        onTapped: root.choose()
     }
 }

@@ -7,12 +7,21 @@ Item {
 
     required property string text
     required property bool checked
+    // One choice among the rows (a radio button) rather than a check of its own.
+    property bool exclusive: false
     readonly property bool hovered: hover.hovered
 
     signal tapped()
 
     implicitWidth: Theme.rowWidth
     implicitHeight: Theme.controlHeight
+
+    Accessible.role: exclusive ? Accessible.RadioButton : Accessible.CheckBox
+    Accessible.name: text
+    Accessible.checkable: true
+    Accessible.checked: checked
+    Accessible.onPressAction: tapped()
+    Accessible.onToggleAction: tapped()
 
     Rectangle {
         anchors.fill: parent

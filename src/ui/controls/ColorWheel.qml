@@ -11,12 +11,17 @@ Item {
 
     property alias color: picker.color
     property alias brightness: picker.brightness
+    // What the colour is for, said by a screen reader.
+    property string label: ""
     readonly property real radius: Math.min(width, height) / 2
 
     signal picked(color color)
 
     implicitWidth: Theme.colorWheelSize
     implicitHeight: Theme.colorWheelSize
+
+    Accessible.role: Accessible.ColorChooser
+    Accessible.name: label
 
     ColorWheelPicker {
         id: picker

@@ -28,6 +28,13 @@ Item {
     implicitWidth: Theme.tileWidth
     implicitHeight: Theme.posterTileHeight
 
+    // The rating badge and the heart, as the poster shows them.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: title
+    Accessible.description: UtilBridge.ratingText(rating) + (liked ? ", " + qsTrId("favorite") : "")
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked()
+
     Item {
         id: tile
         anchors.fill: parent

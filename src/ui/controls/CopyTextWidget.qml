@@ -31,6 +31,9 @@ Row {
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
         onClicked: root.dialogs.copyText(root.text, root.toastText)
+        Accessible.name: qsTrId("copy")
+        Accessible.description: root.text
+        Accessible.onPressAction: clicked()
         contentItem: IconImage {
             source: UtilBridge.asset("copy.svg")
             sourceSize: Qt.size(Theme.iconXs, Theme.iconXs)

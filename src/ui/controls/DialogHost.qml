@@ -70,6 +70,9 @@ Item {
             LayoutMirroring.enabled: false
             // Left and Right pick, Enter takes the picked answer, Escape says no.
             focus: true
+            Accessible.role: Accessible.Dialog
+            Accessible.name: root.dialogs.yesNoTitle
+            Accessible.description: root.dialogs.yesNoDescription
             Keys.onPressed: (event) => {
                 // A held key answers nothing: the press that asked the question may still repeat.
                 if (event.isAutoRepeat)
@@ -126,6 +129,7 @@ Item {
                         text: qsTrId("yes")
                         color: Theme.control
                         borderColor: yesNo.yesPicked ? Theme.textPrimary : "transparent"
+                        Accessible.selected: yesNo.yesPicked
                         onTapped: root.dialogs.answerYes()
                     }
                     NormalBtn {
@@ -133,6 +137,7 @@ Item {
                         text: qsTrId("no")
                         color: Theme.control
                         borderColor: yesNo.yesPicked ? "transparent" : Theme.textPrimary
+                        Accessible.selected: !yesNo.yesPicked
                         onTapped: root.dialogs.answerNo()
                     }
                 }
@@ -154,6 +159,8 @@ Item {
         contentItem: Rectangle {
             objectName: "alertFrame"
             LayoutMirroring.enabled: false
+            Accessible.role: Accessible.Dialog
+            Accessible.name: root.dialogs.alertTitle
             implicitHeight: alertColumn.implicitHeight + alertColumn.anchors.topMargin + alertColumn.anchors.bottomMargin
             color: root.dialogs.alertColor
             radius: Theme.radiusL
@@ -222,7 +229,11 @@ Item {
         anchors.centerIn: Overlay.overlay
         width: Theme.spinnerSize
         height: Theme.spinnerSize
-        contentItem: LoadingWidget { size: Theme.spinnerSize }
+        contentItem: LoadingWidget {
+            size: Theme.spinnerSize
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: qsTrId("load_waiting")
+        }
     }
 
     // A popup of its own so the toast also shows above an open dialog.
@@ -248,6 +259,8 @@ Item {
             text: root.dialogs.toastText
             color: Theme.textPrimary
             font: AppFonts.bodyLarge
+            Accessible.role: Accessible.AlertMessage
+            Accessible.name: text
         }
     }
 }

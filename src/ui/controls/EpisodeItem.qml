@@ -28,6 +28,13 @@ AbstractButton {
     implicitHeight: implicitWidth / 1.2
     padding: Theme.spaceS
 
+    Accessible.name: title.length > 0 ? title : label
+    Accessible.description: label + ", " + minutesText.text
+    Accessible.selected: selected
+    // Lit by the keys the page keeps: a screen reader follows it as the focus.
+    Accessible.focused: focused
+    Accessible.onPressAction: clicked()
+
     // Only network addresses: a panel's relative text would resolve inside the program.
     background: Rectangle {
         radius: Theme.radiusL
@@ -111,6 +118,7 @@ AbstractButton {
                     color: Theme.textMuted
                 }
                 Text {
+                    id: minutesText
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.minutes + " Min"
                     color: Theme.textMuted

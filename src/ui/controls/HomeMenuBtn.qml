@@ -20,6 +20,10 @@ AbstractButton {
     hoverEnabled: true
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    // The title speaks even while the menu is folded to its icons.
+    Accessible.name: title
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked()
     padding: 0
     implicitHeight: boxSize
     implicitWidth: expanded ? Theme.rowWidth : boxSize

@@ -23,6 +23,8 @@ AbstractButton {
     onHoveredChanged: hoverReported(hovered)
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+    Accessible.name: label
+    Accessible.onPressAction: clicked()
 
     padding: innerPadding
     implicitWidth: Theme.tileWidth

@@ -23,12 +23,15 @@ Popup {
     contentItem: Item {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: message.text
 
         Column {
             anchors.centerIn: parent
             spacing: Theme.spaceXl
 
             Text {
+                id: message
                 anchors.horizontalCenter: parent.horizontalCenter
                 horizontalAlignment: Text.AlignHCenter
                 lineHeight: 1.5

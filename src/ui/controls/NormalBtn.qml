@@ -24,6 +24,10 @@ Item {
     implicitWidth: btnWidth + Theme.spaceM
     implicitHeight: btnHeight + Theme.spaceM
 
+    Accessible.role: Accessible.Button
+    Accessible.name: text
+    Accessible.onPressAction: tapped()
+
     Rectangle {
         id: box
         anchors.fill: parent

@@ -10,6 +10,8 @@ Column {
     property bool valid: true
     property real fieldHeight: Theme.controlHeight
     property alias text: field.text
+    // Whether Tab stops in the field: a form's fields are stops, a list's input may hand Tab on.
+    property alias tabStop: field.activeFocusOnTab
 
     signal edited(string text)
     // Enter in the field.
@@ -47,6 +49,9 @@ Column {
             onTextEdited: root.edited(text)
             onAccepted: root.accepted()
             onEditingFinished: focus = false
+            Accessible.role: Accessible.EditableText
+            Accessible.name: root.label
+            Accessible.description: root.hint
 
             Text {
                 anchors.fill: parent

@@ -19,6 +19,11 @@ FocusScope {
     implicitHeight: Theme.pillHeight
     activeFocusOnTab: true
 
+    // A button that opens the list of orders, named after the order in use.
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: root.labels[Math.max(0, Math.min(root.labels.length - 1, root.currentIndex))]
+    Accessible.onPressAction: menu.open()
+
     function choose(index) {
         menu.close()
         root.chosen(index)
@@ -85,6 +90,8 @@ FocusScope {
             clip: true
             model: root.labels
             keyNavigationEnabled: true
+            Accessible.role: Accessible.PopupMenu
+            Accessible.name: root.Accessible.name
             ScrollBar.vertical: ScrollBar {
                 policy: ScrollBar.AlwaysOn
             }
@@ -98,6 +105,11 @@ FocusScope {
                 height: Theme.controlHeightS
                 radius: Theme.radiusM
                 color: entryHover.hovered || ListView.isCurrentItem ? Theme.fillSubtle : "transparent"
+                Accessible.role: Accessible.MenuItem
+                Accessible.name: modelData
+                Accessible.checkable: true
+                Accessible.checked: entry.index === root.currentIndex
+                Accessible.onPressAction: root.choose(entry.index)
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
                     x: Theme.spaceMl

@@ -17,6 +17,11 @@ FocusScope {
     readonly property real inset: Theme.spaceL
     readonly property real gap: Theme.spaceM
 
+    function clear() {
+        input.clear()
+        root.searched("")
+    }
+
     implicitWidth: Theme.rowWidth
     implicitHeight: Theme.controlHeightS
 
@@ -51,12 +56,12 @@ FocusScope {
         sourceSize: Qt.size(Theme.iconS, Theme.iconS)
         source: UtilBridge.asset("close.svg")
         color: Theme.textPrimary
+        Accessible.role: Accessible.Button
+        Accessible.name: qsTrId("clear")
+        Accessible.onPressAction: root.clear()
 
         TapHandler {
-            onTapped: {
-                input.clear()
-                root.searched("")
-            }
+            onTapped: root.clear()
         }
     }
 
@@ -79,8 +84,13 @@ FocusScope {
         font: AppFonts.bodyLarge
         onTextEdited: root.searched(text)
         onAccepted: root.focus = false
+        // Named by the hint it shows while empty.
+        Accessible.role: Accessible.EditableText
+        Accessible.name: placeholder.text
+        Accessible.searchEdit: true
 
         Text {
+            id: placeholder
             anchors.fill: parent
             verticalAlignment: Text.AlignVCenter
             visible: input.text.length === 0

@@ -8,12 +8,17 @@ Item {
     id: root
 
     required property TrackChoiceModel tracks
+    // The chooser's heading, said when the list takes the keys.
+    property string title: ""
 
     signal chosen(int index)
     signal cancelled()
 
     implicitWidth: Theme.subtitleDialogSize
     implicitHeight: Theme.subtitleDialogSize
+
+    Accessible.role: Accessible.List
+    Accessible.name: title
 
     // Keys move the check; Enter confirms it like OK, Escape is Cancel.
     Keys.onUpPressed: tracks.choose(Math.max(0, tracks.chosenIndex - 1))
@@ -35,6 +40,7 @@ Item {
             required property string label
             width: ListView.view.width
             text: label
+            exclusive: true
             onTapped: root.tracks.choose(index)
         }
         Component.onCompleted: positionViewAtIndex(root.tracks.initialTopIndex, ListView.Beginning)

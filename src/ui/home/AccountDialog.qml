@@ -10,14 +10,25 @@ Popup {
     required property string deviceKey
     required property string expiryText
 
+    // The item that had the keys when this opened; it has them again when this closes.
+    property Item focusBefore: null
+
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Theme.accountDialogWidth
     height: Theme.accountDialogHeight
     modal: true
-    closePolicy: Popup.CloseOnPressOutside
+    // Keys reach a Qt 6.4 popup only with focus; on closing they would go to the window's root.
+    focus: true
+    closePolicy: Popup.CloseOnPressOutside | Popup.CloseOnEscape
     padding: 0
     Overlay.modal: Rectangle { color: Theme.scrim }
+    onAboutToShow: focusBefore = parent && parent.Window.window ? parent.Window.window.activeFocusItem : null
+    onClosed: {
+        if (focusBefore)
+            focusBefore.forceActiveFocus()
+        focusBefore = null
+    }
 
     background: Rectangle {
         color: Theme.surface
@@ -55,6 +66,10 @@ Popup {
     contentItem: Item {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
+        focus: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: heading.text
+        Accessible.description: [macRow, keyRow, expiryRow].map(row => row.label + ": " + row.value).join(", ")
 
         Rectangle {
             id: band
@@ -101,10 +116,12 @@ Popup {
                 value: root.macAddress
             }
             InfoRow {
+                id: keyRow
                 label: qsTrId("device_key")
                 value: root.deviceKey
             }
             InfoRow {
+                id: expiryRow
                 label: qsTrId("playlist_expire_date")
                 value: root.expiryText
             }

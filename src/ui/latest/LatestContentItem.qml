@@ -13,8 +13,10 @@ Item {
     signal hoverEntered()
     signal clicked()
 
-    Accessible.role: Accessible.Button
+    Accessible.role: Accessible.ListItem
     Accessible.name: title
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked()
 
     Rectangle {
         id: frame

@@ -45,6 +45,10 @@ FocusScope {
         anchors.fill: parent
         focus: true
         visible: !controller.loading
+        // The keys stay here while the posters light up: the name follows the lit one.
+        Accessible.role: Accessible.List
+        Accessible.name: controller.title
+        Accessible.description: controller.isSeries ? seriesHeading.text : movieHeading.text
         Keys.onPressed: (event) => {
             const intents = {
                 [Qt.Key_Up]: () => controller.moveUp(),

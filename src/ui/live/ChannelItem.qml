@@ -17,12 +17,21 @@ AbstractButton {
     required property bool isPlaying
     required property bool showArchiveIcon
     property bool failed: false
+    // The programme on air, where the owner knows it.
+    property string onAir: ""
 
     implicitHeight: Theme.controlHeight
     hoverEnabled: true
     focusPolicy: Qt.StrongFocus
     Keys.onReturnPressed: clicked()
     Keys.onEnterPressed: clicked()
+
+    // The number and what the row marks: the programme on air, the favourite, a failed start.
+    Accessible.name: title.length > 0 ? title : number
+    Accessible.description: [number, onAir, liked ? qsTrId("favorite") : "", failed ? qsTrId("channel_failed") : ""]
+                                .filter(part => part.length > 0).join(", ")
+    Accessible.selected: isPlaying
+    Accessible.onPressAction: clicked()
 
     background: Rectangle {
         radius: Theme.radiusL

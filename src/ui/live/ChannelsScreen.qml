@@ -12,6 +12,11 @@ FocusScope {
     required property HomeScreenController home
     readonly property AppShell appShell: home.appShell
     readonly property ParentalControl parental: appShell.parental
+    // The chosen channel's programme on air, which its row tells a screen reader.
+    readonly property string onAirTitle: {
+        const current = controller.programRows.find(row => row.isCurrent)
+        return current ? current.title : ""
+    }
 
     ChannelsScreenController {
         id: controller
@@ -217,6 +222,7 @@ FocusScope {
                             failed: model.failed
                             archived: model.archived
                             isPlaying: index === controller.selectedChannelIndex
+                            onAir: isPlaying ? root.onAirTitle : ""
                             showArchiveIcon: root.appShell.preferences.showArchiveIcon
                             focus: ListView.isCurrentItem
                             onClicked: {
@@ -248,6 +254,11 @@ FocusScope {
                     height: width * 9 / 16
                     radius: Theme.radius2xl
                     color: Theme.background
+                    // A tap plays the channel full screen.
+                    Accessible.role: Accessible.Button
+                    Accessible.name: controller.channelTitle
+                    Accessible.description: root.onAirTitle
+                    Accessible.onPressAction: controller.onPreviewTapped()
                     TapHandler { onTapped: controller.onPreviewTapped() }
                 }
 

@@ -13,6 +13,12 @@ Item {
 
     implicitHeight: Theme.programRowHeight
 
+    Accessible.role: Accessible.ListItem
+    Accessible.name: title
+    Accessible.description: time
+    Accessible.selected: isCurrent
+    Accessible.onPressAction: tapped()
+
     Row {
         anchors.fill: parent
         spacing: Theme.spaceXl

@@ -44,6 +44,10 @@ FocusScope {
             objectName: "castKeys"
             anchors.fill: parent
             focus: true
+            // The keys stay here while the person's movies light up.
+            Accessible.role: Accessible.List
+            Accessible.name: controller.hasSelection ? controller.selectedTitle : controller.personName
+            Accessible.description: controller.personName
             Keys.onPressed: (event) => {
                 const intents = {
                     [Qt.Key_Up]: () => controller.moveUp(),
@@ -85,7 +89,6 @@ FocusScope {
                 BackBtn {
                     anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
-                    Accessible.name: "Back"
                     onClicked: controller.goBack()
                 }
                 Text {

@@ -43,6 +43,13 @@ FocusScope {
             objectName: "detailKeys"
             anchors.fill: parent
             focus: true
+            // The keys stay here: the name is the movie, or the cast member lit in the cast row.
+            Accessible.role: Accessible.List
+            Accessible.name: {
+                const cast = controller.inCastRow ? castList.itemAtIndex(controller.selectedCastIndex) : null
+                return cast ? cast.name : controller.title
+            }
+            Accessible.description: controller.inCastRow ? qsTrId("cast") : controller.facts.genre
             Keys.onPressed: (event) => {
                 const intents = {
                     [Qt.Key_Up]: () => controller.moveUp(),
@@ -85,7 +92,6 @@ FocusScope {
                     objectName: "backButton"
                     anchors.verticalCenter: parent.verticalCenter
                     focusPolicy: Qt.NoFocus
-                    Accessible.name: "Back"
                     onClicked: controller.goBack()
                 }
                 Text {

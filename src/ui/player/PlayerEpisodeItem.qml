@@ -18,6 +18,10 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
 
+    Accessible.name: title
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked()
+
     contentItem: Column {
         spacing: Theme.spaceM
 

@@ -18,6 +18,8 @@ Rectangle {
     height: UtilBridge.isLargeWindow(Window.width, Window.height) ? Theme.episodeStripHeightFullScreen : Theme.episodeStripHeight
     color: Theme.scrim
     focus: true
+    Accessible.role: Accessible.List
+    Accessible.name: qsTrId("season")
 
     // The sheet holds the keys while it is open; the player under it sees none of them.
     Keys.onPressed: (event) => {
@@ -104,6 +106,8 @@ Rectangle {
         width: Theme.icon3xl
         height: Theme.icon3xl
         focusPolicy: Qt.NoFocus
+        Accessible.name: qsTrId("close")
+        Accessible.onPressAction: clicked()
         onClicked: root.reported(-1)
         contentItem: IconImage {
             source: UtilBridge.asset("arrow_down.svg")

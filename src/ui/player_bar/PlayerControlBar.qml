@@ -18,6 +18,12 @@ Item {
     anchors.fill: parent
     focus: !controller.isPreview
 
+    // The picture that takes the keys: what plays, and why nothing does.
+    Accessible.role: Accessible.Canvas
+    Accessible.name: controller.title.length > 0 ? controller.title : controller.channelTitle
+    Accessible.description: controller.noSignal && controller.failureTextId !== "" ? qsTrId(controller.failureTextId)
+                                                                                    : (controller.currentProgram.title ?? "")
+
     Keys.onPressed: (event) => {
         if (event.isAutoRepeat && event.key !== Qt.Key_Left && event.key !== Qt.Key_Right)
             return
@@ -62,6 +68,8 @@ Item {
     component BarButton: AbstractButton {
         id: button
         property string iconName
+        // What the icon means.
+        required property string label
         property real iconSize: Theme.icon3xl
         implicitWidth: iconSize + Theme.spaceL
         implicitHeight: iconSize + Theme.spaceL
@@ -69,6 +77,8 @@ Item {
         hoverEnabled: true
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
+        Accessible.name: label
+        Accessible.onPressAction: clicked()
         background: Rectangle {
             radius: width / 2
             color: button.activeFocus ? Theme.accentTranslucent
@@ -202,6 +212,7 @@ Item {
             color: Theme.scrimMedium
             BackBtn {
                 objectName: "backButton"
+                Accessible.description: root.controller.title
                 anchors.left: parent.left
                 anchors.leftMargin: Theme.spaceM
                 anchors.verticalCenter: parent.verticalCenter
@@ -242,6 +253,7 @@ Item {
                     objectName: "volumeUpButton"
                     anchors.horizontalCenter: parent.horizontalCenter
                     iconName: "volume_up.svg"
+                    label: qsTrId("volume_up")
                     onClicked: root.controller.volumeUp()
                 }
                 Slider {
@@ -252,12 +264,14 @@ Item {
                     to: 1
                     value: root.engine ? root.engine.volume / 200 : 0
                     focusPolicy: Qt.NoFocus
+                    Accessible.name: qsTrId("volume")
                     onMoved: root.controller.setVolumeFraction(value)
                     palette.dark: Theme.accent
                 }
                 BarButton {
                     anchors.horizontalCenter: parent.horizontalCenter
                     iconName: "volume_down.svg"
+                    label: qsTrId("volume_down")
                     onClicked: root.controller.volumeDown()
                 }
             }
@@ -269,6 +283,7 @@ Item {
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: Theme.spaceM
                 iconName: "pip_in.svg"
+                label: qsTrId("picture_in_picture")
                 iconSize: Theme.icon3xl
                 KeyNavigation.left: fullScreenButton
                 onClicked: root.controller.setPictureMode(true)
@@ -336,6 +351,8 @@ Item {
                     to: Math.max(1, root.engine ? root.engine.durationMs : 1)
                     value: root.engine ? root.engine.positionMs : 0
                     focusPolicy: Qt.NoFocus
+                    // What plays, along its length.
+                    Accessible.name: root.Accessible.name
                     onMoved: if (root.engine) root.engine.seekMs(value)
                 }
 
@@ -429,6 +446,7 @@ Item {
                             id: audioButton
                             objectName: "audioTrackButton"
                             iconName: "audiotrack.svg"
+                            label: qsTrId("audio_track")
                             iconSize: Theme.iconL
                             KeyNavigation.right: subtitleButton
                             onClicked: root.controller.setAudioTrack()
@@ -437,6 +455,7 @@ Item {
                             id: subtitleButton
                             objectName: "subtitleButton"
                             iconName: "subtitle.svg"
+                            label: qsTrId("subtitle")
                             iconSize: Theme.iconL
                             KeyNavigation.left: audioButton
                             KeyNavigation.right: previousButton
@@ -449,6 +468,7 @@ Item {
                             id: previousButton
                             objectName: "previousButton"
                             iconName: "skip_previous.svg"
+                            label: qsTrId("previous")
                             KeyNavigation.left: subtitleButton
                             KeyNavigation.right: rewindButton
                             onClicked: root.controller.onSkip(false)
@@ -456,6 +476,7 @@ Item {
                         BarButton {
                             id: rewindButton
                             iconName: "fast_rewind.svg"
+                            label: qsTrId("rewind")
                             KeyNavigation.left: previousButton
                             KeyNavigation.right: playButton
                             onClicked: root.controller.seekPreview()
@@ -464,6 +485,7 @@ Item {
                             id: playButton
                             objectName: "playButton"
                             iconName: root.controller.isPaused ? "play.svg" : "pause.svg"
+                            label: root.controller.isPaused ? qsTrId("play") : qsTrId("pause")
                             KeyNavigation.left: rewindButton
                             KeyNavigation.right: forwardButton
                             KeyNavigation.down: root.controller.isEpisode ? episodesButton : null
@@ -472,6 +494,7 @@ Item {
                         BarButton {
                             id: forwardButton
                             iconName: "fast_forward.svg"
+                            label: qsTrId("fast_forward")
                             KeyNavigation.left: playButton
                             KeyNavigation.right: nextButton
                             onClicked: root.controller.seekForward()
@@ -480,6 +503,7 @@ Item {
                             id: nextButton
                             objectName: "nextButton"
                             iconName: "skip_next.svg"
+                            label: qsTrId("next")
                             KeyNavigation.left: forwardButton
                             KeyNavigation.right: loopButton
                             onClicked: root.controller.onSkip(true)
@@ -491,6 +515,9 @@ Item {
                         BarButton {
                             id: loopButton
                             iconName: root.controller.isLoop ? "exit_loop.svg" : "loop.svg"
+                            label: qsTrId("loop")
+                            Accessible.checkable: true
+                            Accessible.checked: root.controller.isLoop
                             iconSize: Theme.iconL
                             KeyNavigation.left: nextButton
                             KeyNavigation.right: settingsButton
@@ -500,6 +527,7 @@ Item {
                             id: settingsButton
                             objectName: "settingsButton"
                             iconName: "settings.svg"
+                            label: qsTrId("settings")
                             iconSize: Theme.iconL
                             KeyNavigation.left: loopButton
                             KeyNavigation.right: fullScreenButton
@@ -508,6 +536,9 @@ Item {
                         BarButton {
                             id: fullScreenButton
                             iconName: root.surface.fullScreen ? "fullscreen_exit.svg" : "fullscreen.svg"
+                            label: qsTrId("full_screen")
+                            Accessible.checkable: true
+                            Accessible.checked: root.surface.fullScreen
                             iconSize: Theme.icon3xl
                             KeyNavigation.left: settingsButton
                             KeyNavigation.right: pipInButton
@@ -523,6 +554,8 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: root.controller.isEpisode
                     iconName: "arrow_down.svg"
+                    // The strip of the season's episodes.
+                    label: qsTrId("season")
                     iconSize: Theme.iconL
                     KeyNavigation.up: playButton
                     onClicked: root.controller.selectEpisode()
@@ -539,6 +572,10 @@ Item {
         y: Theme.spaceS
         visible: root.controller.isPictureMode && root.controller.controlsVisible
         iconName: "pip_out.svg"
+        // Pressed, the picture leaves its corner.
+        label: qsTrId("picture_in_picture")
+        Accessible.checkable: true
+        Accessible.checked: true
         iconSize: Theme.iconL
         onClicked: root.controller.setPictureMode(false)
     }
@@ -578,6 +615,9 @@ Item {
         contentItem: Loader {
             id: strip
             focus: true
+            Accessible.role: Accessible.Dialog
+            Accessible.name: qsTrId("season")
+            Accessible.description: root.controller.title
             onLoaded: item.forceActiveFocus()
         }
         Connections {
@@ -609,6 +649,8 @@ Item {
         }
         contentItem: Column {
             spacing: Theme.spaceM
+            Accessible.role: Accessible.Dialog
+            Accessible.name: root.controller.trackDialogTitle
             Text {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
@@ -617,6 +659,7 @@ Item {
                 font: AppFonts.titleLarge
             }
             SetSubtitleWidget {
+                title: root.controller.trackDialogTitle
                 width: parent.width
                 height: parent.height - Theme.space4xl
                 tracks: root.controller.trackChoices

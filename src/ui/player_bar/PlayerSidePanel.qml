@@ -13,6 +13,9 @@ FocusScope {
     width: Theme.rowWidth
     height: Theme.sidePanelHeight
 
+    Accessible.role: Accessible.List
+    Accessible.name: qsTrId("settings")
+
     Keys.onEscapePressed: controller.sidePanelOpen = false
     Keys.onUpPressed: rows.move(-1)
     Keys.onDownPressed: rows.move(1)
@@ -30,6 +33,12 @@ FocusScope {
         Keys.onReturnPressed: chosen()
         Keys.onEnterPressed: chosen()
         Keys.onSpacePressed: chosen()
+        // One choice of its heading's group.
+        Accessible.role: Accessible.RadioButton
+        Accessible.name: text
+        Accessible.checkable: true
+        Accessible.checked: checked
+        Accessible.onPressAction: chosen()
         Rectangle {
             anchors.fill: parent
             radius: Theme.radiusS
@@ -138,6 +147,7 @@ FocusScope {
             Slider {
                 id: sizeSlider
                 objectName: "subtitleSizeSlider"
+                Accessible.name: qsTrId("subtitel_size")
                 width: root.width - Theme.spaceXl
                 from: 20
                 to: 100

@@ -41,6 +41,7 @@ FocusScope {
             text: root.initialName
             valid: controller.nameValid
             fieldHeight: Theme.controlHeightS
+            tabStop: true
             onAccepted: addressInput.forceInputFocus()
         }
         NormalInputWidget {
@@ -52,6 +53,7 @@ FocusScope {
             text: root.initialAddress
             valid: controller.addressValid
             fieldHeight: Theme.playlistAddressHeight
+            tabStop: true
             onAccepted: buttons.focusOk()
         }
         Text {

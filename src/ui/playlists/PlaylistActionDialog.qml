@@ -21,6 +21,9 @@ FocusScope {
     implicitWidth: Theme.playlistActionWidth
     implicitHeight: buttons.implicitHeight
     focus: true
+    // The keys stay here while Up and Down pick a button: the name is the picked one.
+    Accessible.role: Accessible.List
+    Accessible.name: qsTrId(root.actions[root.picked].label)
 
     function press(button) {
         if (button === 0)
@@ -60,8 +63,7 @@ FocusScope {
                 required property int index
                 required property var modelData
                 objectName: modelData.name
-                Accessible.role: Accessible.Button
-                Accessible.name: text
+                Accessible.selected: root.picked === index
                 btnWidth: Theme.playlistActionWidth
                 btnHeight: Theme.controlHeightS
                 text: qsTrId(modelData.label)

@@ -19,6 +19,12 @@ FocusScope {
     implicitWidth: Theme.playlistTileSize + 2 * Theme.spaceL
     implicitHeight: tile.height + Theme.spaceXs + label.implicitHeight
 
+    // The playlist in use is the selected one.
+    Accessible.role: Accessible.ListItem
+    Accessible.name: label.text
+    Accessible.selected: current
+    Accessible.onPressAction: tapped()
+
     Rectangle {
         id: tile
         anchors.horizontalCenter: parent.horizontalCenter

@@ -12,6 +12,10 @@ FocusScope {
     required property HomeScreenController home
     readonly property AppShell appShell: home.appShell
 
+    // Before an entry is lit the pane itself holds the keys.
+    Accessible.role: Accessible.List
+    Accessible.name: qsTrId("playlist")
+
     component IdentityBox: Rectangle {
         id: box
         required property string label
@@ -197,6 +201,9 @@ FocusScope {
                     font.family: AppFonts.bodyLarge.family
                     font.pixelSize: Theme.fontSizeSm
                 }
+                Accessible.role: Accessible.Link
+                Accessible.name: address.text
+                Accessible.onPressAction: controller.openManagementPage()
                 TapHandler { onTapped: controller.openManagementPage() }
             }
             Text {

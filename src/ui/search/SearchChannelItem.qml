@@ -15,8 +15,10 @@ Item {
 
     implicitWidth: Theme.searchChannelTileWidth
     implicitHeight: Theme.searchChannelTileHeight
-    Accessible.role: Accessible.Button
+    Accessible.role: Accessible.ListItem
     Accessible.name: title
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked()
 
     Rectangle {
         anchors.fill: parent

@@ -18,6 +18,12 @@ Item {
     implicitWidth: Theme.tileWidth
     implicitHeight: Theme.searchTileHeight
 
+    Accessible.role: Accessible.ListItem
+    Accessible.name: title
+    Accessible.description: UtilBridge.ratingText(rating) + (liked ? ", " + qsTrId("favorite") : "")
+    Accessible.selected: selected
+    Accessible.onPressAction: clicked()
+
     Rectangle {
         anchors.fill: parent
         radius: Theme.radiusM

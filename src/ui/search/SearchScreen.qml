@@ -69,6 +69,9 @@ FocusScope {
         anchors.fill: parent
         anchors.topMargin: root.ownPage ? Theme.space6xl : 0
         focus: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTrId("search")
+        Accessible.description: controller.searchText
         Keys.onPressed: (event) => {
             const intents = {
                 [Qt.Key_Up]: () => controller.moveUp(),
@@ -100,7 +103,6 @@ FocusScope {
                 visible: root.ownPage
                 anchors.verticalCenter: parent.verticalCenter
                 focusPolicy: Qt.NoFocus
-                Accessible.name: "Back"
                 onClicked: controller.goBack()
             }
             Text {

@@ -17,6 +17,9 @@ FocusScope {
 
     // The keys start on the play button: the window gives them to the page it pushes.
     focus: true
+    // The keys stay here; the part they light says it is focused.
+    Accessible.role: Accessible.List
+    Accessible.name: controller.title
     Keys.onPressed: (event) => { event.accepted = controller.handleKeyboard(event.key) }
 
     SeriesDetailScreenController {
@@ -100,6 +103,7 @@ FocusScope {
                             objectName: "backButton"
                             anchors.centerIn: parent
                             focusPolicy: Qt.NoFocus
+                            Accessible.focused: controller.backFocused
                             onClicked: controller.goBack()
                         }
                     }
@@ -198,6 +202,7 @@ FocusScope {
                                 btnWidth: Theme.buttonWidthS
                                 color: keyed ? Theme.accent : Theme.fillSubtle
                                 borderColor: keyed ? Theme.textPrimary : "transparent"
+                                Accessible.focused: keyed
                                 leading: Component {
                                     IconImage {
                                         source: UtilBridge.asset(action.iconName)
@@ -247,6 +252,8 @@ FocusScope {
                         clip: true
                         model: controller.seasons
                         currentIndex: controller.selectedSeasonIndex
+                        Accessible.role: Accessible.PageTabList
+                        Accessible.name: qsTrId("season")
                         Component.onCompleted: positionViewAtIndex(Math.max(0, controller.selectedSeasonIndex), ListView.Beginning)
 
                         delegate: Item {
@@ -257,6 +264,11 @@ FocusScope {
                             readonly property bool keyed: controller.focusedTab === index
                             width: tabText.implicitWidth + Theme.space4xl
                             height: tabs.height
+                            Accessible.role: Accessible.PageTab
+                            Accessible.name: tab.title
+                            Accessible.selected: tab.chosen
+                            Accessible.focused: tab.keyed
+                            Accessible.onPressAction: controller.chooseSeason(tab.index)
 
                             Rectangle {
                                 anchors.fill: parent

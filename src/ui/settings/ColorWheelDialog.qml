@@ -35,6 +35,8 @@ Popup {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
         focus: true
+        Accessible.role: Accessible.Dialog
+        Accessible.name: root.title
         implicitHeight: column.implicitHeight
         Keys.onReturnPressed: root.close()
         Keys.onEnterPressed: root.close()
@@ -56,11 +58,13 @@ Popup {
                 id: wheel
                 objectName: "colorWheel"
                 anchors.horizontalCenter: parent.horizontalCenter
+                label: root.title
                 onPicked: (color) => root.picked(color)
             }
             Slider {
                 id: brightness
                 objectName: "colorBrightness"
+                Accessible.name: qsTrId("brightness")
                 width: parent.width
                 from: 0
                 to: 1

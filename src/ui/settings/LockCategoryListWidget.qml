@@ -62,6 +62,13 @@ FocusScope {
             width: ListView.view.width
             height: row.implicitHeight
             activeFocusOnTab: true
+            // The holder has the keys, so it speaks for its row: checked while the category is hidden.
+            Accessible.role: Accessible.CheckBox
+            Accessible.name: holder.title
+            Accessible.checkable: true
+            Accessible.checked: holder.checked
+            Accessible.onPressAction: controller.onClick(holder.index)
+            Accessible.onToggleAction: controller.onClick(holder.index)
             Keys.onPressed: (event) => {
                 event.accepted = controller.handleKeyboard(holder.index, event.key, event.isAutoRepeat)
             }

@@ -8,6 +8,8 @@ Rectangle {
 
     property alias text: input.text
     property bool valid: true
+    // What the field asks for, said by a screen reader; the owner shows it as it likes.
+    property string label: qsTrId("password")
 
     signal accepted(string text)
 
@@ -46,6 +48,8 @@ Rectangle {
             focus = false
             root.accepted(text)
         }
+        Accessible.role: Accessible.EditableText
+        Accessible.name: root.label
 
         Text {
             anchors.centerIn: parent

@@ -86,6 +86,12 @@ FocusScope {
                     height: row.implicitHeight
                     // Tab leaves the rows for the OK button at once.
                     activeFocusOnTab: false
+                    // The holder has the keys, so it speaks for its row.
+                    Accessible.role: Accessible.RadioButton
+                    Accessible.name: holder.modelData
+                    Accessible.checkable: true
+                    Accessible.checked: row.checked
+                    Accessible.onPressAction: row.tapped()
                     Keys.onPressed: (event) => {
                         event.accepted = controller.handleKeyboard(holder.index, event.key, event.isAutoRepeat)
                     }
@@ -102,6 +108,7 @@ FocusScope {
                         anchors.fill: parent
                         text: holder.modelData
                         checked: holder.index === controller.chosenIndex
+                        exclusive: true
                         onTapped: {
                             controller.onClick(holder.index)
                             controller.selectItem(holder.index)

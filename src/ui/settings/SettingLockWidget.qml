@@ -39,6 +39,7 @@ FocusScope {
         LockInputWidget {
             id: input
             width: labelled.width
+            label: labelled.label
             onAccepted: labelled.accepted()
         }
     }

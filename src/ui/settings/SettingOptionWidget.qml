@@ -11,6 +11,8 @@ FocusScope {
     required property DialogService dialogs
     required property AppShell appShell
     required property int panel
+    // Every panel but the history one takes a single choice.
+    readonly property bool exclusive: panel !== OptionPanelController.ClearHistory
 
     OptionPanelController {
         id: controller
@@ -57,6 +59,13 @@ FocusScope {
             height: row.implicitHeight
             // Tab leaves the rows for the OK button at once.
             activeFocusOnTab: false
+            // The holder has the keys, so it speaks for its row.
+            Accessible.role: root.exclusive ? Accessible.RadioButton : Accessible.CheckBox
+            Accessible.name: holder.modelData
+            Accessible.checkable: true
+            Accessible.checked: row.checked
+            Accessible.onPressAction: controller.onClick(holder.index)
+            Accessible.onToggleAction: controller.onClick(holder.index)
             Keys.onPressed: (event) => {
                 const intents = {
                     [Qt.Key_Up]: () => controller.moveUp(),
@@ -87,6 +96,7 @@ FocusScope {
                 anchors.fill: parent
                 text: holder.modelData
                 checked: controller.checkedRows[holder.index] === true
+                exclusive: root.exclusive
                 onTapped: controller.onClick(holder.index)
             }
         }

@@ -40,6 +40,8 @@ FocusScope {
         width: 2 * root.columnWidth + root.columnGap
         height: root.columnHeight
         focus: true
+        Accessible.role: Accessible.List
+        Accessible.name: header.title
         // Up and Down walk the tiles down the left column and on down the right; Left and Right
         // cross between the columns; Tab goes to the next tile and stops at the last. Left where
         // nothing moves goes back to the menu. Enter is the focused tile's own.

@@ -67,6 +67,8 @@ FocusScope {
     // A colour swatch; Enter, Space or a tap opens the colour wheel.
     component Swatch: Rectangle {
         id: swatch
+        // What the colour is for.
+        required property string label
         signal opened()
         width: Theme.subtitleSwatchSize
         height: Theme.subtitleSwatchSize
@@ -77,6 +79,9 @@ FocusScope {
         Keys.onReturnPressed: swatch.opened()
         Keys.onEnterPressed: swatch.opened()
         Keys.onSpacePressed: swatch.opened()
+        Accessible.role: Accessible.Button
+        Accessible.name: label
+        Accessible.onPressAction: swatch.opened()
         TapHandler { onTapped: swatch.opened() }
     }
 
@@ -94,6 +99,9 @@ FocusScope {
                 objectName: "subtitleSwitch"
                 checked: controller.enabled
                 activeFocusOnTab: true
+                Accessible.name: qsTrId("enable_subtitles")
+                Accessible.onPressAction: enabledSwitch.toggle()
+                Accessible.onToggleAction: enabledSwitch.toggle()
                 onCheckedChanged: controller.enabled = checked
                 KeyNavigation.down: sizeSlider
                 Keys.onReturnPressed: enabledSwitch.toggle()
@@ -126,6 +134,7 @@ FocusScope {
                 Slider {
                     id: sizeSlider
                     objectName: "subtitleSizeSlider"
+                    Accessible.name: qsTrId("subtitel_size")
                     width: Theme.rowWidth / 2
                     anchors.verticalCenter: parent.verticalCenter
                     from: controller.minSize
@@ -153,6 +162,7 @@ FocusScope {
             Swatch {
                 id: colorSwatch
                 objectName: "subtitleColorSwatch"
+                label: qsTrId("subtitel_color")
                 color: controller.color
                 KeyNavigation.up: sizeSlider
                 KeyNavigation.down: backgroundSwatch
@@ -165,6 +175,7 @@ FocusScope {
             Swatch {
                 id: backgroundSwatch
                 objectName: "subtitleBackgroundSwatch"
+                label: qsTrId("subtitel_background")
                 color: controller.backgroundColor
                 KeyNavigation.up: colorSwatch
                 onOpened: wheelDialog.openFor(true)
