@@ -200,7 +200,8 @@ private Q_SLOTS:
         QTest::newRow("ChannelItem empty title, no logo, CJK, sub-channel number")
             << "Column { ChannelItem { width: 400; number: '10.1'; title: ''; logo: ''; liked: false; "
                "archived: false; isPlaying: false; showArchiveIcon: true }\n"
-               "ChannelItem { width: 400; number: '2'; title: '\u65b0\u95fb\u53f0 \u7b2c\u4e00'; logo: 'not a "
+               "ChannelItem { width: 400; number: '2'; title: '\u65b0\u95fb\u53f0 \u7b2c\u4e00'; logo: 'not "
+               "a "
                "url'; "
                "liked: true; archived: false; isPlaying: false; showArchiveIcon: false } }";
         QTest::newRow("ProgramItem") << "ProgramItem { width: 400; time: '10:00 AM - 11:00 AM'; "
@@ -215,10 +216,12 @@ private Q_SLOTS:
         QTest::newRow("LockCategoryListWidget") << "LockCategoryListWidget { width: 570; height: 420; "
                                                    "dialogs: root.app.dialogs; appShell: root.app; "
                                                    "kind: ContentsType.channel }";
-        QTest::newRow("SettingOptionWidget time") << "SettingOptionWidget { width: 420; height: 260; "
-                                                     "dialogs: root.app.dialogs; appShell: root.app; panel: 1 }";
-        QTest::newRow("SettingOptionWidget history") << "SettingOptionWidget { width: 570; height: 300; "
-                                                        "dialogs: root.app.dialogs; appShell: root.app; panel: 4 }";
+        QTest::newRow("SettingOptionWidget time")
+            << "SettingOptionWidget { width: 420; height: 260; "
+               "dialogs: root.app.dialogs; appShell: root.app; panel: 1 }";
+        QTest::newRow("SettingOptionWidget history")
+            << "SettingOptionWidget { width: 570; height: 300; "
+               "dialogs: root.app.dialogs; appShell: root.app; panel: 4 }";
         QTest::newRow("PlaylistItem")
             << "Row { PlaylistItem { name: 'x'.repeat(3000); current: true; focused: true }\n"
                "PlaylistItem { name: ''; isAdd: true } }";
@@ -264,7 +267,8 @@ private Q_SLOTS:
                "selected: true }\n"
                "SearchChannelItem { title: ''; icon: '' } }";
         QTest::newRow("LatestContentItem")
-            << "Row { LatestContentItem { width: 195; height: 260; title: 'x'.repeat(3000); icon: 'not a url'; "
+            << "Row { LatestContentItem { width: 195; height: 260; title: 'x'.repeat(3000); icon: 'not a "
+               "url'; "
                "selected: true }\n"
                "LatestContentItem { width: 195; height: 260; title: ''; icon: '' } }";
         QTest::newRow("CatchUpProgramItem")
@@ -642,6 +646,39 @@ private Q_SLOTS:
         QTest::keyClick(&view, Qt::Key_Return);
         QVERIFY(!input->hasActiveFocus());
         QCOMPARE(searched.size(), 3);
+    }
+
+    // A remote alone can try the portal again or leave: Left and Right pick, Enter presses.
+    void noConnectionWithTheKeys() {
+        QQuickView view;
+        view.engine()->addImportPath(QStringLiteral("qrc:/"));
+        view.resize(1300, 800);
+        std::unique_ptr<QObject> object = create(view, "NoConnectView { objectName: 'noConnect' }");
+        QVERIFY(object);
+        qobject_cast<QQuickItem*>(object.get())->setParentItem(view.contentItem());
+        view.show();
+        view.requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&view));
+        auto* popup = object->findChild<QObject*>("noConnect");
+        QVERIFY(popup);
+        QSignalSpy reload(popup, SIGNAL(reloadRequested()));
+        QSignalSpy leave(popup, SIGNAL(exitRequested()));
+
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QTest::keyClick(&view, Qt::Key_Right);
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(leave.size(), 1);
+        QCOMPARE(reload.size(), 0);
+        QTest::keyClick(&view, Qt::Key_Left);
+        QTest::keyClick(&view, Qt::Key_Enter);
+        QCOMPARE(reload.size(), 1);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        // Opened again, it offers to try again first.
+        QMetaObject::invokeMethod(popup, "open");
+        QTRY_VERIFY(popup->property("opened").toBool());
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(reload.size(), 2);
     }
 
     // A dialog whose content C++ names by address must exist and compile, or the dialog opens empty.

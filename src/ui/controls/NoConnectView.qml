@@ -3,12 +3,19 @@ import QtQuick.Controls
 import Vexora
 
 // Shown when the portal cannot be reached and nothing is cached: try again, or leave. Only the
-// buttons close it.
+// buttons close it; with the keys, Left and Right pick one and Enter presses it.
 Popup {
     id: root
 
     signal reloadRequested()
     signal exitRequested()
+
+    property bool reloadPicked: true
+
+    function reload() {
+        root.close()
+        root.reloadRequested()
+    }
 
     parent: Overlay.overlay
     anchors.centerIn: parent
@@ -16,6 +23,9 @@ Popup {
     height: parent ? parent.height : 0
     modal: true
     closePolicy: Popup.NoAutoClose
+    // Keys reach a Qt 6.4 popup only with focus.
+    focus: true
+    onAboutToShow: reloadPicked = true
     padding: 0
     Overlay.modal: Rectangle { color: Theme.scrim }
     background: Rectangle { color: Theme.scrim }
@@ -23,8 +33,20 @@ Popup {
     contentItem: Item {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
+        focus: true
         Accessible.role: Accessible.AlertMessage
         Accessible.name: message.text
+        Keys.onPressed: (event) => {
+            if (event.isAutoRepeat)
+                event.accepted = true
+            else if (event.key === Qt.Key_Left || event.key === Qt.Key_Right)
+                root.reloadPicked = event.key === Qt.Key_Left
+            else if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter)
+                root.reloadPicked ? root.reload() : root.exitRequested()
+            else
+                return
+            event.accepted = true
+        }
 
         Column {
             anchors.centerIn: parent
@@ -55,16 +77,17 @@ Popup {
                     btnWidth: Theme.buttonWidth
                     text: qsTrId("reload_portal").toUpperCase()
                     color: Theme.control
-                    onTapped: {
-                        root.close()
-                        root.reloadRequested()
-                    }
+                    borderColor: root.reloadPicked ? Theme.textPrimary : "transparent"
+                    Accessible.selected: root.reloadPicked
+                    onTapped: root.reload()
                 }
                 NormalBtn {
                     objectName: "exitButton"
                     btnWidth: Theme.buttonWidth
                     text: qsTrId("exit").toUpperCase()
                     color: Theme.control
+                    borderColor: root.reloadPicked ? "transparent" : Theme.textPrimary
+                    Accessible.selected: !root.reloadPicked
                     onTapped: root.exitRequested()
                 }
             }

@@ -41,6 +41,9 @@ Window {
     Connections {
         target: root.app.startupFlow
         function onStageChanged() {
+            // A playlist handed over by a later start goes on without the portal.
+            if (root.app.startupFlow.stage !== StartupFlow.NoConnection && noConnect.opened)
+                noConnect.close()
             if (root.app.startupFlow.stage === StartupFlow.Pause && !root.homeBuilding)
                 root.homeBuilding = homeScreen.incubateObject(pages, {
                     visible: false, enabled: false, width: pages.width, height: pages.height })
