@@ -1,3 +1,7 @@
+// What a screen reader hears: every screen of the real program, brought up on real content from
+// the demo portal in this process, walked through Qt's accessibility interface (the one AT-SPI
+// and so Orca read) for controls without a name or a role, dialogs that do not present
+// themselves, Tab orders that jump, and press actions that do nothing.
 #include "data/content/content_repository.h"
 #include "data/records/cast_model.h"
 #include "data/records/channel_model.h"

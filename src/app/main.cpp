@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QQuickWindow>
 #include <QtQml/QQmlExtensionPlugin>
 
@@ -42,8 +43,11 @@ int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     nameApplication();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Vexora 4K Player"));
-    // The desktop matches the window to its menu entry and icon by this name.
+    // The desktop matches the window to its menu entry and icon by this name; window managers
+    // that draw the window's own icon get the installed one, or the logo built in.
     QGuiApplication::setDesktopFileName(QStringLiteral("tv.vexora.Player"));
+    QGuiApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("tv.vexora.Player"), QIcon(QStringLiteral(":/images/logo.svg"))));
     // libmpv refuses to start unless numbers are formatted the C way.
     std::setlocale(LC_NUMERIC, "C");
     const PlayerCommandLine::Outcome command =
