@@ -273,6 +273,15 @@ public:
         return QTest::qWaitFor([&] { return overlay->controlsVisible(); }, kWaitMs) ? overlay : nullptr;
     }
 
+    // The full-screen player's bars, then its side panel.
+    void openSidePanel() {
+        PlayerControlBarController* overlay = showBars();
+        QVERIFY(overlay);
+        overlay->setSidePanelOpen(true);
+        QTRY_VERIFY(item(QStringLiteral("subtitleSizeSlider")) &&
+                    item(QStringLiteral("subtitleSizeSlider"))->isVisible());
+    }
+
     // The live TV pane with its first channel full screen.
     void playChannelFullScreen() {
         showHome(HomeMenu::Live);
@@ -514,13 +523,8 @@ private Q_SLOTS:
         });
         QTest::newRow("live TV side panel") << Opener([](TestAccessibility& t) {
             t.playChannelFullScreen();
-            if (QTest::currentTestFailed())
-                return;
-            PlayerControlBarController* overlay = t.showBars();
-            QVERIFY(overlay);
-            overlay->setSidePanelOpen(true);
-            QTRY_VERIFY(t.item(QStringLiteral("subtitleSizeSlider")) &&
-                        t.item(QStringLiteral("subtitleSizeSlider"))->isVisible());
+            if (!QTest::currentTestFailed())
+                t.openSidePanel();
         });
         QTest::newRow("movie detail") << Opener([](TestAccessibility& t) {
             const auto movie = t.firstOf(t.services().contentStore.movies(), true);
@@ -595,13 +599,8 @@ private Q_SLOTS:
         });
         QTest::newRow("movie player side panel") << Opener([](TestAccessibility& t) {
             t.playMovie();
-            if (QTest::currentTestFailed())
-                return;
-            PlayerControlBarController* overlay = t.showBars();
-            QVERIFY(overlay);
-            overlay->setSidePanelOpen(true);
-            QTRY_VERIFY(t.item(QStringLiteral("subtitleSizeSlider")) &&
-                        t.item(QStringLiteral("subtitleSizeSlider"))->isVisible());
+            if (!QTest::currentTestFailed())
+                t.openSidePanel();
         });
         QTest::newRow("track chooser") << Opener([](TestAccessibility& t) {
             t.playMovie();
