@@ -137,6 +137,37 @@ private Q_SLOTS:
         m_root.reset();
     }
 
+    // Enter in a search box of Live TV goes on to the list it filtered, where the arrows walk on.
+    void enterInALiveSearchGoesToItsList_data() {
+        QTest::addColumn<QList<int>>("toBox");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("list");
+        QTest::newRow("categories") << QList<int>{Qt::Key_Up, Qt::Key_Up} << "categorySearch"
+                                    << "categoryList";
+        QTest::newRow("channels") << QList<int>{Qt::Key_Right, Qt::Key_Up} << "channelSearch"
+                                  << "channelList";
+    }
+    void enterInALiveSearchGoesToItsList() {
+        QFETCH(QList<int>, toBox);
+        QFETCH(QString, box);
+        QFETCH(QString, list);
+        openFromMenu(HomeMenu::Live, Qt::Key_Right);
+        QTRY_VERIFY(inPane("categoryList") && inPane("categoryList")->hasActiveFocus());
+        for (const int key : toBox)
+            QTest::keyClick(m_view.get(), Qt::Key(key));
+        QTRY_VERIFY(inPane(box)->hasActiveFocus());
+        QTest::keyClick(m_view.get(), 'e');
+        for (const Qt::Key enter : {Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(m_view.get(), enter);
+            QTRY_VERIFY(inPane(list)->hasActiveFocus());
+            if (enter == Qt::Key_Return) {
+                inPane(box)->forceActiveFocus();
+                QTRY_VERIFY(inPane(box)->hasActiveFocus());
+            }
+        }
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join('\n')));
+    }
+
     // Right or Enter on a menu entry gives the keys to its pane, on a sensible item; inside it the
     // keys walk to its leftmost area, from which Left (again) gives them back to the chosen entry;
     // Right from there gives them back to the pane where they were. "" names the pane itself.

@@ -13,6 +13,8 @@ FocusScope {
     property alias text: input.text
 
     signal searched(string text)
+    // Enter in the box: the typing is done, and the owner says where the keys go next.
+    signal finished()
 
     readonly property real inset: Theme.spaceL
     readonly property real gap: Theme.spaceM
@@ -83,7 +85,10 @@ FocusScope {
         color: Theme.textPrimary
         font: AppFonts.bodyLarge
         onTextEdited: root.searched(text)
-        onAccepted: root.focus = false
+        onAccepted: {
+            root.focus = false
+            root.finished()
+        }
         // Named by the hint it shows while empty.
         Accessible.role: Accessible.EditableText
         Accessible.name: placeholder.text

@@ -147,6 +147,8 @@ FocusScope {
                         hint: qsTrId("search_category")
                         text: controller.categorySearch
                         onSearched: (text) => controller.searchCategories(text)
+                        // Enter goes on to what the text found.
+                        onFinished: categoryList.forceActiveFocus()
                         KeyNavigation.down: categoryList
                         KeyNavigation.right: channelSearch
                         // The box lets Left through only with its cursor at the start.
@@ -191,6 +193,7 @@ FocusScope {
                         hint: qsTrId("search_channels")
                         text: controller.channelSearch
                         onSearched: (text) => controller.searchChannels(text)
+                        onFinished: channelList.forceActiveFocus()
                         KeyNavigation.down: channelList
                         KeyNavigation.left: categorySearch
                     }
