@@ -1,8 +1,8 @@
 // A viewer who opens an M3U file of their own from the desktop, with no portal and no
 // configuration file: the player gets the file on its command line, loads its channels (one
 // named by an absolute path, one by a path beside the list, one HLS stream given as a file
-// address), and plays them with the keyboard. The player's log file goes to the XDG state folder.
-// A single stream opened the same way plays at once.
+// address), opens on Live TV and plays them with the keyboard. The player's log file goes to the XDG state
+// folder. A single stream opened the same way plays at once.
 #include "support/journey.h"
 
 #include <QFile>
@@ -46,15 +46,13 @@ private Q_SLOTS:
                  "the list's three channels were not read");
         QVERIFY2(journey.waitForPlayer("vexora.shell: home screen shown", 60000), "no home screen");
         QVERIFY(!journey.playerSaid("start-up: Portal"));
-        QVERIFY(Journey::colourCount(journey.stillScreenshot("local-home.png", kWaitMs)) >= 16);
-
-        // Live TV previews the first channel of "all"; the list's own category holds all three.
-        QVERIFY(journey.xdotool({"mousemove", "20", "20"}));
-        QVERIFY(journey.keys({"Tab", "Up", "Up", "Down", "Down", "Return"}));
+        // A list of channels alone opens on Live TV, which previews the first channel of "all"
+        // without a key; the list's own category holds all three.
         QVERIFY2(journey.waitForPlayer("vexora.shell: pane: ChannelsScreen", kWaitMs),
                  "Live TV did not open");
         QVERIFY2(journey.waitForPlayer("vexora.playback: first frame live 0 ", kWaitMs),
                  "the channel named by an absolute path did not play");
+        QVERIFY(journey.xdotool({"mousemove", "20", "20"}));
         QVERIFY(Journey::colourCount(journey.freshScreenshot("local-live.png", kWaitMs, 64)) >= 64);
         // "all" is the second category: into its channels, the second and the third.
         QVERIFY(journey.keys({"Right", "Down", "Return"}));
@@ -68,7 +66,7 @@ private Q_SLOTS:
         journey.freshScreenshot("local-full.png", kWaitMs);
 
         QVERIFY(journey.keys({"Escape"}));
-        QTest::qWait(500);
+        QVERIFY2(journey.waitForPlayer("vexora.shell: live TV: preview", kWaitMs), "full screen did not end");
         const QString left = journey.leave();
         QVERIFY2(left.isEmpty(), qPrintable(left));
 

@@ -51,6 +51,11 @@ private Q_SLOTS:
         QVERIFY2(journey.portalLog().contains("/guide/demo.xml.gz") &&
                      journey.portalLog().contains("/guide/extra.xml"),
                  "the portal did not serve both guides");
+        // The guides are kept with what can be fetched again, not in the store's folder.
+        QVERIFY(!QDir(journey.workPath("cache") + "/vexora/guides")
+                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot)
+                     .isEmpty());
+        QVERIFY(!QFileInfo::exists(journey.dataPath() + "/vexora/localData/guides"));
 
         // Live TV: the list's numbers and, for its first channel, the guide's programmes. The
         // playlists pane stays with the keys on the list: Left twice reaches the menu, Live TV

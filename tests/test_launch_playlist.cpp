@@ -176,7 +176,7 @@ private Q_SLOTS:
         const QString path = m_dir.filePath("lists/sub/mine.m3u");
         writeFile(path, "#EXTM3U\n#EXTINF:-1 group-title=\"Home\",Clock\nclock.ts\n");
         const QString address = *LaunchPlaylist::address(path, m_dir.path());
-        TestComposition app({}, AppConfiguration::Run{m_dir.filePath("cache"), address});
+        TestComposition app;
         QCoro::waitFor(app.services().storage.initDataStorage(LaunchPlaylist::playlist(address).id));
         ContentRepository& contents = app.services().contents;
 
@@ -192,8 +192,6 @@ private Q_SLOTS:
         QVERIFY(QCoro::waitFor(contents.parseM3U(address)).isEmpty());
         const QString other = QUrl::fromLocalFile(m_dir.filePath("lists/home.m3u")).toString();
         QVERIFY(QCoro::waitFor(contents.parseM3U(other)).isEmpty());
-        // Guides of the playlist go to the cache folder.
-        QCOMPARE(app.root().configuration().cachePath(), m_dir.filePath("cache"));
     }
 
     // A later start reaches the player of its store and hands its list over; another store's

@@ -67,8 +67,9 @@ private Q_SLOTS:
         QCOMPARE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 
         // A later run appends to what is there.
-        LogFile(path, 300).write("after");
-        QVERIFY(contents(path).endsWith("after\n") || contents(path + ".1").contains("after"));
+        LogFile(path).write("after");
+        QVERIFY(contents(path).contains("line 39 of the run"));
+        QVERIFY(contents(path).endsWith(" after\n"));
     }
 
     void takesTheMessagesWhileInstalled() {

@@ -91,11 +91,7 @@ QCoro::Task<> StartupFlow::openPlaylist(QString address) {
         m_handedPlaylistId = playlist.id;
         co_return;
     case Stage::Home: {
-        QList<PlayListModel> playlists = m_playlistStore.playlists();
-        if (!playlists.contains(playlist)) {
-            playlists.append(playlist);
-            m_playlistStore.setPlaylists(playlists);
-        }
+        publishPlaylists(m_playlistStore.playlists());
         auto selection = select(playlist.id, false);
         co_await selection;
         co_return;
@@ -168,12 +164,16 @@ QCoro::Task<> StartupFlow::load() {
     Q_EMIT noConnectionRequested();
 }
 
-QCoro::Task<> StartupFlow::loadData(QList<PlayListModel> playlists, QString playlistId) {
+void StartupFlow::publishPlaylists(QList<PlayListModel> playlists) {
     for (const PlayListModel& own : std::as_const(m_ownPlaylists)) {
         if (!playlists.contains(own))
             playlists.append(own);
     }
     m_playlistStore.setPlaylists(playlists);
+}
+
+QCoro::Task<> StartupFlow::loadData(QList<PlayListModel> playlists, QString playlistId) {
+    publishPlaylists(std::move(playlists));
     if (playlistId.isEmpty())
         playlistId = std::exchange(m_handedPlaylistId, QString());
     auto selection = select(playlistId, true);

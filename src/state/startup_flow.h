@@ -87,6 +87,8 @@ private:
     // one handed over last, else the one opened last.
     QCoro::Task<> loadData(QList<PlayListModel> playlists, QString playlistId = {});
     void addOwnPlaylist(const PlayListModel& playlist);
+    // Shows `playlists` with the person's own ones of this run after them.
+    void publishPlaylists(QList<PlayListModel> playlists);
     void setStage(Stage stage);
 
     PlaylistRepository& m_playlists;

@@ -269,12 +269,11 @@ void ContentRepository::requestRefresh() {
 QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url, bool isLocalPlaylist) {
     StorageRepository& storage = m_storage;
     const quint64 generation = m_generation;
-    const bool isLaunchList = isLocalPlaylist;
     QByteArray text =
-        m_refreshM3u || isLaunchList ? QByteArray() : storage.getUtf8Data(StorageKeys::savedM3uData);
+        m_refreshM3u || isLocalPlaylist ? QByteArray() : storage.getUtf8Data(StorageKeys::savedM3uData);
     m_refreshM3u = false;
-    const bool fetched = text.isEmpty() && !isLaunchList;
-    if (isLaunchList) {
+    const bool fetched = text.isEmpty() && !isLocalPlaylist;
+    if (isLocalPlaylist) {
         auto reading = launchListText(url);
         const std::optional<QByteArray> body = co_await reading;
         if (!body || body->isEmpty() || !isCurrent(generation))
@@ -289,7 +288,7 @@ QCoro::Task<M3uContents> ContentRepository::parseM3U(QString url, bool isLocalPl
     }
     const M3uParser::Marks marks{readMarks(ContentsType::movie), readMarks(ContentsType::series),
                                  readMarks(ContentsType::episode), readMarks(ContentsType::channel),
-                                 isLaunchList && QUrl(url).isLocalFile()};
+                                 isLocalPlaylist && QUrl(url).isLocalFile()};
     // Straight from the stored UTF-8: the parser decodes piece by piece, never the whole list.
     auto parsing = QtConcurrent::run(&m_listPool,
                                      [text, marks] { return M3uParser::parse(QByteArrayView(text), marks); });

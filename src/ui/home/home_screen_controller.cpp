@@ -17,10 +17,11 @@
 
 namespace {
 
-// The selected playlist is one the command line named and holds a single channel and nothing else.
-bool isLoneStream(const AppServices& services) {
+// The selected playlist is one of the person's own with channels and nothing for the latest pane:
+// a list of channels, or a single stream.
+bool isChannelList(const AppServices& services) {
     const ContentStore& contents = services.contentStore;
-    if (contents.channels().size() != 1 || !contents.movies().isEmpty() || !contents.series().isEmpty())
+    if (contents.channels().isEmpty() || !contents.movies().isEmpty() || !contents.series().isEmpty())
         return false;
     const QString selected = services.playlistStore.selectedPlaylistId();
     for (const PlayListModel& playlist : services.playlistStore.playlists()) {
@@ -104,8 +105,9 @@ void HomeScreenController::start() {
     qCInfo(lcShell) << "home screen shown";
     // Every pane may start a picture from here on.
     MpvLibrary::preload();
-    // A stream opened on its own from the desktop plays at once: Live TV previews its channel.
-    if (m_appShell && isLoneStream(m_appShell->services()))
+    // A list of channels opened from the desktop starts where it has something to show: Live TV,
+    // whose preview plays the first channel, so a stream opened on its own plays at once.
+    if (m_appShell && isChannelList(m_appShell->services()))
         choose(HomeMenu::Live);
 }
 
